@@ -1,0 +1,31 @@
+# printvb_library(<target> SOURCES ... [DEPS ...] [RESOURCES ...])
+# One library per directory; include paths are rooted at the source tree,
+# so code includes "common/json/JNode.h" wherever it lives.
+function(printvb_library target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;RESOURCES" ${ARGN})
+  add_library(${target} STATIC ${ARG_SOURCES} ${ARG_RESOURCES})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# printvb_test(<name> SOURCES ... [DEPS ...] [LABELS ...] [ENV ...])
+# A GoogleTest binary registered with CTest; tests that need the private
+# PostgreSQL or CUPS read their connection from the environment that
+# scripts/test exports.
+function(printvb_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;DEPS;LABELS;ENV" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} printvb_test_support)
+  add_test(NAME ${name} COMMAND ${name})
+  set(props ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PRINTVB_SOURCE_DIR=${CMAKE_SOURCE_DIR};PRINTVB_BINARY_DIR=${CMAKE_BINARY_DIR};${ARG_ENV}")
+  if(ARG_TIMEOUT)
+    list(APPEND props TIMEOUT ${ARG_TIMEOUT})
+  else()
+    list(APPEND props TIMEOUT 300)
+  endif()
+  if(ARG_LABELS)
+    list(APPEND props LABELS "${ARG_LABELS}")
+  endif()
+  set_tests_properties(${name} PROPERTIES ${props})
+endfunction()

@@ -1,0 +1,116 @@
+#include "platform/document/DocumentPainter.h"
+
+#include <QFont>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextOption>
+
+namespace platform::document {
+namespace {
+
+QFont makeFont(const FontSpec& spec, double pxPerMm) {
+    QFont font(spec.family);
+    // Point sizes are physical: convert to pixels of the target so that the
+    // layout measured in millimetres holds on every device.
+    font.setPixelSize(qMax(1, int(std::lround(pointsToMm(spec.pointSize) * pxPerMm))));
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    return font;
+}
+
+} // namespace
+
+void paintPage(QPainter& painter, const RenderedDocument& doc, int page, const QRectF& target) {
+    if (page < 0 || page >= doc.pages.size() || doc.pageSizeMm.isEmpty()) return;
+    const double sx = target.width() / doc.pageSizeMm.width();
+    const double sy = target.height() / doc.pageSizeMm.height();
+    auto map = [&](const QRectF& r) {
+        return QRectF(target.left() + r.left() * sx, target.top() + r.top() * sy, r.width() * sx, r.height() * sy);
+    };
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    for (const PlacedItem& item : doc.pages[page].items) {
+        const QRectF r = map(item.rect);
+        switch (item.kind) {
+        case ItemKind::Text: {
+            painter.setPen(item.color);
+            painter.setFont(makeFont(item.font, sy));
+            QTextOption option(Qt::Alignment(item.align));
+            option.setWrapMode(item.wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+            painter.drawText(r, item.text, option);
+            break;
+        }
+        case ItemKind::Line: {
+            QPen pen(item.color);
+            pen.setWidthF(qMax(0.5, item.penWidth * sy));
+            painter.setPen(pen);
+            painter.drawLine(QPointF(target.left() + item.line.x1() * sx, target.top() + item.line.y1() * sy),
+                             QPointF(target.left() + item.line.x2() * sx, target.top() + item.line.y2() * sy));
+            break;
+        }
+        case ItemKind::Box: {
+            QPen pen(item.color);
+            pen.setWidthF(qMax(0.5, item.penWidth * sy));
+            painter.setPen(pen);
+            painter.setBrush(item.filled ? QBrush(item.color) : Qt::NoBrush);
+            painter.drawRect(r);
+            painter.setBrush(Qt::NoBrush);
+            break;
+        }
+        case ItemKind::Picture:
+            if (!item.image.isNull()) painter.drawImage(r, item.image);
+            break;
+        case ItemKind::Barcode: {
+            if (item.modules.isEmpty()) break;
+            QRectF bars = r;
+            if (item.showBarcodeText) bars.setHeight(r.height() * 0.75);
+            const double w = bars.width() / item.modules.size();
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            for (int i = 0; i < item.modules.size(); ++i)
+                if (item.modules[i]) painter.fillRect(QRectF(bars.left() + i * w, bars.top(), w, bars.height()), item.color);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            if (item.showBarcodeText) {
+                painter.setPen(item.color);
+                painter.setFont(makeFont(item.font, sy));
+                painter.drawText(QRectF(r.left(), bars.bottom(), r.width(), r.height() - bars.height()),
+                                 Qt::AlignHCenter | Qt::AlignTop, item.text);
+            }
+            break;
+        }
+        }
+    }
+    painter.restore();
+}
+
+bool writePdf(const RenderedDocument& doc, const QString& path) {
+    QPdfWriter writer(path);
+    writer.setTitle(doc.title);
+    writer.setCreator(QStringLiteral("printvb"));
+    writer.setResolution(300);
+    const QPageSize size(doc.pageSizeMm, QPageSize::Millimeter);
+    writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    QPainter painter;
+    if (!painter.begin(&writer)) return false;
+    const int pageCount = qMax(1, doc.pageCount());
+    for (int p = 0; p < pageCount; ++p) {
+        if (p > 0) writer.newPage();
+        const QRectF target(0, 0, writer.width(), writer.height());
+        paintPage(painter, doc, p, target);
+    }
+    return painter.end();
+}
+
+QImage renderPageImage(const RenderedDocument& doc, int page, int dpi) {
+    const double pxPerMm = dpi / kMmPerInch;
+    QImage image(qMax(1, int(doc.pageSizeMm.width() * pxPerMm)), qMax(1, int(doc.pageSizeMm.height() * pxPerMm)),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintPage(painter, doc, page, QRectF(0, 0, image.width(), image.height()));
+    return image;
+}
+
+} // namespace platform::document

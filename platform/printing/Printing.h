@@ -1,0 +1,34 @@
+#pragma once
+// The printing interface every department prints through. The program uses
+// the CUPS implementation; unit tests install the in-memory job recorder.
+#include "platform/document/RenderedDocument.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace platform::printing {
+
+class Printing {
+public:
+    virtual ~Printing() = default;
+    // Device names of the installed printers, in the order CUPS lists them.
+    virtual QStringList installedPrinters() = 0;
+    // The default printer's device name, empty when there is none.
+    virtual QString defaultPrinter() = 0;
+    // One job: the document painted on the named printer, `copies` times.
+    // An empty or unknown name goes to the default printer (logged). Raises
+    // common::ComError when the job cannot be sent.
+    virtual void printDocument(const document::RenderedDocument& doc, const QString& printerName, int copies,
+                               const QString& title) = 0;
+    // One raw job: the bytes sent unchanged (CUPS_FORMAT_RAW) to the named
+    // queue. Raises common::ComError when the queue does not exist or the job fails.
+    virtual void printRaw(const QByteArray& bytes, const QString& printerName, const QString& title) = 0;
+};
+
+// The process-wide printing backend (CUPS unless a test installed another).
+Printing& printing();
+// Installs a backend (not owned); nullptr restores the CUPS backend.
+void setPrinting(Printing* backend);
+
+} // namespace platform::printing

@@ -1,0 +1,11 @@
+// Every test binary runs inside a QApplication on the offscreen platform, so
+// sockets, SQL drivers, widgets and dialogs behave as in the service.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
