@@ -1,5 +1,7 @@
 #include "platform/document/DocumentPainter.h"
 
+#include "platform/document/TextMetrics.h"
+
 #include <QFont>
 #include <QPageLayout>
 #include <QPageSize>
@@ -20,6 +22,25 @@ QFont makeFont(const FontSpec& spec, double pxPerMm) {
     return font;
 }
 
+// Draws the text with the lines the layout measured (TextMetrics), scaled from text
+// units to the device, so the wrap does not change with the resolution.
+void drawText(QPainter& painter, const PlacedItem& item, const QRectF& r, double sx, double sy) {
+    const auto layout = layoutText(item.text, item.font, item.rect.width(), item.wrap, item.align);
+    const double textHeight = layout->lineCount() > 0
+                                  ? (layout->lineAt(layout->lineCount() - 1).y() +
+                                     layout->lineAt(layout->lineCount() - 1).height()) / kTextUnitsPerMm
+                                  : 0.0;
+    double top = 0;
+    if (item.align & Qt::AlignBottom) top = item.rect.height() - textHeight;
+    else if (item.align & Qt::AlignVCenter) top = (item.rect.height() - textHeight) / 2;
+    painter.save();
+    painter.translate(r.topLeft());
+    painter.scale(sx / kTextUnitsPerMm, sy / kTextUnitsPerMm);
+    painter.setPen(item.color);
+    layout->draw(&painter, QPointF(0, top * kTextUnitsPerMm));
+    painter.restore();
+}
+
 } // namespace
 
 void paintPage(QPainter& painter, const RenderedDocument& doc, int page, const QRectF& target) {
@@ -37,10 +58,7 @@ void paintPage(QPainter& painter, const RenderedDocument& doc, int page, const Q
         switch (item.kind) {
         case ItemKind::Text: {
             painter.setPen(item.color);
-            painter.setFont(makeFont(item.font, sy));
-            QTextOption option(Qt::Alignment(item.align));
-            option.setWrapMode(item.wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
-            painter.drawText(r, item.text, option);
+            drawText(painter, item, r, sx, sy);
             break;
         }
         case ItemKind::Line: {

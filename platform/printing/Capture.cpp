@@ -1,0 +1,106 @@
+#include "platform/printing/Capture.h"
+
+#include "platform/document/DocumentPainter.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace platform::printing {
+namespace {
+
+QString& folder() {
+    static QString dir;
+    return dir;
+}
+
+int sequence = 0;
+
+// Template names come from the code, but a file name is built from them:
+// keep letters, digits, "_" and "-" only.
+QString fileSafe(const QString& name) {
+    QString out;
+    for (const QChar c : name)
+        out += (c.isLetterOrNumber() && c.unicode() < 128) || c == u'_' || c == u'-' ? c : u'_';
+    return out.isEmpty() ? QStringLiteral("document") : out;
+}
+
+QString kindName(document::ItemKind kind) {
+    switch (kind) {
+    case document::ItemKind::Text:
+        return QStringLiteral("text");
+    case document::ItemKind::Barcode:
+        return QStringLiteral("barcode");
+    case document::ItemKind::Line:
+        return QStringLiteral("line");
+    case document::ItemKind::Box:
+        return QStringLiteral("box");
+    case document::ItemKind::Picture:
+        return QStringLiteral("picture");
+    }
+    return {};
+}
+
+QJsonArray objectsOf(const document::RenderedDocument& doc) {
+    QJsonArray objects;
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        for (const document::PlacedItem& item : doc.pages[p].items) {
+            if (item.kind != document::ItemKind::Text && item.kind != document::ItemKind::Barcode) continue;
+            objects.append(QJsonObject{{QStringLiteral("page"), p + 1},
+                                       {QStringLiteral("name"), item.name},
+                                       {QStringLiteral("section"), item.section},
+                                       {QStringLiteral("kind"), kindName(item.kind)},
+                                       {QStringLiteral("text"), item.text}});
+        }
+    }
+    return objects;
+}
+
+} // namespace
+
+void setCaptureDir(const QString& dir) {
+    folder() = dir;
+}
+
+QString captureDir() {
+    return folder();
+}
+
+void captureDocument(const document::RenderedDocument& doc, const QString& window,
+                     const QString& templateName, const QString& printerOrPreview, const QJsonArray& rows) {
+    const QString dir = folder();
+    if (dir.isEmpty()) return;
+    if (!QDir().mkpath(dir)) {
+        qWarning().noquote() << "capture: cannot create the folder" << dir;
+        return;
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString base = QDir(dir).filePath(QStringLiteral("%1-%2-%3")
+                                                .arg(now.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")))
+                                                .arg(++sequence)
+                                                .arg(fileSafe(templateName)));
+    if (!document::writePdf(doc, base + QStringLiteral(".pdf")))
+        qWarning().noquote() << "capture: cannot write" << base + QStringLiteral(".pdf");
+
+    const QJsonObject record{
+        {QStringLiteral("time"), now.toString(Qt::ISODateWithMs)},
+        {QStringLiteral("window"), window},
+        {QStringLiteral("template"), templateName},
+        {QStringLiteral("printer"), printerOrPreview},
+        {QStringLiteral("title"), doc.title},
+        {QStringLiteral("pageCount"), doc.pageCount()},
+        {QStringLiteral("pageSizeMm"), QJsonArray{doc.pageSizeMm.width(), doc.pageSizeMm.height()}},
+        {QStringLiteral("objects"), objectsOf(doc)},
+        {QStringLiteral("rows"), rows},
+    };
+    QSaveFile file(base + QStringLiteral(".json"));
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(QJsonDocument(record).toJson(QJsonDocument::Indented)) < 0 || !file.commit())
+        qWarning().noquote() << "capture: cannot write" << file.fileName();
+}
+
+} // namespace platform::printing
