@@ -26,13 +26,15 @@ QFont makeFont(const FontSpec& spec, double pxPerMm) {
 // units to the device, so the wrap does not change with the resolution.
 void drawText(QPainter& painter, const PlacedItem& item, const QRectF& r, double sx, double sy) {
     const auto layout = layoutText(item.text, item.font, item.rect.width(), item.wrap, item.align);
-    const double textHeight = layout->lineCount() > 0
-                                  ? (layout->lineAt(layout->lineCount() - 1).y() +
-                                     layout->lineAt(layout->lineCount() - 1).height()) / kTextUnitsPerMm
-                                  : 0.0;
+    const double textHeight = layout->lineCount() > 0 ? (layout->lineAt(layout->lineCount() - 1).y() +
+                                                         layout->lineAt(layout->lineCount() - 1).height()) /
+                                                            kTextUnitsPerMm
+                                                      : 0.0;
     double top = 0;
-    if (item.align & Qt::AlignBottom) top = item.rect.height() - textHeight;
-    else if (item.align & Qt::AlignVCenter) top = (item.rect.height() - textHeight) / 2;
+    if (item.align & Qt::AlignBottom)
+        top = item.rect.height() - textHeight;
+    else if (item.align & Qt::AlignVCenter)
+        top = (item.rect.height() - textHeight) / 2;
     painter.save();
     painter.translate(r.topLeft());
     painter.scale(sx / kTextUnitsPerMm, sy / kTextUnitsPerMm);
@@ -48,7 +50,8 @@ void paintPage(QPainter& painter, const RenderedDocument& doc, int page, const Q
     const double sx = target.width() / doc.pageSizeMm.width();
     const double sy = target.height() / doc.pageSizeMm.height();
     auto map = [&](const QRectF& r) {
-        return QRectF(target.left() + r.left() * sx, target.top() + r.top() * sy, r.width() * sx, r.height() * sy);
+        return QRectF(target.left() + r.left() * sx, target.top() + r.top() * sy, r.width() * sx,
+                      r.height() * sy);
     };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -65,8 +68,9 @@ void paintPage(QPainter& painter, const RenderedDocument& doc, int page, const Q
             QPen pen(item.color);
             pen.setWidthF(qMax(0.5, item.penWidth * sy));
             painter.setPen(pen);
-            painter.drawLine(QPointF(target.left() + item.line.x1() * sx, target.top() + item.line.y1() * sy),
-                             QPointF(target.left() + item.line.x2() * sx, target.top() + item.line.y2() * sy));
+            painter.drawLine(
+                QPointF(target.left() + item.line.x1() * sx, target.top() + item.line.y1() * sy),
+                QPointF(target.left() + item.line.x2() * sx, target.top() + item.line.y2() * sy));
             break;
         }
         case ItemKind::Box: {
@@ -88,7 +92,8 @@ void paintPage(QPainter& painter, const RenderedDocument& doc, int page, const Q
             const double w = bars.width() / item.modules.size();
             painter.setRenderHint(QPainter::Antialiasing, false);
             for (int i = 0; i < item.modules.size(); ++i)
-                if (item.modules[i]) painter.fillRect(QRectF(bars.left() + i * w, bars.top(), w, bars.height()), item.color);
+                if (item.modules[i])
+                    painter.fillRect(QRectF(bars.left() + i * w, bars.top(), w, bars.height()), item.color);
             painter.setRenderHint(QPainter::Antialiasing, true);
             if (item.showBarcodeText) {
                 painter.setPen(item.color);
@@ -109,7 +114,8 @@ bool writePdf(const RenderedDocument& doc, const QString& path) {
     writer.setCreator(QStringLiteral("printvb"));
     writer.setResolution(300);
     const QPageSize size(doc.pageSizeMm, QPageSize::Millimeter);
-    writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    writer.setPageLayout(
+        QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     QPainter painter;
     if (!painter.begin(&writer)) return false;
     const int pageCount = qMax(1, doc.pageCount());
@@ -123,8 +129,8 @@ bool writePdf(const RenderedDocument& doc, const QString& path) {
 
 QImage renderPageImage(const RenderedDocument& doc, int page, int dpi) {
     const double pxPerMm = dpi / kMmPerInch;
-    QImage image(qMax(1, int(doc.pageSizeMm.width() * pxPerMm)), qMax(1, int(doc.pageSizeMm.height() * pxPerMm)),
-                 QImage::Format_RGB32);
+    QImage image(qMax(1, int(doc.pageSizeMm.width() * pxPerMm)),
+                 qMax(1, int(doc.pageSizeMm.height() * pxPerMm)), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     paintPage(painter, doc, page, QRectF(0, 0, image.width(), image.height()));

@@ -34,10 +34,13 @@ QStringList RenderedDocument::pageTexts(int page) const {
 
 QString RenderedDocument::allText() const {
     QStringList out;
-    for (int p = 0; p < pages.size(); ++p) out << pageTexts(p);
+    for (int p = 0; p < pages.size(); ++p)
+        out << pageTexts(p);
     return out.join('\n');
 }
 
-bool RenderedDocument::hasItem(const QString& name) const { return find(name) != nullptr; }
+bool RenderedDocument::hasItem(const QString& name) const {
+    return find(name) != nullptr;
+}
 
 } // namespace platform::document

@@ -35,12 +35,12 @@ struct PlacedItem {
     FontSpec font;
     int align = 0x0001 | 0x0020; // Qt::AlignLeft | Qt::AlignTop
     bool wrap = false;
-    QLineF line;            // Line: end points in millimetres
-    double penWidth = 0.2;  // Line, Box: millimetres
-    bool filled = false;    // Box: filled with the pen colour
+    QLineF line;           // Line: end points in millimetres
+    double penWidth = 0.2; // Line, Box: millimetres
+    bool filled = false;   // Box: filled with the pen colour
     QColor color = Qt::black;
-    QImage image;           // Picture
-    QByteArray modules;     // Barcode: one byte per module, 1 = bar, 0 = space
+    QImage image;       // Picture
+    QByteArray modules; // Barcode: one byte per module, 1 = bar, 0 = space
     bool showBarcodeText = false;
 };
 
@@ -49,8 +49,8 @@ struct RenderedPage {
 };
 
 struct RenderedDocument {
-    QString title;       // job title: the template name or the ticket kind
-    QSizeF pageSizeMm;   // width and height of a page as printed (orientation applied)
+    QString title;     // job title: the template name or the ticket kind
+    QSizeF pageSizeMm; // width and height of a page as printed (orientation applied)
     bool landscape = false;
     QList<RenderedPage> pages;
 
@@ -70,8 +70,14 @@ struct RenderedDocument {
 
 constexpr double kMmPerInch = 25.4;
 constexpr double kTwipsPerInch = 1440.0;
-inline double twipsToMm(double twips) { return twips * kMmPerInch / kTwipsPerInch; }
-inline double mmToTwips(double mm) { return mm * kTwipsPerInch / kMmPerInch; }
-inline double pointsToMm(double pt) { return pt * kMmPerInch / 72.0; }
+inline double twipsToMm(double twips) {
+    return twips * kMmPerInch / kTwipsPerInch;
+}
+inline double mmToTwips(double mm) {
+    return mm * kTwipsPerInch / kMmPerInch;
+}
+inline double pointsToMm(double pt) {
+    return pt * kMmPerInch / 72.0;
+}
 
 } // namespace platform::document

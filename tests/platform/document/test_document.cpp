@@ -42,7 +42,8 @@ TEST(DocumentPainter, PaintsInkWhereTextIs) {
     auto inkIn = [&](QRect r) {
         int ink = 0;
         for (int y = r.top(); y <= r.bottom(); ++y)
-            for (int x = r.left(); x <= r.right(); ++x) ink += qGray(img.pixel(x, y)) < 128;
+            for (int x = r.left(); x <= r.right(); ++x)
+                ink += qGray(img.pixel(x, y)) < 128;
         return ink;
     };
     const double px = 100 / 25.4;

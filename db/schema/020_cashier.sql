@@ -1,0 +1,97 @@
+-- The tables the cashier's patient payment receipt reads: registrations,
+-- service struks and their payments, the patient, the rooms and departments,
+-- the receiving cashier (login user and employee) and the patient group.
+-- Only the columns the documents read are kept; keys follow the hospital
+-- schema: norec (text) for transactions, id (integer) for masters, foreign
+-- keys named object...fk or ...fk.
+
+CREATE TABLE pasien_m (
+    id integer PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    nocm text,
+    namapasien text,
+    tgllahir timestamp
+);
+
+CREATE TABLE alamat_m (
+    id integer PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    nocmfk integer REFERENCES pasien_m (id),
+    alamatlengkap text
+);
+
+CREATE TABLE departemen_m (
+    id integer PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    namadepartemen text
+);
+
+CREATE TABLE ruangan_m (
+    id integer PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    namaruangan text,
+    objectdepartemenfk integer REFERENCES departemen_m (id)
+);
+
+CREATE TABLE kelompokpasien_m (
+    id integer PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    kelompokpasien text
+);
+
+CREATE TABLE pegawai_m (
+    id integer PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    namalengkap text
+);
+
+CREATE TABLE loginuser_s (
+    id integer PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    namauser text,
+    objectpegawaifk integer REFERENCES pegawai_m (id)
+);
+
+-- A registration (visit) of a patient; nosbmlastfk is the norec of its last
+-- payment (no constraint: the payment refers back to the registration).
+CREATE TABLE pasiendaftar_t (
+    norec text PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    noregistrasi text,
+    tglregistrasi timestamp,
+    tglpulang timestamp,
+    nocmfk integer REFERENCES pasien_m (id),
+    objectruanganlastfk integer REFERENCES ruangan_m (id),
+    objectkelompokpasienlastfk integer REFERENCES kelompokpasien_m (id),
+    nosbmlastfk text
+);
+CREATE INDEX pasiendaftar_t_noregistrasi ON pasiendaftar_t (noregistrasi);
+
+-- A service struk (bill) of a registration, or of a non-service sale to a client.
+CREATE TABLE strukpelayanan_t (
+    norec text PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    nostruk text,
+    noregistrasifk text REFERENCES pasiendaftar_t (norec),
+    nocmfk integer REFERENCES pasien_m (id),
+    objectruanganfk integer REFERENCES ruangan_m (id),
+    namapasien_klien text,
+    totalharusdibayar numeric(18, 2),
+    tglfaktur timestamp
+);
+CREATE INDEX strukpelayanan_t_noregistrasifk ON strukpelayanan_t (noregistrasifk);
+
+-- A payment received against a struk (a deposit return is stored negative).
+CREATE TABLE strukbuktipenerimaan_t (
+    norec text PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    nosbm text,
+    nostrukfk text REFERENCES strukpelayanan_t (norec),
+    tglsbm timestamp,
+    totaldibayar numeric(18, 2),
+    keteranganlainnya text,
+    objectpegawaipenerimafk integer REFERENCES loginuser_s (id)
+);
+CREATE INDEX strukbuktipenerimaan_t_nosbm ON strukbuktipenerimaan_t (nosbm);
+CREATE INDEX strukbuktipenerimaan_t_nostrukfk ON strukbuktipenerimaan_t (nostrukfk);
+

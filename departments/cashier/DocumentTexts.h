@@ -1,0 +1,22 @@
+#pragma once
+// Texts the cashier's documents share beyond the frame's letterhead helpers.
+#include "service/db/Recordset.h"
+
+#include <QString>
+
+namespace cashier {
+
+// The contact line of the letterhead: e-mail line, ", ", website line.
+QString hospitalContactLine();
+
+// The program's version comment, printed in the footer of some documents: the
+// application version the host sets at start (empty when it set none).
+QString versionText();
+
+// A column of the current row as text, "-" where the database holds no value.
+QString textOrDash(const service::db::Recordset& rs, const QString& column);
+
+// Today's date on the workstation as "dd MMM yyyy" (Indonesian month abbreviations).
+QString todayText();
+
+} // namespace cashier

@@ -1,0 +1,80 @@
+#include "departments/cashier/frmIurBayar.h"
+
+#include "common/format/Format.h"
+#include "departments/cashier/DocumentTexts.h"
+#include "departments/report_window/Letterhead.h"
+#include "service/db/HospitalProfile.h"
+#include "service/db/Koneksi.h"
+
+using cashier::textOrDash;
+using service::db::OpenRs5;
+using service::db::Rs5;
+
+namespace {
+
+// One row per guarantor detail of the bill.
+const char* kProofSql = R"sql(
+SELECT pm.nocm, pm.namapasien || ' (' || jk.reportdisplay || ') ' AS namapasien,
+       to_char(pm.tgllahir, 'DD/MM/YYYY') AS tgllahir, pd.noregistrasi,
+       to_char(pd.tglregistrasi, 'DD/MM/YYYY') AS tglregistrasi, to_char(pd.tglpulang, 'DD/MM/YYYY') AS tglpulang,
+       sp.nostruk, ru.namaruangan AS ruangrawat, dp.namadepartemen, kp.kelompokpasien, kl.namakelas,
+       ka.namakelas AS kelasawal, kt.namakelas AS kelastujuan, sppd.totaltagihankelasawal,
+       sppd.totaltagihankelastujuan, sppd.totalppenjamin, sppd.totalharusdibayar, sppd.totaltagihan
+FROM strukpelayanan_t sp
+JOIN strukpelayananpenjamin_t spp ON spp.nostrukfk = sp.norec
+JOIN strukpelayananpenjamindetail_t sppd ON sppd.strukpelayananpenjaminfk = spp.norec
+JOIN pasiendaftar_t pd ON pd.norec = sp.noregistrasifk
+JOIN pasien_m pm ON pm.id = pd.nocmfk
+LEFT JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk
+LEFT JOIN departemen_m dp ON dp.id = ru.objectdepartemenfk
+LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk
+LEFT JOIN jeniskelamin_m jk ON jk.id = pm.objectjeniskelaminfk
+LEFT JOIN kelas_m kl ON kl.id = pd.objectkelasfk
+LEFT JOIN kelas_m ka ON ka.id = sppd.kelasawalfk
+LEFT JOIN kelas_m kt ON kt.id = sppd.kelastujuanfk
+WHERE sp.nostruk = $1
+)sql";
+
+QString amount(const char* column) {
+    return common::format::rupiah(Rs5.Fields(column));
+}
+
+} // namespace
+
+frmIurBayar::frmIurBayar()
+    : ReportForm({.caption = QStringLiteral("Orbalin"), .loadKey = QStringLiteral("RincianBiayaPelayanan")}) {
+}
+
+void frmIurBayar::Cetak(QString& strNoStruk, QString& strIdPegawai, QString& view) {
+    beginPrintProcedure();
+    auto& rpt = newReport(QStringLiteral("crBuktiIurBayar"));
+    OpenRs5(kProofSql, {strNoStruk});
+    rpt.Database().AddADOCommand(service::db::DbConnectionString(), {kProofSql, {strNoStruk}});
+    rpt.OnFormat("Section11", [](platform::report::FormatContext& ctx) {
+        ctx.SetText("txtVersi", cashier::versionText());
+    });
+
+    rpt.SetText("txtNamaRs", report_window::hospitalFullName());
+    rpt.SetText("txtAlamatRs", report_window::hospitalAddressLine());
+    rpt.SetText("txtKota", service::db::HospitalProfile().City);
+    // A bill without guarantor details still prints, with the template's own texts.
+    if (!Rs5.Eof()) {
+        rpt.SetText("txtNoCm", textOrDash(Rs5, "nocm"));
+        rpt.SetText("txtNamaPasien", textOrDash(Rs5, "namapasien"));
+        rpt.SetText("txtTglLahir", textOrDash(Rs5, "tgllahir"));
+        rpt.SetText("txtTglRegistrasi", textOrDash(Rs5, "tglregistrasi"));
+        rpt.SetText("txtDepartemen", textOrDash(Rs5, "namadepartemen"));
+        rpt.SetText("txtRuangan", textOrDash(Rs5, "ruangrawat"));
+        rpt.SetText("txtKelas", textOrDash(Rs5, "namakelas"));
+        rpt.SetText("txtOperator", strIdPegawai);
+        rpt.SetText("txtOperator2", strIdPegawai);
+        rpt.SetText("txtKelasAwal", textOrDash(Rs5, "kelasawal"));
+        rpt.SetText("txtKelasTujuan", textOrDash(Rs5, "kelastujuan"));
+        rpt.SetText("txtTagihanKelasAwal", amount("totaltagihankelasawal"));
+        rpt.SetText("txtTagihanKelasTujuan", amount("totaltagihankelastujuan"));
+        rpt.SetText("txtHarusDibayar", amount("totalharusdibayar"));
+        rpt.SetText("txtHarusDibayar2", amount("totalharusdibayar"));
+    }
+
+    ShowOrPrint(view, QStringLiteral("BuktiIurPasien"));
+}

@@ -1,0 +1,32 @@
+#include "departments/report_window/Letterhead.h"
+
+#include "service/db/HospitalProfile.h"
+
+namespace report_window {
+
+using service::db::HospitalProfile;
+
+QString hospitalFullName() {
+    return HospitalProfile().FullName;
+}
+
+QString hospitalName() {
+    return HospitalProfile().ExternalName;
+}
+
+QString hospitalAddressLine() {
+    const auto& profile = HospitalProfile();
+    const QString separator = QStringLiteral(", ");
+    return profile.Address + separator + profile.PostalCode + separator + profile.PhoneLine + separator +
+           profile.FaxLine;
+}
+
+QString hospitalPlace() {
+    return HospitalProfile().City + QStringLiteral(", ");
+}
+
+QString textOrEmpty(const QVariant& value, const QString& ifNull) {
+    return value.isNull() ? ifNull : value.toString();
+}
+
+} // namespace report_window

@@ -1,0 +1,22 @@
+#pragma once
+// The letterhead texts report windows print, built from the hospital profile
+// read at start, so every window writes them the same way.
+#include <QString>
+#include <QVariant>
+
+namespace report_window {
+
+// The hospital's full name.
+QString hospitalFullName();
+// The hospital's external name, as stored.
+QString hospitalName();
+// One address line: address, ", ", postcode, ", ", phone line, ", ", fax line.
+QString hospitalAddressLine();
+// The city followed by ", ", written before a date.
+QString hospitalPlace();
+
+// A column value as text, a null as `ifNull`: documents print an empty text
+// (or "-") where the database holds no value, instead of stopping.
+QString textOrEmpty(const QVariant& value, const QString& ifNull = {});
+
+} // namespace report_window

@@ -1,0 +1,55 @@
+#include "departments/router/ActionTable.h"
+
+#include "service/db/Koneksi.h"
+
+#include <QLocale>
+
+namespace departments::router {
+
+RowCall none() {
+    return [](Query&, Steps&) { return RowResult{}; };
+}
+
+RowCall calls(std::initializer_list<RowCall> inOrder) {
+    return [all = std::vector<RowCall>(inOrder)](Query& query, Steps& steps) {
+        RowResult result;
+        for (const RowCall& one : all) {
+            const RowResult each = one(query, steps);
+            if (result.kind == RowResult::Kind::Reply) result = each;
+        }
+        return result;
+    };
+}
+
+RowCall withConnection(RowCall inner) {
+    return [inner = std::move(inner)](Query& query, Steps& steps) {
+        steps.run(QStringLiteral("open connection"), [] {
+            if (!service::db::ConnectionIsOpen()) service::db::OpenConnection();
+        });
+        return inner(query, steps);
+    };
+}
+
+RowCall byNumberIn(int index, std::initializer_list<RowCall> choices) {
+    return [index, all = std::vector<RowCall>(choices)](Query& query, Steps& steps) {
+        std::size_t choice = 1;
+        if (const std::optional<QString>& text = query.value(index)) {
+            bool ok = false;
+            const double number = QLocale().toDouble(*text, &ok);
+            if (ok) {
+                choice = 0;
+                for (std::size_t k = 1; k <= all.size() && choice == 0; ++k) {
+                    if (number == double(k)) choice = k;
+                }
+            }
+        }
+        if (choice == 0) return RowResult{RowResult::Kind::NoReply, {}};
+        return all.at(choice - 1)(query, steps);
+    };
+}
+
+Action connectionProbe() {
+    return {"cek-konek", none(), "Ok!!", noBy};
+}
+
+} // namespace departments::router

@@ -1,0 +1,125 @@
+#include "common/error/ComError.h"
+#include "platform/report/Report.h"
+
+#include <QAtomicInt>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace platform::report {
+
+int RowSet::indexOf(const QString& column) const {
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].compare(column, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+QVariant RowSet::value(int row, const QString& column) const {
+    const int c = indexOf(column);
+    if (row < 0 || row >= rows.size() || c < 0) return {};
+    return rows[row].value(c);
+}
+
+ConnectionValues parseConnectionString(const QString& connectionString) {
+    ConnectionValues v;
+    QString rest = connectionString;
+    // The password is the last value and is not closed by ";": everything after PWD= is it.
+    const int pwd = rest.indexOf(QStringLiteral("PWD="), 0, Qt::CaseInsensitive);
+    if (pwd >= 0 && (pwd == 0 || rest.at(pwd - 1) == ';')) {
+        v.password = rest.mid(pwd + 4);
+        rest = rest.left(pwd);
+    }
+    for (const QString& part : rest.split(';', Qt::SkipEmptyParts)) {
+        const int eq = part.indexOf('=');
+        if (eq < 0) continue;
+        const QString key = part.left(eq).trimmed().toUpper();
+        const QString value = part.mid(eq + 1);
+        if (key == "SERVER")
+            v.host = value;
+        else if (key == "PORT")
+            v.port = value;
+        else if (key == "DATABASE")
+            v.database = value;
+        else if (key == "UID")
+            v.user = value;
+    }
+    if (v.host.isEmpty() || v.database.isEmpty())
+        throw common::ComError(kReportError,
+                               QStringLiteral("the connection text names no SERVER or DATABASE"),
+                               QStringLiteral("platform::report"));
+    return v;
+}
+
+namespace {
+
+// A text list goes to PostgreSQL as an array literal, for "= ANY($1)".
+QVariant bindable(const QVariant& value) {
+    if (value.typeId() != QMetaType::QStringList) return value;
+    QStringList quoted;
+    for (QString item : value.toStringList()) {
+        item.replace('\\', QStringLiteral("\\\\"));
+        item.replace('"', QStringLiteral("\\\""));
+        quoted << '"' + item + '"';
+    }
+    return QString('{' + quoted.join(',') + '}');
+}
+
+} // namespace
+
+void ReportDatabase::AddADOCommand(const QString& connectionString, const Command& command) {
+    static QAtomicInt serial;
+    const ConnectionValues values = parseConnectionString(connectionString);
+    const QString name = QStringLiteral("printvb-report-%1").arg(serial.fetchAndAddRelaxed(1));
+    RowSet rows;
+    QString error;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        db.setHostName(values.host);
+        if (!values.port.isEmpty()) db.setPort(values.port.toInt());
+        db.setDatabaseName(values.database);
+        db.setUserName(values.user);
+        db.setPassword(values.password);
+        db.setConnectOptions(QStringLiteral("connect_timeout=15"));
+        if (!db.open()) {
+            error = QStringLiteral("cannot connect to the database: ") + db.lastError().text();
+        } else {
+            QSqlQuery query(db);
+            query.setForwardOnly(true);
+            query.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+            if (!query.prepare(command.sql)) {
+                error = query.lastError().text();
+            } else {
+                for (const QVariant& v : command.values)
+                    query.addBindValue(bindable(v));
+                if (!query.exec()) error = query.lastError().text();
+            }
+            if (error.isEmpty()) {
+                const QSqlRecord record = query.record();
+                for (int i = 0; i < record.count(); ++i)
+                    rows.columns << record.fieldName(i);
+                while (query.next()) {
+                    QVariantList row;
+                    row.reserve(record.count());
+                    for (int i = 0; i < record.count(); ++i)
+                        row << query.value(i);
+                    rows.rows << row;
+                }
+            }
+            query.finish();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!error.isEmpty())
+        throw common::ComError(kReportError, owner_ + QStringLiteral(": the command failed: ") + error,
+                               QStringLiteral("platform::report"));
+    SetRows(std::move(rows));
+}
+
+void ReportDatabase::SetRows(RowSet rows) {
+    rows_ = std::move(rows);
+    hasSource_ = true;
+}
+
+} // namespace platform::report
