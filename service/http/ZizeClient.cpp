@@ -1,0 +1,359 @@
+// Receiving and acting on requests, and the life of the connection.
+#include "service/http/ZizeClient.h"
+#include "common/error/ComError.h"
+#include "service/http/AnsiText.h"
+#include "service/http/FileTable.h"
+#include "service/http/Rozedaro.h"
+#include "service/http/SocketErrors.h"
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QTcpSocket>
+
+namespace service::http {
+
+namespace {
+
+// An IPv4 client of the dual-stack listener is written as plain IPv4.
+QString addressText(const QHostAddress& address) {
+    bool isV4 = false;
+    const quint32 v4 = address.toIPv4Address(&isV4);
+    return isV4 ? QHostAddress(v4).toString() : address.toString();
+}
+
+QString secondsText(int ms) {
+    return QString::number(ms / 1000.0);
+}
+
+} // namespace
+
+ZizeClient::ZizeClient(Rozedaro& owner) : owner_(owner) {
+    timer_.setSingleShot(true);
+    connect(&timer_, &QTimer::timeout, this, &ZizeClient::onTimeout);
+}
+
+ZizeClient::~ZizeClient() {
+    if (wskClient) {
+        wskClient->disconnect(this);
+        wskClient->abort();
+    }
+    closeFile();
+}
+
+void ZizeClient::Accept(QTcpSocket* connection) {
+    inUse_ = true;
+    parser_.Reset();
+    closeAfterResponse_ = false;
+    answering_ = false;
+    ++connection_;
+    wskClient = connection;
+    connection->setParent(this);
+    // The head and the body go out as separate sends; without this the
+    // body waits for the peer's delayed acknowledgement of the head.
+    connection->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    remoteIP_ = addressText(connection->peerAddress());
+    remotePort_ = connection->peerPort();
+    connect(connection, &QTcpSocket::readyRead, this, &ZizeClient::onDataArrival);
+    connect(connection, &QTcpSocket::bytesWritten, this, &ZizeClient::onBytesWritten);
+    connect(connection, &QTcpSocket::disconnected, this, &ZizeClient::onClose);
+    connect(connection, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+        // The peer closing is the close notice, not an error.
+        if (error == QAbstractSocket::RemoteHostClosedError) return;
+        onError(socketErrorNumber(error), wskClient ? wskClient->errorString() : QString());
+    });
+    startTimer(Timer::Idle);
+    if (connection->bytesAvailable() > 0)
+        QMetaObject::invokeMethod(
+            connection, [this] { onDataArrival(); }, Qt::QueuedConnection);
+}
+
+void ZizeClient::onDataArrival() {
+    if (!wskClient) return;
+    ++receiveDepth_;
+    parser_.Append(wskClient->readAll());
+    // While an answer is under way, later requests wait in the buffer.
+    if (!answering_) parseBuffered();
+    if (--receiveDepth_ == 0 && !retired_.empty()) {
+        auto retired = std::move(retired_);
+        retired_.clear();
+        for (const QPointer<QTcpSocket>& socket : retired)
+            if (socket) release(socket);
+    }
+}
+
+void ZizeClient::parseBuffered() {
+    while (inUse_ && !answering_) {
+        switch (parser_.Parse()) {
+        case RequestParser::Result::NeedMore:
+            if ((parser_.HasBufferedData() || parser_.State() != ParseState::AwaitingRequestLine) &&
+                timerKind_ != Timer::Request)
+                startTimer(Timer::Request);
+            return;
+        case RequestParser::Result::BadContentLength: {
+            ZizeEvent record;
+            record.EventType = kEventRequest;
+            record.EventSubtype = kRequestMalformed;
+            record.IP = remoteIP_;
+            record.Port = remotePort_;
+            record.Method = QStringLiteral("ERROR");
+            record.Text = QStringLiteral("Bad Content-Length header value: ") + parser_.BadValue();
+            owner_.RaiseLogEvent(record, index_);
+            closeConnection();
+            return;
+        }
+        case RequestParser::Result::Complete: {
+            Busy busy(*this);
+            ProcessRequest(parser_.TakeRequest());
+        }
+            pump();
+            break;
+        }
+    }
+}
+
+void ZizeClient::ProcessRequest(ParsedRequest request) {
+    answering_ = true;
+    startTimer(Timer::None);
+    const RequestLineParts parts = SplitRequestLine(request.RequestLine);
+
+    ZizeEvent record;
+    record.EventType = kEventRequest;
+    record.IP = remoteIP_;
+    record.Port = remotePort_;
+
+    if (parts.PartCount != 3) {
+        record.EventSubtype = kRequestMalformed;
+        record.Method = QStringLiteral("ERROR");
+        record.Text = QStringLiteral("Bad Request Line: ") + request.RequestLine;
+        owner_.RaiseLogEvent(record, index_);
+        closeConnection();
+        return;
+    }
+
+    const std::optional<QString> connectionHeader = request.Headers.Value(QStringLiteral("CONNECTION"));
+    if (connectionHeader && ansiUpper(*connectionHeader) == QLatin1String("CLOSE"))
+        closeAfterResponse_ = true;
+
+    httpVersion_ = ansiUpper(parts.Version);
+    record.Method = parts.Method;
+    record.Text = parts.Target;
+    record.HTTPVersion = httpVersion_;
+
+    QString target = parts.Target;
+    target.replace(u'/', u'\\');
+    const qsizetype query = target.indexOf(u'?');
+    const QString& method = parts.Method;
+
+    headOnly_ = method == QLatin1String("HEAD");
+    if ((method == QLatin1String("GET") || headOnly_) && query < 0) {
+        record.EventSubtype = kRequestStatic;
+        answerStatic(method, target, request.Headers, record);
+    } else if (headOnly_) {
+        SendStatus(501);
+    } else if (method == QLatin1String("GET") || method == QLatin1String("POST")) {
+        const bool isGet = method == QLatin1String("GET");
+        record.EventSubtype = isGet ? kRequestQuery : kRequestPost;
+        Waiting work{method, isGet ? target.left(query) : target,
+                     isGet ? target.mid(query + 1) : ansiToText(request.Body), std::move(request.Headers),
+                     record};
+        if (!owner_.EnterDynamicRequest(this)) {
+            // Another request's handler is running: this one waits its turn.
+            waiting_ = std::move(work);
+            return;
+        }
+        answerDynamic(work.Method, work.URI, work.Params, work.Headers);
+    } else {
+        record.EventSubtype = kRequestOtherMethod;
+        closeConnection();
+    }
+    owner_.RaiseLogEvent(record, index_);
+}
+
+void ZizeClient::RunWaitingRequest() {
+    if (!waiting_) return;
+    Waiting work = std::move(*waiting_);
+    waiting_.reset();
+    {
+        Busy busy(*this);
+        answerDynamic(work.Method, work.URI, work.Params, work.Headers);
+        owner_.RaiseLogEvent(work.Record, index_);
+    }
+    pump();
+}
+
+void ZizeClient::answerDynamic(const QString& method, const QString& uri, const QString& params,
+                               const HeaderMap& headers) {
+    const quint64 connection = connection_;
+    DynamicResponse response;
+    owner_.RaiseDynamicRequest(method, uri, params, headers, response, index_);
+    // The handler may have run a nested event loop in which this connection
+    // closed (and the slot perhaps took another one): the answer is dropped.
+    if (connection != connection_ || !inUse_) return;
+    if (response.RespStatus != 0) {
+        responseBody_ = std::move(response.RespBody);
+        bodyPending_ = !responseBody_.isEmpty();
+        SendDynamicHeaders(response.RespStatus, response.RespStatusText, response.RespMIME,
+                           response.RespExtraHeaders);
+    } else {
+        SendStatus(501);
+    }
+}
+
+void ZizeClient::answerStatic(const QString& method, const QString& target, const HeaderMap& headers,
+                              ZizeEvent& record) {
+    QString relative = target; // no URL decoding: "%20" names a file with those three characters
+    if (relative.endsWith(u'\\')) relative += owner_.DefaultPage();
+    const QString folder = owner_.VDirPath();
+    const QString resolved = Rozedaro::ResolvePath(folder + relative);
+    const QString inside = folder.endsWith(u'/') ? folder : folder + u'/';
+    if (!resolved.startsWith(inside)) {
+        SendStatus(403);
+        return;
+    }
+    const QFileInfo info(resolved);
+    if (!info.exists()) {
+        SendStatus(404);
+        return;
+    }
+    if (info.isDir()) {
+        SendStatus(403);
+        return;
+    }
+    // Whole seconds, as sent in Last-Modified, so that a client's
+    // If-Modified-Since of that value matches.
+    QDateTime lastWrite = info.lastModified();
+    lastWrite.setTime(QTime(lastWrite.time().hour(), lastWrite.time().minute(), lastWrite.time().second()));
+
+    if (method == QLatin1String("HEAD")) {
+        SendFileHeaders(resolved, info.size(), lastWrite);
+        return;
+    }
+    if (const std::optional<QString> since = headers.Value(QStringLiteral("IF-MODIFIED-SINCE"))) {
+        if (!(Rozedaro::UTCParseString(*since) < Rozedaro::UTCDateTime(lastWrite))) {
+            SendStatus(304);
+            return;
+        }
+    }
+    qint16 number = 0;
+    try {
+        number = Rozedaro::GetFreeFile();
+    } catch (const common::ComError&) {
+        owner_.RaiseLogEvent(record, index_);
+        record.EventSubtype = kRequestNoFileNumber;
+        record.Text = QStringLiteral("Ran out of file numbers");
+        SendStatus(500.13);
+        return;
+    }
+    FileTable& files = FileTable::Instance();
+    if (!files.OpenForReading(number, resolved)) {
+        SendStatus(404);
+        return;
+    }
+    openFile_ = number;
+    const qint64 length = files.File(number)->size();
+    fullChunksLeft_ = length / kChunkSize;
+    rest_ = qint32(length % kChunkSize);
+    SendFileHeaders(resolved, length, lastWrite);
+}
+
+void ZizeClient::onClose() {
+    closeConnection();
+}
+
+void ZizeClient::onError(int number, const QString& description) {
+    qint32 type = kEventSocketWarning;
+    if (number != kWouldBlock) {
+        closeConnection();
+        type = kEventSocketError;
+    }
+    if (number == kConnectionAborted) return;
+    logSocketEvent(type, number, description);
+}
+
+void ZizeClient::logSocketEvent(qint32 type, qint32 number, const QString& description) {
+    ZizeEvent event;
+    event.EventType = type;
+    event.EventSubtype = number;
+    event.IP = remoteIP_;
+    event.Port = remotePort_; // 0 once the connection has been closed
+    event.Text = description;
+    owner_.RaiseLogEvent(event, index_);
+}
+
+void ZizeClient::closeConnection() {
+    const bool wasInUse = inUse_;
+    if (QTcpSocket* socket = wskClient) {
+        wskClient = nullptr;
+        socket->disconnect(this);
+        if (socket->state() != QAbstractSocket::UnconnectedState) socket->disconnectFromHost();
+        if (receiveDepth_ > 0)
+            retired_.emplace_back(socket);
+        else
+            release(socket);
+        remotePort_ = 0;
+    }
+    closeFile();
+    parser_.Reset();
+    sendBuffer_.resize(0);
+    responseBody_.clear();
+    bodyPending_ = false;
+    sendOutstanding_ = false;
+    if (waiting_) {
+        owner_.CancelWaiting(this);
+        waiting_.reset();
+    }
+    answering_ = false;
+    headOnly_ = false;
+    busy_ = 0;
+    inUse_ = false;
+    closeAfterResponse_ = false;
+    startTimer(Timer::None);
+    ++connection_;
+    if (wasInUse) owner_.SlotFreed();
+}
+
+void ZizeClient::release(QTcpSocket* socket) {
+    if (socket->state() == QAbstractSocket::UnconnectedState) {
+        socket->deleteLater();
+        return;
+    }
+    // Whatever was handed over is still flushed; a peer that never reads
+    // does not keep the socket for ever.
+    connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(10000, socket, [socket] {
+        socket->abort();
+        socket->deleteLater();
+    });
+}
+
+void ZizeClient::closeFile() {
+    if (openFile_ != 0) {
+        FileTable::Instance().Close(openFile_);
+        openFile_ = 0;
+    }
+    fullChunksLeft_ = 0;
+    rest_ = 0;
+}
+
+void ZizeClient::startTimer(Timer which) {
+    timerKind_ = which;
+    const int ms = which == Timer::Request ? owner_.RequestTimeout()
+                   : which == Timer::Idle  ? owner_.IdleTimeout()
+                                           : 0;
+    if (ms > 0)
+        timer_.start(ms);
+    else
+        timer_.stop();
+}
+
+void ZizeClient::onTimeout() {
+    if (!inUse_) return;
+    const QString text = timerKind_ == Timer::Request
+                             ? QStringLiteral("Connection timed out: request not completed within %1 seconds")
+                                   .arg(secondsText(owner_.RequestTimeout()))
+                             : QStringLiteral("Connection timed out: idle for %1 seconds")
+                                   .arg(secondsText(owner_.IdleTimeout()));
+    closeConnection();
+    logSocketEvent(kEventSocketError, kTimedOut, text);
+}
+
+} // namespace service::http

@@ -1,0 +1,137 @@
+#pragma once
+// One connection slot of the HTTP server: it serves one client connection at
+// a time, assembles each request, answers it (a static file, an error page or
+// the host's dynamic answer), keeps the connection for the next request unless
+// the client asked to close it, and reports every request and socket problem.
+#include "service/http/RequestParser.h"
+#include "service/http/RozedaroHost.h"
+#include "service/http/ZizeEvent.h"
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <optional>
+#include <vector>
+
+class QTcpSocket;
+
+namespace service::http {
+
+class Rozedaro;
+
+class ZizeClient : public QObject {
+    Q_OBJECT
+public:
+    static constexpr qint32 kChunkSize = 8192; // a static file goes out in chunks of this size
+
+    explicit ZizeClient(Rozedaro& owner);
+    ~ZizeClient() override;
+
+    // --- for the owner ----------------------------------------------------
+    bool InUse() const { return inUse_; }
+    qint16 Index() const { return index_; }
+    void Init(qint16 IndexValue) { index_ = IndexValue; }
+    // Takes a pending connection; the slot becomes the socket's parent.
+    void Accept(QTcpSocket* connection);
+    void Shutdown() { closeConnection(); }
+    // Called by the owner when this slot's waiting dynamic request may run.
+    void RunWaitingRequest();
+
+    ParseState State() const { return parser_.State(); }
+
+private:
+    enum class Timer { None, Request, Idle };
+
+    // Receiving and acting on requests.
+    void onDataArrival();
+    void parseBuffered();
+    void ProcessRequest(ParsedRequest request);
+    void answerStatic(const QString& method, const QString& target, const HeaderMap& headers,
+                      ZizeEvent& record);
+    void answerDynamic(const QString& method, const QString& uri, const QString& params,
+                       const HeaderMap& headers);
+    void finishRequest(ZizeEvent& record);
+
+    // Sending.
+    void SendStatus(double status);
+    void SendError(const QString& pageText, bool withBody);
+    void SendDynamicHeaders(float status, const QString& statusText, const QString& mime,
+                            const QString& extraHeaders);
+    void SendFileHeaders(const QString& path, qint64 length, const QDateTime& lastWrite);
+    void AppendOut(const QString& text);
+    QByteArray TakeOut();
+    // more: the next chunk follows at once.
+    void send(const QByteArray& bytes, bool more = false);
+    void onBytesWritten();
+    void pump();
+    void SendComplete();
+
+    // Connection life.
+    void onClose();
+    void onError(int number, const QString& description);
+    void closeConnection();
+    void closeFile();
+    void startTimer(Timer which);
+    void onTimeout();
+    void logSocketEvent(qint32 type, qint32 number, const QString& description);
+
+    Rozedaro& owner_;
+    QTcpSocket* wskClient = nullptr;
+    quint64 connection_ = 0; // counts connections, so a late answer never reaches a later one
+    qint16 index_ = 0;
+    bool inUse_ = false;
+    bool closeAfterResponse_ = false;
+    QString remoteIP_;
+    qint32 remotePort_ = 0;
+
+    RequestParser parser_;
+    bool answering_ = false; // a request is being answered; later ones wait in the buffer
+    bool headOnly_ = false;  // the request being answered is a HEAD
+    QString httpVersion_;
+
+    // A dynamic request parsed while another handler runs.
+    struct Waiting {
+        QString Method, URI, Params;
+        HeaderMap Headers;
+        ZizeEvent Record;
+    };
+    std::optional<Waiting> waiting_;
+
+    QByteArray sendBuffer_;
+    QByteArray responseBody_;
+    bool bodyPending_ = false;
+    bool sendOutstanding_ = false;
+    // Above 0 while a request is acted on or sends are being completed:
+    // completions are then taken up by the running pump, never recursively.
+    int busy_ = 0;
+    struct Busy; // counts busy_ for one connection only
+
+    qint16 openFile_ = 0;
+    qint64 fullChunksLeft_ = 0;
+    qint32 rest_ = 0;
+    QByteArray chunkBuffer_;
+
+    QTimer timer_;
+    Timer timerKind_ = Timer::None;
+
+    // A socket closed while its own receive event is still on the stack (the
+    // host's handler ran a nested event loop) is released only once that
+    // event has returned.
+    int receiveDepth_ = 0;
+    std::vector<QPointer<QTcpSocket>> retired_;
+    void release(QTcpSocket* socket);
+};
+
+// The slot is busy with one connection; a connection that closes meanwhile
+// (in the host's nested event loop) leaves the next one free of it.
+struct ZizeClient::Busy {
+    ZizeClient& slot;
+    const quint64 connection;
+    explicit Busy(ZizeClient& s) : slot(s), connection(s.connection_) { ++slot.busy_; }
+    ~Busy() {
+        if (slot.connection_ == connection) --slot.busy_;
+    }
+};
+
+} // namespace service::http

@@ -1,0 +1,223 @@
+// The three response heads and the sending of what follows them, one chunk
+// per completed send.
+#include "service/http/AnsiText.h"
+#include "service/http/FileTable.h"
+#include "service/http/Rozedaro.h"
+#include "service/http/ZizeClient.h"
+#include <QTcpSocket>
+#include <cerrno>
+#include <charconv>
+#include <sys/socket.h>
+
+namespace service::http {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr int kChunksPerTurn = 64;
+
+// The status number in its shortest decimal form: 200, 405, 500.13.
+QString statusNumber(float status) {
+    char digits[32];
+    const auto result = std::to_chars(digits, digits + sizeof digits, status);
+    return QString::fromLatin1(digits, result.ptr - digits);
+}
+
+// UTCString of the current local time is the current UTC time in HTTP form;
+// taken from the UTC clock directly, once a second, since every head needs it.
+QString nowUtc() {
+    static qint64 second = -1;
+    static QString text;
+    const QDateTime utc = QDateTime::currentDateTimeUtc();
+    const qint64 now = utc.toSecsSinceEpoch();
+    if (now != second) {
+        second = now;
+        text = Rozedaro::HttpDate(utc);
+    }
+    return text;
+}
+
+} // namespace
+
+void ZizeClient::SendStatus(double status) {
+    QString page;
+    if (status == 304)
+        page = QStringLiteral("304 Not Modified");
+    else if (status == 403)
+        page = QStringLiteral("403 Forbidden");
+    else if (status == 404)
+        page = QStringLiteral("404 Not Found");
+    else if (status == 500.13)
+        page = QStringLiteral("500.13 Server busy");
+    else if (status == 501)
+        page = QStringLiteral("501 Not Implemented");
+    else
+        page = QStringLiteral("500 Internal Server Error");
+    // A 304 and every answer to a HEAD carry the head only.
+    SendError(page, status != 304 && !headOnly_);
+}
+
+void ZizeClient::SendError(const QString& pageText, bool withBody) {
+    AppendOut(httpVersion_ + u' ' + pageText + kCrLf);
+    AppendOut(QStringLiteral("Date:") + nowUtc() + kCrLf);
+    AppendOut(QStringLiteral("Content-Type:text/html") + kCrLf);
+    AppendOut(QStringLiteral("Content-Length:") + QString::number(pageText.size() + 35) + kCrLf);
+    AppendOut(QStringLiteral("Accept-Ranges:none") + kCrLf);
+    AppendOut(owner_.ServerHeader() + kCrLf + kCrLf);
+    if (withBody)
+        AppendOut(QStringLiteral("<html><body><h1>") + pageText + QStringLiteral("</h1></body></html>"));
+    send(TakeOut());
+}
+
+void ZizeClient::SendDynamicHeaders(float status, const QString& statusText, const QString& mime,
+                                    const QString& extraHeaders) {
+    const QString now = nowUtc();
+    AppendOut(httpVersion_ + u' ' + statusNumber(status) + u' ' + statusText + kCrLf);
+    AppendOut(QStringLiteral("Date:") + now + kCrLf);
+    if (!extraHeaders.contains(QLatin1String("Last-Modified:"), Qt::CaseInsensitive))
+        AppendOut(QStringLiteral("Last-Modified:") + now + kCrLf);
+    if (!mime.isEmpty()) AppendOut(QStringLiteral("Content-Type:") + mime + kCrLf);
+    AppendOut(QStringLiteral("Content-Length:") + QString::number(responseBody_.size()) + kCrLf);
+    AppendOut(QStringLiteral("Accept-Ranges:none") + kCrLf);
+    AppendOut(owner_.ServerHeader() + kCrLf);
+    if (!extraHeaders.isEmpty()) {
+        AppendOut(extraHeaders);
+        if (!extraHeaders.endsWith(kCrLf)) AppendOut(kCrLf);
+    }
+    AppendOut(kCrLf);
+    send(TakeOut(), bodyPending_);
+}
+
+void ZizeClient::SendFileHeaders(const QString& path, qint64 length, const QDateTime& lastWrite) {
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const QString extension = dot < 0 ? path : path.mid(dot + 1);
+    AppendOut(httpVersion_ + QStringLiteral(" 200 Ok") + kCrLf);
+    AppendOut(QStringLiteral("Date:") + nowUtc() + kCrLf);
+    AppendOut(QStringLiteral("Last-Modified:") + Rozedaro::UTCString(lastWrite) + kCrLf);
+    AppendOut(QStringLiteral("Content-Type:") + Rozedaro::ExtensionToMIME(extension) + kCrLf);
+    AppendOut(QStringLiteral("Content-Length:") + QString::number(length) + kCrLf);
+    AppendOut(QStringLiteral("Accept-Ranges:none") + kCrLf);
+    AppendOut(owner_.ServerHeader() + kCrLf + kCrLf);
+    send(TakeOut(), openFile_ != 0 && length > 0);
+}
+
+// The head is assembled in a buffer that grows in steps and keeps its
+// capacity from one response to the next.
+void ZizeClient::AppendOut(const QString& text) {
+    const QByteArray bytes = textToAnsi(text);
+    const qsizetype needed = sendBuffer_.size() + bytes.size();
+    if (sendBuffer_.capacity() < needed)
+        sendBuffer_.reserve(sendBuffer_.capacity() == 0 ? bytes.size() + 200
+                                                        : sendBuffer_.capacity() + bytes.size() + 100);
+    sendBuffer_.append(bytes);
+}
+
+QByteArray ZizeClient::TakeOut() {
+    QByteArray used(sendBuffer_.constData(), sendBuffer_.size());
+    sendBuffer_.resize(0);
+    return used;
+}
+
+void ZizeClient::send(const QByteArray& bytes, bool more) {
+    if (!wskClient) return;
+    sendOutstanding_ = true;
+    qsizetype done = 0;
+    // With nothing queued in the socket, the bytes go straight to the system:
+    // that spares the socket's notifier round trips, which cost more than the
+    // send itself for a small answer. Whatever the system does not take now
+    // (or an error) goes the socket's own way, which reports it.
+    if (wskClient->bytesToWrite() == 0 && wskClient->state() == QAbstractSocket::ConnectedState) {
+        const qintptr fd = wskClient->socketDescriptor();
+        while (done < bytes.size()) {
+            // MSG_MORE when the next chunk follows at once: head and body then
+            // leave in one segment, as they would from one buffer.
+            const ssize_t n = ::send(int(fd), bytes.constData() + done, std::size_t(bytes.size() - done),
+                                     MSG_NOSIGNAL | (more ? MSG_MORE : 0));
+            if (n > 0)
+                done += n;
+            else if (n < 0 && errno == EINTR)
+                continue;
+            else
+                break;
+        }
+    }
+    if (done < bytes.size()) {
+        wskClient->write(bytes.constData() + done, bytes.size() - done);
+        wskClient->flush();
+    }
+}
+
+void ZizeClient::onBytesWritten() {
+    pump();
+}
+
+// A send is complete once the socket has handed every byte to the system.
+// Each completion sends the next chunk, so a loop takes them up one after
+// the other while the system accepts them, and waits for bytesWritten when
+// it does not.
+void ZizeClient::pump() {
+    if (busy_ > 0) return;
+    Busy busy(*this);
+    int chunks = 0;
+    while (wskClient && sendOutstanding_ && wskClient->bytesToWrite() == 0) {
+        if (++chunks > kChunksPerTurn) {
+            // A fast reader of a large file must not keep the other
+            // connections waiting: go on in the next turn of the event loop.
+            const quint64 connection = connection_;
+            QMetaObject::invokeMethod(
+                this,
+                [this, connection] {
+                    if (connection_ == connection) pump();
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+        sendOutstanding_ = false;
+        SendComplete();
+    }
+}
+
+void ZizeClient::SendComplete() {
+    bool sent = false;
+    if (bodyPending_) {
+        const QByteArray body = std::move(responseBody_);
+        responseBody_.clear();
+        bodyPending_ = false;
+        send(body);
+        sent = true;
+    } else if (openFile_ != 0) {
+        QFile* file = FileTable::Instance().File(openFile_);
+        if (chunkBuffer_.size() != kChunkSize) chunkBuffer_.resize(kChunkSize);
+        const qint64 want = fullChunksLeft_ > 0 ? kChunkSize : rest_;
+        qint64 got = 0;
+        if (want > 0) got = file ? file->read(chunkBuffer_.data(), want) : -1;
+        if (got != want) {
+            // The file changed under us: the announced length can't be kept.
+            closeConnection();
+            return;
+        }
+        if (fullChunksLeft_ > 0) {
+            --fullChunksLeft_;
+        } else {
+            closeFile();
+        }
+        if (got > 0) {
+            send(QByteArray::fromRawData(chunkBuffer_.constData(), qsizetype(got)),
+                 openFile_ != 0 && (fullChunksLeft_ > 0 || rest_ > 0));
+            sent = true;
+        }
+    }
+    if (sent) return;
+    if (closeAfterResponse_) {
+        closeConnection();
+        return;
+    }
+    // The answer is out: the connection idles, or the next request waiting
+    // in the buffer is taken up.
+    answering_ = false;
+    headOnly_ = false;
+    startTimer(Timer::Idle);
+    if (parser_.HasBufferedData()) parseBuffered();
+}
+
+} // namespace service::http

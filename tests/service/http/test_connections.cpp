@@ -1,0 +1,240 @@
+// The slot pool and its limit, the time-outs, and one dynamic request at a
+// time even when a handler runs a nested event loop.
+#include "tests/service/http/ServerFixture.h"
+#include <QEventLoop>
+#include <QTimer>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace httptest;
+using service::http::DynamicResponse;
+
+namespace {
+
+// Opens n connections and has each one answered, so that each holds a slot.
+std::vector<std::unique_ptr<RawClient>> busyClients(quint16 port, int n) {
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (int i = 0; i < n; ++i) {
+        clients.push_back(std::make_unique<RawClient>(port));
+        clients.back()->send("GET /a.txt HTTP/1.1\r\n\r\n");
+        EXPECT_FALSE(clients.back()->takeResponse().isEmpty()) << "client " << i;
+    }
+    return clients;
+}
+
+} // namespace
+
+TEST_F(ServerTest, ThirtyThirdConnectionWaitsForAFreeSlot) {
+    auto clients = busyClients(port, 32);
+    EXPECT_EQ(server->ClientCount(), 32);
+    RawClient extra(port);
+    extra.send("GET /x?late HTTP/1.1\r\n\r\n");
+    settle(200);
+    EXPECT_TRUE(extra.received().isEmpty());
+    EXPECT_EQ(server->ClientCount(), 32);
+    EXPECT_TRUE(host.calls.empty());
+    // Slot 5 frees: the waiting connection takes it; no 33rd slot is made.
+    clients[5]->abort();
+    EXPECT_FALSE(extra.takeResponse().isEmpty());
+    EXPECT_EQ(server->ClientCount(), 32);
+    ASSERT_EQ(host.calls.size(), 1u);
+    EXPECT_EQ(host.calls[0].ClientIndex, 5);
+}
+
+TEST_F(ServerTest, OneSlotAtMost) {
+    server->SetMaxConnections(1);
+    RawClient first(port);
+    first.send("GET /a.txt HTTP/1.1\r\n\r\n");
+    ASSERT_FALSE(first.takeResponse().isEmpty());
+    RawClient second(port);
+    second.send("GET /a.txt HTTP/1.1\r\n\r\n");
+    settle(150);
+    EXPECT_TRUE(second.received().isEmpty());
+    EXPECT_EQ(server->ClientCount(), 1);
+    first.abort();
+    EXPECT_FALSE(second.takeResponse().isEmpty());
+    EXPECT_EQ(server->ClientCount(), 1);
+}
+
+TEST_F(ServerTest, LowestFreeSlotIsTakenFirst) {
+    auto clients = busyClients(port, 3);
+    clients[1]->abort();
+    clients[0]->abort();
+    ASSERT_TRUE(waitUntil([&] { return server->ClientsInUse() == 1; }));
+    RawClient next(port);
+    next.send("GET /x?y HTTP/1.1\r\n\r\n");
+    ASSERT_FALSE(next.takeResponse().isEmpty());
+    ASSERT_EQ(host.calls.size(), 1u);
+    EXPECT_EQ(host.calls[0].ClientIndex, 0);
+    EXPECT_EQ(server->ClientCount(), 3);
+}
+
+TEST_F(ServerTest, RequestTimeOut) {
+    server->SetRequestTimeout(150);
+    RawClient client(port);
+    client.send("GET /a.txt HTTP/1.1\r\nHost: x\r\n");
+    ASSERT_TRUE(client.waitForClose(3000));
+    EXPECT_TRUE(client.received().isEmpty());
+    ASSERT_EQ(host.events.size(), 2u); // the start and the time-out
+    const auto& e = host.events[1].Event;
+    EXPECT_EQ(e.EventType, 1);
+    EXPECT_EQ(e.EventSubtype, 10060);
+    EXPECT_EQ(e.IP, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(e.Port, 0);
+    EXPECT_EQ(e.Text, QStringLiteral("Connection timed out: request not completed within 0.15 seconds"));
+    EXPECT_EQ(host.events[1].ClientIndex, 0);
+    EXPECT_EQ(server->ClientsInUse(), 0);
+}
+
+TEST_F(ServerTest, SlowButSteadyRequestIsNotCutWhileIdleTimerIsLonger) {
+    server->SetRequestTimeout(400);
+    server->SetIdleTimeout(100);
+    RawClient client(port);
+    settle(50); // idle, but below the idle limit
+    client.send("GET /a.txt HTTP/1.1\r\n");
+    settle(200); // beyond the idle limit, inside the request limit
+    client.send("\r\n");
+    EXPECT_FALSE(client.takeResponse().isEmpty());
+    EXPECT_FALSE(client.closedByServer());
+}
+
+TEST_F(ServerTest, IdleTimeOut) {
+    server->SetIdleTimeout(150);
+    RawClient client(port);
+    client.send("GET /a.txt HTTP/1.1\r\n\r\n");
+    ASSERT_FALSE(client.takeResponse().isEmpty());
+    ASSERT_TRUE(client.waitForClose(3000));
+    const auto& e = host.events.back().Event;
+    EXPECT_EQ(e.EventType, 1);
+    EXPECT_EQ(e.EventSubtype, 10060);
+    EXPECT_EQ(e.Text, QStringLiteral("Connection timed out: idle for 0.15 seconds"));
+    // A connection that never sends anything idles out too.
+    RawClient silent(port);
+    EXPECT_TRUE(silent.waitForClose(3000));
+}
+
+TEST_F(ServerTest, StopListeningShutsBusySlots) {
+    auto clients = busyClients(port, 2);
+    server->StopListening();
+    EXPECT_EQ(server->ClientsInUse(), 0);
+    for (auto& c : clients)
+        EXPECT_TRUE(c->waitForClose());
+    const auto& e = host.events.back().Event;
+    EXPECT_EQ(e.EventType, 3);
+    EXPECT_EQ(e.EventSubtype, 1);
+    EXPECT_EQ(e.Text, QStringLiteral("Rozedaro service stopped"));
+    EXPECT_EQ(host.events.back().ClientIndex, -1);
+    server.reset();
+}
+
+TEST_F(ServerTest, OneDynamicRequestAtATime) {
+    std::vector<QString> order;
+    std::unique_ptr<RawClient> second, third;
+    host.answer = [&](const DynamicCall& call, DynamicResponse& r) {
+        order.push_back(QStringLiteral("enter ") + call.Params);
+        if (call.Params == QLatin1String("first")) {
+            // A modal box: a nested event loop while two more requests arrive.
+            second = std::make_unique<RawClient>(port);
+            second->send("GET /q?second HTTP/1.1\r\n\r\n");
+            EXPECT_TRUE(waitUntil([&] { return server->WaitingRequests() == 1; }));
+            third = std::make_unique<RawClient>(port);
+            third->send("GET /q?third HTTP/1.1\r\n\r\n");
+            EXPECT_TRUE(waitUntil([&] { return server->WaitingRequests() == 2; }));
+            QEventLoop loop;
+            QTimer::singleShot(50, &loop, &QEventLoop::quit);
+            loop.exec();
+            EXPECT_EQ(host.calls.size(), 1u) << "a second handler ran inside the first";
+        }
+        order.push_back(QStringLiteral("leave ") + call.Params);
+        r.RespStatus = 200;
+        r.RespStatusText = "ok";
+        r.RespBody = call.Params.toLatin1();
+    };
+    RawClient first(port);
+    first.send("GET /q?first HTTP/1.1\r\n\r\n");
+    EXPECT_TRUE(first.takeResponse().endsWith("first"));
+    ASSERT_TRUE(second && third);
+    EXPECT_TRUE(second->takeResponse().endsWith("second"));
+    EXPECT_TRUE(third->takeResponse().endsWith("third"));
+    EXPECT_EQ(host.maxRunning, 1);
+    const std::vector<QString> expected = {"enter first",  "leave first", "enter second",
+                                           "leave second", "enter third", "leave third"};
+    EXPECT_EQ(order, expected);
+    const auto events = host.requestEvents();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[1].Event.Text, QStringLiteral("/q?second"));
+    EXPECT_EQ(events[2].Event.Text, QStringLiteral("/q?third"));
+    EXPECT_EQ(server->WaitingRequests(), 0);
+}
+
+TEST_F(ServerTest, WaitingRequestOfAClosedConnectionIsDropped) {
+    std::unique_ptr<RawClient> second;
+    host.answer = [&](const DynamicCall& call, DynamicResponse& r) {
+        if (call.Params == QLatin1String("first")) {
+            second = std::make_unique<RawClient>(port);
+            second->send("GET /q?second HTTP/1.1\r\n\r\n");
+            EXPECT_TRUE(waitUntil([&] { return server->WaitingRequests() == 1; }));
+            second->abort();
+            EXPECT_TRUE(waitUntil([&] { return server->WaitingRequests() == 0; }));
+        }
+        r.RespStatus = 200;
+        r.RespStatusText = "ok";
+    };
+    RawClient first(port);
+    first.send("GET /q?first HTTP/1.1\r\n\r\n");
+    EXPECT_FALSE(first.takeResponse().isEmpty());
+    settle(50);
+    EXPECT_EQ(host.calls.size(), 1u);
+}
+
+TEST_F(ServerTest, AnswerOfAConnectionClosedDuringItsHandlerIsDropped) {
+    std::unique_ptr<RawClient> first;
+    host.answer = [&](const DynamicCall& call, DynamicResponse& r) {
+        if (call.Params == QLatin1String("first")) {
+            first->abort();
+            // The slot frees and takes the next connection meanwhile.
+            EXPECT_TRUE(waitUntil([&] { return server->ClientsInUse() == 0; }));
+            RawClient other(port);
+            EXPECT_TRUE(waitUntil([&] { return server->ClientsInUse() == 1; }));
+        }
+        r.RespStatus = 200;
+        r.RespStatusText = "ok";
+        r.RespBody = "for first only";
+    };
+    first = std::make_unique<RawClient>(port);
+    first->send("GET /q?first HTTP/1.1\r\n\r\n");
+    ASSERT_TRUE(waitUntil([&] { return host.calls.size() == 1; }));
+    // The next connection on slot 0 starts clean and gets only its own answer.
+    RawClient next(port);
+    next.send("GET /a.txt HTTP/1.1\r\n\r\n");
+    EXPECT_EQ(maskDates(next.takeResponse()), fileHead("HTTP/1.1", "text/plain", 5) + "hello");
+    EXPECT_EQ(host.requestEvents().size(), 2u);
+}
+
+TEST_F(ServerTest, ListenerErrorClosesTheListener) {
+    // With no file descriptor left, taking the next connection fails.
+    RawClient client(port);
+    ASSERT_TRUE(client.connected());
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const int lowestFree = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit tight = saved;
+    tight.rlim_cur = rlim_t(lowestFree);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+    const bool logged = waitUntil([&] { return host.events.size() >= 2; }, 3000);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
+    ASSERT_TRUE(logged);
+    const auto& e = host.events[1];
+    EXPECT_EQ(e.ClientIndex, -1);
+    EXPECT_EQ(e.Event.EventType, 1);
+    EXPECT_EQ(e.Event.EventSubtype, 10055);
+    EXPECT_FALSE(e.Event.Text.isEmpty());
+    EXPECT_EQ(server->State(), 0); // closed until started again
+    server->StartListening(0, QStringLiteral("127.0.0.1"));
+    RawClient again(server->ListeningPort());
+    again.send("GET /a.txt HTTP/1.1\r\n\r\n");
+    EXPECT_FALSE(again.takeResponse().isEmpty());
+}
