@@ -8,15 +8,6 @@
 
 namespace cashier {
 
-QString hospitalContactLine() {
-    const auto& profile = service::db::HospitalProfile();
-    return profile.EmailLine + QStringLiteral(", ") + profile.WebsiteLine;
-}
-
-QString versionText() {
-    return QCoreApplication::applicationVersion();
-}
-
 QString textOrDash(const service::db::Recordset& rs, const QString& column) {
     return rs.Text(column, QStringLiteral("-"));
 }

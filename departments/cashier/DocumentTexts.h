@@ -6,13 +6,6 @@
 
 namespace cashier {
 
-// The contact line of the letterhead: e-mail line, ", ", website line.
-QString hospitalContactLine();
-
-// The program's version comment, printed in the footer of some documents: the
-// application version the host sets at start (empty when it set none).
-QString versionText();
-
 // A column of the current row as text, "-" where the database holds no value.
 QString textOrDash(const service::db::Recordset& rs, const QString& column);
 

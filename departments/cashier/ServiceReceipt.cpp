@@ -38,12 +38,12 @@ void bindFields(Report& report, const FieldColumns& columns) {
 void fillLetterhead(Report& report) {
     report.SetText("txtNamaRs", report_window::hospitalFullName());
     report.SetText("txtAlamatRs", report_window::hospitalAddressLine());
-    report.SetText("txtKontakRs", cashier::hospitalContactLine());
+    report.SetText("txtKontakRs", report_window::hospitalContactLine());
     report.SetText("txtTempat", report_window::hospitalPlace());
 }
 
 void installSectionHandlers(Report& report, Words words) {
-    report.OnFormat("Section7", [](FormatContext& ctx) { ctx.SetText("txtVersi", cashier::versionText()); });
+    report.OnFormat("Section7", [](FormatContext& ctx) { ctx.SetText("txtVersi", report_window::versionText()); });
     report.OnFormat("Section9", [words](FormatContext& ctx) {
         const double total = ctx.fieldValue("sumTotal").toDouble();
         const QString text = words == Words::Upper

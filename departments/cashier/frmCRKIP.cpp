@@ -41,7 +41,7 @@ void frmCRKIP::CetakKIP(QString& strNoregistrasi, short& jumlahCetak, QString& s
 
         rpt.SetText("txtNamaRs", report_window::hospitalFullName());
         rpt.SetText("txtAlamatRs", report_window::hospitalAddressLine());
-        rpt.SetText("txtKontakRs", cashier::hospitalContactLine());
+        rpt.SetText("txtKontakRs", report_window::hospitalContactLine());
         rpt.SetText("txtNoRegistrasi", Rs1.Text("noregistrasi"));
         rpt.SetText("txtNoCm", Rs1.Text("nocm"));
         rpt.SetText("txtNamaPasien", Rs1.Text("namapasien"));

@@ -62,7 +62,7 @@ void frmCRSuratTagihanDeposit::Cetak(QString& Noregistrasi, QString& total, QStr
 
         rpt.SetText("txtNamaRs", report_window::hospitalFullName());
         rpt.SetText("txtAlamatRs", report_window::hospitalAddressLine());
-        rpt.SetText("txtKontakRs", cashier::hospitalContactLine());
+        rpt.SetText("txtKontakRs", report_window::hospitalContactLine());
         rpt.SetText("txtTempatTanggal", service::db::HospitalProfile().City + QStringLiteral(", ") + today);
         rpt.SetText("txtTglRegistrasi", registered);
         rpt.SetText("txtNoCm", number);

@@ -51,7 +51,7 @@ void frmIurBayar::Cetak(QString& strNoStruk, QString& strIdPegawai, QString& vie
     OpenRs5(kProofSql, {strNoStruk});
     rpt.Database().AddADOCommand(service::db::DbConnectionString(), {kProofSql, {strNoStruk}});
     rpt.OnFormat("Section11", [](platform::report::FormatContext& ctx) {
-        ctx.SetText("txtVersi", cashier::versionText());
+        ctx.SetText("txtVersi", report_window::versionText());
     });
 
     rpt.SetText("txtNamaRs", report_window::hospitalFullName());

@@ -1,6 +1,20 @@
 #include "departments/cashier/frmKasir.h"
 
 #include "departments/cashier/frmCRCetakKuitansiPasienV2.h"
+#include "departments/billdetails/frmCRCetakRincianBiaya.h"
+#include "departments/billdetails/frmCRCetakRincianBiayaBPJS.h"
+#include "departments/billdetails/frmCRCetakRincianBiayaKlaim.h"
+#include "departments/billdetails/frmCRCetakRincianBiayaNoKlaim.h"
+#include "departments/billdetails/frmCRCetakRincianBiayaObat.h"
+#include "departments/billdetails/frmCRCetakRincianBiaya_kelasdijamin.h"
+#include "departments/cashier/frmCRKIP.h"
+#include "departments/cashier/frmCRSuratTagihanDeposit.h"
+#include "departments/cashier/frmCetakKuitansiSbk.h"
+#include "departments/cashier/frmIurBayar.h"
+#include "departments/cashier/frmKwitansiLayanan.h"
+#include "departments/cashier/frmKwitansiLayananNonLayanan.h"
+#include "departments/cashier/frmKwitansiLayananPiutang.h"
+#include "departments/cashier/frmSuratPerintahBayar.h"
 #include "departments/router/Dispatch.h"
 
 using namespace departments::router;
@@ -27,18 +41,17 @@ const ActionTable& kasirActions() {
               "Cetak Kwitansi", noBy},
     /*  4 */ {"cetak-kip", none(), "Cetak Kwitansi", noBy},
     /*  5 */ {"cetak-kip-pasien",
-              pending("frmCRKIP.CetakKIP", p(1), n(), p(2), p(3)),
+              call<&frmCRKIP::CetakKIP>(p(1), n(), p(2), p(3)),
               "Cetak Kartu Pulang Pasien", noBy},
     /*  6 */ {"cetak-LaporanPasienPulang",
               pending("frmCRCetakLaporanPasienPulangTemp.CetakLaporanPasienPulang",
                       p(1), p(2), p(3), p(4), p(5), p(6), p(7), p(8), p(0)),
               "Cetak Laporan Pasien Pulang", noBy},
     /*  7 */ {"cetak-RincianBiaya",
-              pending("frmCRCetakRincianBiaya.CetakRincianBiaya", p(1), p(2), p(3), p(4), p(5)),
+              call<&frmCRCetakRincianBiaya::CetakRincianBiaya>(p(1), p(2), p(3), p(4), p(5)),
               "Cetak Rincian Biaya", noBy},
     /*  8 */ {"cetak-RincianBiaya-kelas-dijamin",
-              pending("frmCRCetakRincianBiaya_kelasdijamin.CetakRincianBiaya",
-                      p(1), p(2), p(3), p(4), p(5)),
+              call<&frmCRCetakRincianBiaya_kelasdijamin::CetakRincianBiaya>(p(1), p(2), p(3), p(4), p(5)),
               "Cetak Rincian Biaya", noBy},
     /*  9 */ {"cetak-LaporanPendapatanRuanganDetail",
               pending("frmCRCetakLaporanPendapatanRuanganDetail.CetakLaporanPendapatanRuanganDetail",
@@ -141,10 +154,10 @@ const ActionTable& kasirActions() {
               pending("frmCRCetakRekapBilling.CetakRincianBiaya", p(1), p(2), p(3), p(4), p(5)),
               "Cetak Rincian Biaya", noBy},
     /* 35 */ {"xxx",
-              pending("frmCRCetakRincianBiayaBPJS.CetakRincianBiaya", p(1), p(2), p(3), p(4), p(5)),
+              call<&frmCRCetakRincianBiayaBPJS::CetakRincianBiaya>(p(1), p(2), p(3), p(4), p(5)),
               "Cetak Rincian Biaya", noBy},
     /* 36 */ {"cetak-suratTagihanDeposit",
-              pending("frmCRSuratTagihanDeposit.Cetak", p(1), p(2), p(3), p(4)),
+              call<&frmCRSuratTagihanDeposit::Cetak>(p(1), p(2), p(3), p(4)),
               "Cetak Laporan", "@tarnel"},
     /* 37 */ {"cetak-setoranKasir", none(), "Cetak Laporan", "@tarnel"},
     /* 38 */ {"cetak-laporan-penerimaan-pertransaksi",
@@ -174,7 +187,7 @@ const ActionTable& kasirActions() {
                       p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7), p(8)),
               "Cetak Laporan Penerimaan Deposit", "@tarnel"},
     /* 45 */ {"cetak-kwitansi-sbk",
-              pending("frmCetakKuitansiSbk.CetakUlangJenisKuitansi", p(1), n(), p(2), p(3), p(4)),
+              call<&frmCetakKuitansiSbk::CetakUlangJenisKuitansi>(p(1), n(), p(2), p(3), p(4)),
               "Cetak Kwitansi", noBy},
     /* 46 */ {"cetak-laporan-ffs-rerivazu",
               pending("frmLaporanRerivazuFfs.CetakLaporan",
@@ -191,19 +204,19 @@ const ActionTable& kasirActions() {
               pending("frmCRLampiranBeritaAcaraKasBank.Cetak", p(0), p(1)),
               "Cetak Lampiran Berita Acara", "@tarnel"},
     /* 50 */ {"cetak-kwitansi-layanan",
-              pending("frmKwitansiLayanan.Cetak", p(1), p(2), p(3), p(4), p(5)),
+              call<&frmKwitansiLayanan::Cetak>(p(1), p(2), p(3), p(4), p(5)),
               "Cetak Kwitansi Layanan", "@tarnel"},
     /* 51 */ {"cetak-kwitansi-layanan-piutang",
-              pending("frmKwitansiLayananPiutang.Cetak", p(1), p(2), p(3), p(4), p(5)),
+              call<&frmKwitansiLayananPiutang::Cetak>(p(1), p(2), p(3), p(4), p(5)),
               "Cetak Kwitansi Layanan Piutang", "@tarnel"},
     /* 52 */ {"cetak-kwitansi-layanan-nonlayanan",
-              pending("frmKwitansiLayananNonLayanan.Cetak", p(1), p(2), p(3), p(4), p(5)),
+              call<&frmKwitansiLayananNonLayanan::Cetak>(p(1), p(2), p(3), p(4), p(5)),
               "Cetak Kwitansi Layanan Piutang", "@tarnel"},
     /* 53 */ {"cetak-RincianBiayaRanap",
               pending("frmCRCetakRincianBiayaRanap.CetakRincianBiayaRanap", p(1), p(2), p(3), p(4), p(5)),
               "Cetak Rincian Biaya", noBy},
     /* 54 */ {"cetak-RincianBiayaObatAlkes",
-              pending("frmCRCetakRincianBiayaObat.CetakRincianBiayaObat", p(1), p(2), p(3), p(4), p(5)),
+              call<&frmCRCetakRincianBiayaObat::CetakRincianBiayaObat>(p(1), p(2), p(3), p(4), p(5)),
               "Cetak Rincian Biaya", noBy},
     /* 55 */ {"cetak-laporan-penerimaan-kasir-lama",
               pending("frmCRLaporanPenerimaanKasirLama.CetakLaporanPenerimaanKasirLama",
@@ -223,16 +236,16 @@ const ActionTable& kasirActions() {
               pending("frmLaporanPenerimaanTindakanPoli.Cetak", p(0), p(1), p(2), p(3), p(4), p(5)),
               "Cetak Laporan Penerimaan Kasir", "@tarnel"},
     /* 60 */ {"cetak-surat-perintah-bayar",
-              pending("frmSuratPerintahBayar.Cetak", p(1), p(2), p(3), p(4)),
+              call<&frmSuratPerintahBayar::Cetak>(p(1), p(2), p(3), p(4)),
               "Cetak Surat Perintah Bayar", "@tarnel"},
     /* 61 */ {"cetak-bukti-iurbayar",
-              pending("frmIurBayar.Cetak", p(1), p(2), p(3)),
+              call<&frmIurBayar::Cetak>(p(1), p(2), p(3)),
               "Cetak Surat Perintah Bayar", "@tarnel"},
     /* 62 */ {"cetak-RincianBiayaNoKlaim",
-              pending("frmCRCetakRincianBiayaNoKlaim.CetakRincianBiaya", p(1), p(2), p(3), p(4), p(5)),
+              call<&frmCRCetakRincianBiayaNoKlaim::CetakRincianBiaya>(p(1), p(2), p(3), p(4), p(5)),
               "Cetak Rincian Biaya", noBy},
     /* 63 */ {"cetak-RincianBiayaKlaim",
-              pending("frmCRCetakRincianBiayaKlaim.CetakRincianBiaya", p(1), p(2), p(3), p(4), p(5)),
+              call<&frmCRCetakRincianBiayaKlaim::CetakRincianBiaya>(p(1), p(2), p(3), p(4), p(5)),
               "Cetak Rincian Biaya", noBy},
     };
     // clang-format on

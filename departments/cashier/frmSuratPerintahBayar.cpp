@@ -120,7 +120,7 @@ void writeRoundedTotal(platform::report::FormatContext& ctx) {
     const auto rounded = cashier::roundReceiptTotal(qint64(total));
     ctx.SetText("txtPembulatan", QString::number(rounded.rounding));
     ctx.SetText("txtTotalBulat", common::format::rupiah(double(rounded.total)));
-    ctx.SetText("txtVersi", cashier::versionText());
+    ctx.SetText("txtVersi", report_window::versionText());
 }
 
 } // namespace

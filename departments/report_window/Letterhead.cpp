@@ -2,6 +2,8 @@
 
 #include "service/db/HospitalProfile.h"
 
+#include <QCoreApplication>
+
 namespace report_window {
 
 using service::db::HospitalProfile;
@@ -23,6 +25,14 @@ QString hospitalAddressLine() {
 
 QString hospitalPlace() {
     return HospitalProfile().City + QStringLiteral(", ");
+}
+
+QString hospitalContactLine() {
+    return HospitalProfile().EmailLine + QStringLiteral(", ") + HospitalProfile().WebsiteLine;
+}
+
+QString versionText() {
+    return QCoreApplication::applicationVersion();
 }
 
 QString textOrEmpty(const QVariant& value, const QString& ifNull) {

@@ -14,6 +14,11 @@ QString hospitalName();
 QString hospitalAddressLine();
 // The city followed by ", ", written before a date.
 QString hospitalPlace();
+// The e-mail line and the website line, joined by ", ".
+QString hospitalContactLine();
+// The program's version comment, as the main window shows it (the host sets
+// it as the application version at start).
+QString versionText();
 
 // A column value as text, a null as `ifNull`: documents print an empty text
 // (or "-") where the database holds no value, instead of stopping.

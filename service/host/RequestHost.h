@@ -1,0 +1,46 @@
+#pragma once
+// The main window's side of every request: the route table that answers each
+// dynamic request, the allowed-origin check, and the request log that gets one
+// line per server event.
+#include "departments/router/Stm.h"
+#include "service/host/RequestLog.h"
+#include "service/host/Route.h"
+#include "service/http/RozedaroHost.h"
+
+#include <vector>
+
+namespace service::host {
+
+class RequestHost : public service::http::RozedaroHost {
+public:
+    RequestHost(std::vector<Route> routes, departments::router::Stm& stream);
+
+    // The origin (scheme, host and port) of the web application that may call
+    // the service. A request whose Origin header names another origin is
+    // answered 403 "Forbidden" and routed nowhere; a request without Origin is
+    // served.
+    void SetAllowedOrigin(const QString& origin) { allowedOrigin_ = origin; }
+    const QString& AllowedOrigin() const { return allowedOrigin_; }
+
+    RequestLog& Log() { return log_; }
+
+    // The path of the last GET that reached the route table, as received
+    // ("\" separators); empty until the first one. Read by the log line.
+    QString urlLengkap;
+
+    void DynamicRequest(const QString& Method, const QString& URI, const QString& Params,
+                        const service::http::HeaderMap& ReqHeaders, service::http::DynamicResponse& Response,
+                        qint16 ClientIndex) override;
+    void LogEvent(const service::http::ZizeEvent& Event, qint16 ClientIndex) override;
+
+private:
+    bool originAllowed(const service::http::HeaderMap& headers) const;
+    QByteArray callRoute(const Route& route, const QString& params);
+
+    std::vector<Route> routes_;
+    departments::router::Stm& STM;
+    QString allowedOrigin_;
+    RequestLog log_;
+};
+
+} // namespace service::host

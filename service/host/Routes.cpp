@@ -1,0 +1,40 @@
+// The route table: every path the service answers and the router function
+// behind it, in compare order. A department that is built adds its router by
+// filling in the third value of its line (and its library to the host's DEPS);
+// a route whose router is not in this build answers like a failing router:
+// 200 "ok" with an empty body.
+#include "departments/cashier/frmKasir.h"
+#include "departments/cashier/frmTataRekening.h"
+#include "service/host/QueryRoute.h"
+#include "service/host/Route.h"
+
+namespace service::host {
+
+std::vector<Route> defaultRoutes() {
+    return {
+        {R"(\printvb\query)", "QueryRoute", QueryRoute},
+        {R"(\printvb\cetak-antrian)", "frmCetakAntrian.CetakAntrian", {}},
+        {R"(\printvb\kasir)", "frmKasir.Kasir", frmKasir::Kasir},
+        {R"(\printvb\tata-rekening)", "frmTataRekening.TataRekening", frmTataRekening::TataRekening},
+        {R"(\printvb\Pendaftaran)", "frmPendaftaran.Pendaftaran", {}},
+        {R"(\printvb\farmasiApotik)", "frmFarmasiApotik.farmasiApotik", {}},
+        {R"(\printvb\laporanPelayanan)", "frmLaporanPelayanan.laporanPelayanan", {}},
+        {R"(\formvb\rawat-jalan)", "frmRajal.RawatJalan", {}},
+        {R"(\printvb\farmasi)", "FormFarmasi.Farmasi", {}},
+        {R"(\printvb\Piutang)", "frmPiutang.Piutang", {}},
+        {R"(\printvb\akuntansi)", "frmAkuntansi.akuntansi", {}},
+        {R"(\printvb\logistik)", "frmLogistik.Logistik", {}},
+        {R"(\printvb\simakbmn)", "frmSimakBmn.Fungsi", {}},
+        {R"(\printvb\rekammedis)", "frmRekamMedis.Fungsi", {}},
+        {R"(\printvb\sdm)", "frmSdm.Fungsi", {}},
+        {R"(\printvb\cetak-antrian-online)", "frmCetakAntrian.CetakAntrianOnline", {}},
+        {R"(\printvb\jenazah)", "frmJenazah.Fungsi", {}},
+        {R"(\printvb\remun)", "frmRemun.Remun", {}},
+        {R"(\printvb\gizi)", "frmGizi.gizi", {}},
+        {R"(\printvb\e-rekammedis)", "frmRekamMedisElektronik.Fungsi", {}},
+        {R"(\printvb\bridging)", "frmBridging.Fungsi", {}},
+        {R"(\printvb\pmkp)", "frmPmkp.pmkp", {}},
+    };
+}
+
+} // namespace service::host
