@@ -1,12 +1,17 @@
 #include "departments/cashier/frmKasir.h"
 
-#include "departments/cashier/frmCRCetakKuitansiPasienV2.h"
+#include "departments/billdetails/frmCRCetakBilling.h"
+#include "departments/billdetails/frmCRCetakRekapBiaya.h"
+#include "departments/billdetails/frmCRCetakRekapBilling.h"
+#include "departments/billdetails/frmCRCetakRekapRincianBiaya.h"
 #include "departments/billdetails/frmCRCetakRincianBiaya.h"
 #include "departments/billdetails/frmCRCetakRincianBiayaBPJS.h"
 #include "departments/billdetails/frmCRCetakRincianBiayaKlaim.h"
 #include "departments/billdetails/frmCRCetakRincianBiayaNoKlaim.h"
 #include "departments/billdetails/frmCRCetakRincianBiayaObat.h"
+#include "departments/billdetails/frmCRCetakRincianBiayaRanap.h"
 #include "departments/billdetails/frmCRCetakRincianBiaya_kelasdijamin.h"
+#include "departments/cashier/frmCRCetakKuitansiPasienV2.h"
 #include "departments/cashier/frmCRKIP.h"
 #include "departments/cashier/frmCRSuratTagihanDeposit.h"
 #include "departments/cashier/frmCetakKuitansiSbk.h"
@@ -28,7 +33,7 @@ const ActionTable& kasirActions() {
     // clang-format off
     static const ActionTable table = {
     /*  1 */ {"cetak-billing",
-              pending("frmCRCetakBilling.CetakBilling", p(1), n(), p(2)),
+              call<&frmCRCetakBilling::CetakBilling>(p(1), n(), p(2)),
               "Cetak Billing!!", noBy},
     /*  2 */ {"cetak-kwitansiv2",
               call<&frmCRCetakKuitansiPasienV2::CetakUlangJenisKuitansi>(p(1), n(), p(2), p(3), p(4)),
@@ -148,10 +153,10 @@ const ActionTable& kasirActions() {
               pending("frmCRRekapffsPenunjang.CetakLaporan", p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
               "Cetak Laporan", "@tarnel"},
     /* 33 */ {"cetak-RekapBiaya",
-              pending("frmCRCetakRekapBiaya.CetakRincianBiaya", p(1), p(2), p(3), p(4), p(5)),
+              call<&frmCRCetakRekapBiaya::CetakRincianBiaya>(p(1), p(2), p(3), p(4), p(5)),
               "Cetak Rincian Biaya", noBy},
     /* 34 */ {"cetak-RekapBiayaPelayanan",
-              pending("frmCRCetakRekapBilling.CetakRincianBiaya", p(1), p(2), p(3), p(4), p(5)),
+              call<&frmCRCetakRekapBilling::CetakRincianBiaya>(p(1), p(2), p(3), p(4), p(5)),
               "Cetak Rincian Biaya", noBy},
     /* 35 */ {"xxx",
               call<&frmCRCetakRincianBiayaBPJS::CetakRincianBiaya>(p(1), p(2), p(3), p(4), p(5)),
@@ -213,7 +218,7 @@ const ActionTable& kasirActions() {
               call<&frmKwitansiLayananNonLayanan::Cetak>(p(1), p(2), p(3), p(4), p(5)),
               "Cetak Kwitansi Layanan Piutang", "@tarnel"},
     /* 53 */ {"cetak-RincianBiayaRanap",
-              pending("frmCRCetakRincianBiayaRanap.CetakRincianBiayaRanap", p(1), p(2), p(3), p(4), p(5)),
+              call<&frmCRCetakRincianBiayaRanap::CetakRincianBiayaRanap>(p(1), p(2), p(3), p(4), p(5)),
               "Cetak Rincian Biaya", noBy},
     /* 54 */ {"cetak-RincianBiayaObatAlkes",
               call<&frmCRCetakRincianBiayaObat::CetakRincianBiayaObat>(p(1), p(2), p(3), p(4), p(5)),
@@ -227,7 +232,7 @@ const ActionTable& kasirActions() {
                       p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
               "Cetak Laporan Penerimaan Kasir", "@tarnel"},
     /* 57 */ {"cetak-RekapRincianBiaya",
-              pending("frmCRCetakRekapRincianBiaya.Cetak", p(1), p(2), p(3), p(4), p(5)),
+              call<&frmCRCetakRekapRincianBiaya::Cetak>(p(1), p(2), p(3), p(4), p(5)),
               "Cetak Rincian Biaya", noBy},
     /* 58 */ {"cetak-laporan-penerimaan-pendaftarankonsul",
               pending("frmLaporanPenerimaanPendaftaranKonsul.Cetak", p(0), p(1), p(2), p(3), p(4), p(5)),

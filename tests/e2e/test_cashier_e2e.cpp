@@ -50,6 +50,16 @@ const DocumentCase kDocuments[] = {
      R"({"Status":"Cetak Rincian Biaya"})", "RincianBiayaPelayanan", "KASIR01"},
     {"/printvb/kasir?cetak-RincianBiayaObatAlkes=1&a=2403000101&b=&c=&d=kasir01&e=false",
      R"({"Status":"Cetak Rincian Biaya"})", "RincianObatAlkes", "KASIR01"},
+    {"/printvb/kasir?cetak-RincianBiayaRanap=1&a=2403000101&b=&c=&d=kasir01&e=false",
+     R"({"Status":"Cetak Rincian Biaya"})", "RincianBiayaRekap", "Siti Rahmawati"},
+    {"/printvb/kasir?cetak-RekapRincianBiaya=1&a=2403000101&b=&c=&d=kasir01&e=false",
+     R"({"Status":"Cetak Rincian Biaya"})", "RincianBiayaRekap", "Siti Rahmawati"},
+    {"/printvb/kasir?cetak-RekapBiaya=1&a=2403000101&b=&c=&d=kasir01&e=false", R"({"Status":"Cetak Rincian Biaya"})",
+     "RincianBiayaPelayanan", "Siti Rahmawati"},
+    {"/printvb/kasir?cetak-RekapBiayaPelayanan=1&a=2403000101&b=&c=&d=kasir01&e=false",
+     R"({"Status":"Cetak Rincian Biaya"})", "RincianBiayaPelayanan", "Siti Rahmawati"},
+    {"/printvb/kasir?cetak-billing=1&a=2403000102&b=false", R"({"Status":"Cetak Billing!!"})", "Billing",
+     "Bambang Prasetyo"},
 };
 
 class CashierE2E : public ::testing::Test {

@@ -531,7 +531,8 @@ TEST_F(Kasir, ChoiceByNumberFollowsTheLocale) {
 
 TEST_F(Kasir, AWindowNotBuiltYetAnswersSo) {
     departments::router::setPrintSeam({});
-    EXPECT_EQ(kasir("cetak-billing=1&noreg=0000123456&view=false"),
+    // The revenue reports are not in this build.
+    EXPECT_EQ(kasir("cetak-laporan-penerimaan=7&t1=2024-01-01&t2=2024-01-31&ru=&dr=&nama=kasir&view=false"),
               body(R"({"Status":"Error","Message":"Dokumen belum tersedia"})"));
 }
 
