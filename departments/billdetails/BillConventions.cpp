@@ -112,11 +112,31 @@ void setAmountFields(Report& report, const BillAmounts& amounts) {
     report.SetFieldValue(kFldConstant2, 0.0);
 }
 
+void bindBillTotals(Report& report, const BillAmounts& amounts, const QString& userColumn) {
+    setAmountFields(report, amounts);
+    bindColumn(report, kFldPartnerTotal, QStringLiteral("totalprekanan"));
+    bindColumn(report, kFldAmountDue, QStringLiteral("totalharusdibayar"));
+    bindColumn(report, kFldUser, userColumn);
+}
+
 double amountOf(const QVariant& value) {
     if (!value.isValid() || value.isNull()) return 0;
     bool ok = false;
     const double number = value.toDouble(&ok);
     return ok ? number : 0;
+}
+
+double linesLessDiscounts(const platform::report::FormatContext& section, const QString& sumField) {
+    return amountOf(section.fieldValue(sumField)) - amountOf(section.fieldValue(kFldMedicalFeeDiscount)) -
+           amountOf(section.fieldValue(kFldOtherDiscount));
+}
+
+QString wholeTotalText(double amount) {
+    return common::format::Format(common::format::roundHalfEven(amount), QStringLiteral("##,##0.00"));
+}
+
+QString shareText(double amount) {
+    return common::format::Format(amount, QStringLiteral("##,##0.#0"));
 }
 
 QString amountText(double amount) {
@@ -175,6 +195,13 @@ void readDiscounts(const QString& strNoregistrasi, BillAmounts& amounts) {
     }
 }
 
+BillAmounts readAmounts(const QString& strNoregistrasi) {
+    BillAmounts amounts;
+    amounts.deposit = readDeposit(strNoregistrasi);
+    readDiscounts(strNoregistrasi, amounts);
+    return amounts;
+}
+
 // --- main command --------------------------------------------------------------------
 
 void addMainCommand(Report& report, const QString& strNoregistrasi) {
@@ -189,6 +216,27 @@ void bindColumn(Report& report, const QString& field, const QString& column) {
 void bindColumnOrDash(Report& report, const QString& field, const QString& column) {
     report.SetUnboundFieldSource(field,
                                  QStringLiteral("if isnull({ado.%1}) then \"-\" else {ado.%1}").arg(column));
+}
+
+void bindColumns(Report& report, std::initializer_list<const char*> columns) {
+    for (const char* column : columns)
+        bindColumn(report, QStringLiteral("fld") + QLatin1String(column), QLatin1String(column));
+}
+
+void bindItemLineColumns(Report& report) {
+    bindColumns(report,
+                {"noregistrasi", "nocm",          "namapasienjk",    "unit",        "namakelaspd",
+                 "dokterpj",     "tglregistrasi", "tipepasien",      "jenisproduk", "tglpelayanan",
+                 "namaproduk",   "namakelas",     "dokter",          "jumlah",      "hargajual",
+                 "diskon",       "total",         "ruangantindakan", "nobilling",   "objectdepartemenfk",
+                 "norec_pp",     "penulisresep"});
+    bindColumn(report, QStringLiteral("fldtglpelayanan2"), QStringLiteral("tglpelayanan"));
+}
+
+void bindStayColumnsOrDash(Report& report) {
+    bindColumnOrDash(report, QStringLiteral("fldnamakamar"), QStringLiteral("namakamar"));
+    bindColumnOrDash(report, QStringLiteral("fldtglpulang"), QStringLiteral("tglpulang"));
+    bindColumnOrDash(report, QStringLiteral("fldnamarekanan"), QStringLiteral("namarekanan"));
 }
 
 } // namespace billdetails

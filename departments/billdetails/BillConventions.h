@@ -42,6 +42,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <initializer_list>
+
 namespace report_window {
 struct WindowStyle;
 }
@@ -135,9 +137,20 @@ void applyTotalTotalTotal(platform::report::Report& report, const QString& strNo
 // kFldConstant1 and kFldConstant2 receive 0.
 void setAmountFields(platform::report::Report& report, const BillAmounts& amounts);
 
+// kFldPartnerTotal, kFldAmountDue and kFldUser bound to the columns
+// totalprekanan, totalharusdibayar and `userColumn`, after setAmountFields.
+void bindBillTotals(platform::report::Report& report, const BillAmounts& amounts, const QString& userColumn);
+
 // A field value as a number: null, empty or not a number counts as 0, so a
 // section handler never stops on a missing value.
 double amountOf(const QVariant& value);
+// The lines' total (the sum `sumField`) less both discount fields.
+double linesLessDiscounts(const platform::report::FormatContext& section,
+                          const QString& sumField = QStringLiteral("sumTotal"));
+// The bill's total rounded half to even, in "##,##0.00".
+QString wholeTotalText(double amount);
+// A share or further amount in "##,##0.#0".
+QString shareText(double amount);
 // "Rp. " + the amount in "##,##0.00" with the workstation's separators.
 QString amountText(double amount);
 // "# " + the amount in upper-case words ending " RUPIAH" + " #". The words
@@ -162,6 +175,8 @@ double readDeposit(const QString& strNoregistrasi);
 // are not the deposit; component 35 into medicalFeeDiscount, every other
 // component into otherDiscount, a null component into neither.
 void readDiscounts(const QString& strNoregistrasi, BillAmounts& amounts);
+// The deposit (Rs2), then the discounts (Rs3), of a registration.
+BillAmounts readAmounts(const QString& strNoregistrasi);
 
 // The patient's address of a registration, one row at most: a patient with
 // two address rows would otherwise double every row it is joined to. The
@@ -189,5 +204,13 @@ void addMainCommand(platform::report::Report& report, const QString& strNoregist
 void bindColumn(platform::report::Report& report, const QString& field, const QString& column);
 // The same, showing "-" where the row's value is null (room, discharge date, partner).
 void bindColumnOrDash(platform::report::Report& report, const QString& field, const QString& column);
+// Each column bound to the field of its name with "fld" before it.
+void bindColumns(platform::report::Report& report, std::initializer_list<const char*> columns);
+// The columns of a bill line as the back end prepared it (temp_billing_t):
+// registration, patient, item, amounts, rooms and prescriber, each on the
+// field of its name, and the service date a second time on fldtglpelayanan2.
+void bindItemLineColumns(platform::report::Report& report);
+// fldnamakamar, fldtglpulang and fldnamarekanan, each "-" where null.
+void bindStayColumnsOrDash(platform::report::Report& report);
 
 } // namespace billdetails

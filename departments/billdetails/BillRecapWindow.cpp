@@ -29,30 +29,15 @@ void BillRecapWindow::printRecap(QString& strNoregistrasi, QString& strIdPegawai
     service::db::SqlText = QString::fromUtf8(kMainSql);
     const SepRow sep = readSep(strNoregistrasi);
     const bool hasSepRow = service::db::Rs1.RecordCount() > 0;
-    BillAmounts amounts;
-    amounts.deposit = readDeposit(strNoregistrasi);
-    readDiscounts(strNoregistrasi, amounts);
+    BillAmounts amounts = readAmounts(strNoregistrasi);
 
     addMainCommand(rpt, strNoregistrasi);
     if (shape_.letterhead) fillLetterhead(rpt, LetterheadLines::All);
 
-    for (const char* column :
-         {"noregistrasi", "nocm",          "namapasienjk",    "unit",        "namakelaspd",
-          "dokterpj",     "tglregistrasi", "tipepasien",      "jenisproduk", "tglpelayanan",
-          "namaproduk",   "namakelas",     "dokter",          "jumlah",      "hargajual",
-          "diskon",       "total",         "ruangantindakan", "nobilling",   "objectdepartemenfk",
-          "norec_pp",     "penulisresep"}) {
-        bindColumn(rpt, QStringLiteral("fld") + QLatin1String(column), QLatin1String(column));
-    }
-    bindColumn(rpt, QStringLiteral("fldtglpelayanan2"), QStringLiteral("tglpelayanan"));
-    bindColumnOrDash(rpt, QStringLiteral("fldnamakamar"), QStringLiteral("namakamar"));
-    bindColumnOrDash(rpt, QStringLiteral("fldtglpulang"), QStringLiteral("tglpulang"));
-    bindColumnOrDash(rpt, QStringLiteral("fldnamarekanan"), QStringLiteral("namarekanan"));
+    bindItemLineColumns(rpt);
+    bindStayColumnsOrDash(rpt);
 
-    setAmountFields(rpt, amounts);
-    bindColumn(rpt, kFldPartnerTotal, QStringLiteral("totalprekanan"));
-    bindColumn(rpt, kFldAmountDue, QStringLiteral("totalharusdibayar"));
-    bindColumn(rpt, kFldUser, QStringLiteral("user"));
+    bindBillTotals(rpt, amounts, QStringLiteral("user"));
 
     if (hasSepRow || shape_.hideSepWithoutRow) applySep(rpt, sep);
     fillVersionAndPrintedBy(rpt, strIdPegawai);
@@ -63,9 +48,7 @@ void BillRecapWindow::printRecap(QString& strNoregistrasi, QString& strIdPegawai
 }
 
 double BillRecapWindow::totalFieldA(const FormatContext& section) {
-    return amountOf(section.fieldValue(QStringLiteral("sumTotal"))) -
-           amountOf(section.fieldValue(kFldMedicalFeeDiscount)) -
-           amountOf(section.fieldValue(kFldOtherDiscount));
+    return linesLessDiscounts(section);
 }
 
 void BillRecapWindow::writeWords(FormatContext& section) {

@@ -52,9 +52,7 @@ QString linesCondition(ItemisedBillWindow::Lines lines) {
 // discounts (the bill's total, and the patient's share when no partner
 // pays); B is A less the deposit (what is left to pay).
 double totalFieldA(const FormatContext& section) {
-    return amountOf(section.fieldValue(QStringLiteral("sumTotals"))) -
-           amountOf(section.fieldValue(kFldMedicalFeeDiscount)) -
-           amountOf(section.fieldValue(kFldOtherDiscount));
+    return linesLessDiscounts(section, QStringLiteral("sumTotals"));
 }
 
 double totalFieldB(const FormatContext& section) {
@@ -78,26 +76,21 @@ void ItemisedBillWindow::printItemisedBill(QString& strNoregistrasi, QString& st
     service::db::SqlText =
         QString::fromUtf8(kMainSql).replace(QStringLiteral("/*lines*/"), linesCondition(lines_));
     const SepRow sep = readSep(strNoregistrasi);
-    BillAmounts amounts;
-    amounts.deposit = readDeposit(strNoregistrasi);
-    readDiscounts(strNoregistrasi, amounts);
+    BillAmounts amounts = readAmounts(strNoregistrasi);
 
     addMainCommand(rpt, strNoregistrasi);
     fillLetterhead(rpt, LetterheadLines::All);
 
-    for (const char* column :
-         {"noregistrasi",    "nocm",       "namapasienjk",       "unit",         "namakelaspd", "dokterpj",
-          "tglregistrasi",   "tipepasien", "jenisprodukmaster",  "tglpelayanan", "namaproduk",  "namakelas",
-          "dokter",          "jumlah",     "hargajual",          "diskon",       "total",       "sudahbayar",
-          "ruangantindakan", "nobilling",  "objectdepartemenfk", "norec_pp",     "penulisresep"}) {
-        bindColumn(rpt, QStringLiteral("fld") + QLatin1String(column), QLatin1String(column));
-    }
+    bindColumns(
+        rpt,
+        {"noregistrasi",    "nocm",       "namapasienjk",       "unit",         "namakelaspd", "dokterpj",
+         "tglregistrasi",   "tipepasien", "jenisprodukmaster",  "tglpelayanan", "namaproduk",  "namakelas",
+         "dokter",          "jumlah",     "hargajual",          "diskon",       "total",       "sudahbayar",
+         "ruangantindakan", "nobilling",  "objectdepartemenfk", "norec_pp",     "penulisresep"});
     bindColumn(rpt, QStringLiteral("fldtglpelayanan2"), QStringLiteral("tglpelayanan"));
     if (lines_ == Lines::All)
         bindColumn(rpt, QStringLiteral("fldtglmasukranap"), QStringLiteral("tglmasukranap"));
-    bindColumnOrDash(rpt, QStringLiteral("fldnamakamar"), QStringLiteral("namakamar"));
-    bindColumnOrDash(rpt, QStringLiteral("fldtglpulang"), QStringLiteral("tglpulang"));
-    bindColumnOrDash(rpt, QStringLiteral("fldnamarekanan"), QStringLiteral("namarekanan"));
+    bindStayColumnsOrDash(rpt);
 
     applyTotalTotalTotal(rpt, strNoStruk, amounts);
     applySep(rpt, sep);

@@ -121,13 +121,11 @@ void frmCRCetakRekapRincianBiaya::Cetak(QString& strNoregistrasi, QString& strNo
     rpt.SetText(kTxtAddressLine, addressLineText());
     rpt.SetText(kTxtPlaceLine, HospitalProfile().City);
 
-    for (const char* column :
-         {"namapasienjk",   "nocm",         "hargajual", "tipepasien", "tglregistrasi", "tglmasukranap",
-          "tglpulang",      "noregistrasi", "unit",      "dokterpj",   "namakelaspd",   "ruangantindakan",
-          "namadepartemen", "namaproduk",   "jumlah",    "total",      "kembalian",     "jp",
-          "sarana",         "bhp"}) {
-        bindColumn(rpt, QStringLiteral("fld") + QLatin1String(column), QLatin1String(column));
-    }
+    bindColumns(
+        rpt, {"namapasienjk",   "nocm",         "hargajual", "tipepasien", "tglregistrasi", "tglmasukranap",
+              "tglpulang",      "noregistrasi", "unit",      "dokterpj",   "namakelaspd",   "ruangantindakan",
+              "namadepartemen", "namaproduk",   "jumlah",    "total",      "kembalian",     "jp",
+              "sarana",         "bhp"});
     bindColumn(rpt, QStringLiteral("fldtipepasien2"), QStringLiteral("tipepasien"));
     bindColumn(rpt, QStringLiteral("fldjumlah2"), QStringLiteral("jumlah"));
     bindColumnOrDash(rpt, QStringLiteral("fldnamakamar"), QStringLiteral("namakamar"));

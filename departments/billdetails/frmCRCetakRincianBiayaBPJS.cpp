@@ -29,43 +29,12 @@ void frmCRCetakRincianBiayaBPJS::CetakRincianBiaya(QString& strNoregistrasi, QSt
     auto& rpt = newReport(QStringLiteral("crRincianBiayaPelayananBPJS"));
 
     service::db::SqlText = QString::fromUtf8(kMainSql);
-    BillAmounts amounts;
-    amounts.deposit = readDeposit(strNoregistrasi);
-    readDiscounts(strNoregistrasi, amounts);
+    BillAmounts amounts = readAmounts(strNoregistrasi);
 
     addMainCommand(rpt, strNoregistrasi);
-    for (const char* column : {"noregistrasi",
-                               "nocm",
-                               "namapasienjk",
-                               "unit",
-                               "namakelaspd",
-                               "dokterpj",
-                               "tglregistrasi",
-                               "tipepasien",
-                               "jenisproduk",
-                               "namaproduk",
-                               "namakelas",
-                               "dokter",
-                               "jumlah",
-                               "hargajual",
-                               "diskon",
-                               "total",
-                               "ruangantindakan",
-                               "nobilling",
-                               "objectdepartemenfk",
-                               "norec_pp",
-                               "penulisresep",
-                               "tglpelayanan"}) {
-        bindColumn(rpt, QStringLiteral("fld") + QLatin1String(column), QLatin1String(column));
-    }
-    bindColumn(rpt, QStringLiteral("fldtglpelayanan2"), QStringLiteral("tglpelayanan"));
-    bindColumnOrDash(rpt, QStringLiteral("fldnamakamar"), QStringLiteral("namakamar"));
-    bindColumnOrDash(rpt, QStringLiteral("fldtglpulang"), QStringLiteral("tglpulang"));
-    bindColumnOrDash(rpt, QStringLiteral("fldnamarekanan"), QStringLiteral("namarekanan"));
-    setAmountFields(rpt, amounts);
-    bindColumn(rpt, kFldPartnerTotal, QStringLiteral("totalprekanan"));
-    bindColumn(rpt, kFldAmountDue, QStringLiteral("totalharusdibayar"));
-    bindColumn(rpt, kFldUser, QStringLiteral("user"));
+    bindItemLineColumns(rpt);
+    bindStayColumnsOrDash(rpt);
+    bindBillTotals(rpt, amounts, QStringLiteral("user"));
     fillVersionAndPrintedBy(rpt, strIdPegawai);
 
     rpt.OnFormat(QStringLiteral("Section12"), &frmCRCetakRincianBiayaBPJS::Section12_Format);

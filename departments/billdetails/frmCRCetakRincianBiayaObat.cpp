@@ -59,30 +59,20 @@ void frmCRCetakRincianBiayaObat::CetakRincianBiayaObat(QString& strNoregistrasi,
 
     service::db::SqlText = QString::fromUtf8(kMainSql);
     const SepRow sep = readSep(strNoregistrasi);
-    BillAmounts amounts;
-    amounts.deposit = readDeposit(strNoregistrasi);
-    readDiscounts(strNoregistrasi, amounts);
+    BillAmounts amounts = readAmounts(strNoregistrasi);
 
     addMainCommand(rpt, strNoregistrasi);
     fillLetterhead(rpt, LetterheadLines::NoPlaceLine);
 
-    for (const char* column :
-         {"noregistrasi", "nocm", "namapasienjk", "unit", "dokterpj", "tglregistrasi", "tipepasien",
-          "namaproduk", "hargajual", "total", "ruangantindakan", "nobilling", "objectdepartemenfk",
-          "norec_pp", "penulisresep", "namakelaspd", "jumlah"}) {
-        bindColumn(rpt, QStringLiteral("fld") + QLatin1String(column), QLatin1String(column));
-    }
+    bindColumns(rpt, {"noregistrasi", "nocm", "namapasienjk", "unit", "dokterpj", "tglregistrasi",
+                      "tipepasien", "namaproduk", "hargajual", "total", "ruangantindakan", "nobilling",
+                      "objectdepartemenfk", "norec_pp", "penulisresep", "namakelaspd", "jumlah"});
     bindColumn(rpt, QStringLiteral("fldjumlah2"), QStringLiteral("jumlah"));
-    bindColumnOrDash(rpt, QStringLiteral("fldnamakamar"), QStringLiteral("namakamar"));
-    bindColumnOrDash(rpt, QStringLiteral("fldtglpulang"), QStringLiteral("tglpulang"));
-    bindColumnOrDash(rpt, QStringLiteral("fldnamarekanan"), QStringLiteral("namarekanan"));
+    bindStayColumnsOrDash(rpt);
     applyTotalTotalTotal(rpt, strNoStruk, amounts);
     applySep(rpt, sep);
 
-    setAmountFields(rpt, amounts);
-    bindColumn(rpt, kFldPartnerTotal, QStringLiteral("totalprekanan"));
-    bindColumn(rpt, kFldAmountDue, QStringLiteral("totalharusdibayar"));
-    bindColumn(rpt, kFldUser, QStringLiteral("namauser"));
+    bindBillTotals(rpt, amounts, QStringLiteral("namauser"));
     fillVersionAndPrintedBy(rpt, strIdPegawai);
 
     rpt.OnFormat(QStringLiteral("Section9"), &frmCRCetakRincianBiayaObat::Section9_Format);

@@ -1,6 +1,5 @@
 #include "departments/billdetails/frmCRCetakRincianBiayaRanap.h"
 
-#include "common/format/Format.h"
 #include "departments/billdetails/BillConventions.h"
 #include "service/db/Koneksi.h"
 
@@ -72,17 +71,6 @@ ORDER BY sp.tglstruk, sp.nostruk, rk.namarekanan
 
 const QString kSubreport = QStringLiteral("Subreport1");
 
-// Total field A, the bill's total: the charged lines less both discounts.
-double totalFieldA(const FormatContext& section) {
-    return amountOf(section.fieldValue(QStringLiteral("sumTotal"))) -
-           amountOf(section.fieldValue(kFldMedicalFeeDiscount)) -
-           amountOf(section.fieldValue(kFldOtherDiscount));
-}
-
-QString shareText(const QVariant& value) {
-    return common::format::Format(amountOf(value), QStringLiteral("##,##0.#0"));
-}
-
 } // namespace
 
 frmCRCetakRincianBiayaRanap::frmCRCetakRincianBiayaRanap() : ReportForm(billWindowStyle()) {}
@@ -96,31 +84,21 @@ void frmCRCetakRincianBiayaRanap::CetakRincianBiayaRanap(QString& strNoregistras
 
     service::db::SqlText = QString::fromUtf8(kMainSql);
     const SepRow sep = readSep(strNoregistrasi);
-    BillAmounts amounts;
-    amounts.deposit = readDeposit(strNoregistrasi);
-    readDiscounts(strNoregistrasi, amounts);
+    BillAmounts amounts = readAmounts(strNoregistrasi);
 
     addMainCommand(rpt, strNoregistrasi);
     fillLetterhead(rpt, LetterheadLines::All);
 
-    for (const char* column :
-         {"noregistrasi", "nocm", "namapasienjk", "unit", "namakelaspd", "dokterpj", "tglregistrasi",
-          "tipepasien", "nomor", "namaproduk", "jumlah", "total", "ruangantindakan", "nobilling",
-          "objectdepartemenfk", "norec_pp", "penulisresep"}) {
-        bindColumn(rpt, QStringLiteral("fld") + QLatin1String(column), QLatin1String(column));
-    }
+    bindColumns(rpt, {"noregistrasi", "nocm", "namapasienjk", "unit", "namakelaspd", "dokterpj",
+                      "tglregistrasi", "tipepasien", "nomor", "namaproduk", "jumlah", "total",
+                      "ruangantindakan", "nobilling", "objectdepartemenfk", "norec_pp", "penulisresep"});
     bindColumn(rpt, QStringLiteral("fldjumlah2"), QStringLiteral("jumlah"));
-    bindColumnOrDash(rpt, QStringLiteral("fldnamakamar"), QStringLiteral("namakamar"));
-    bindColumnOrDash(rpt, QStringLiteral("fldtglpulang"), QStringLiteral("tglpulang"));
-    bindColumnOrDash(rpt, QStringLiteral("fldnamarekanan"), QStringLiteral("namarekanan"));
+    bindStayColumnsOrDash(rpt);
 
     applyTotalTotalTotal(rpt, strNoStruk, amounts);
     applySep(rpt, sep);
 
-    setAmountFields(rpt, amounts);
-    bindColumn(rpt, kFldPartnerTotal, QStringLiteral("totalprekanan"));
-    bindColumn(rpt, kFldAmountDue, QStringLiteral("totalharusdibayar"));
-    bindColumn(rpt, kFldUser, QStringLiteral("namauser"));
+    bindBillTotals(rpt, amounts, QStringLiteral("namauser"));
     fillVersionAndPrintedBy(rpt, strIdPegawai);
 
     // Read after the deposit, which shares Rs2.
@@ -145,13 +123,14 @@ void frmCRCetakRincianBiayaRanap::CetakRincianBiayaRanap(QString& strNoregistras
 }
 
 void frmCRCetakRincianBiayaRanap::Section14_Format(FormatContext& section) {
-    const double a = totalFieldA(section);
+    // Total field A, the bill's total: the charged lines less both discounts.
+    const double a = linesLessDiscounts(section);
     const double p = amountOf(section.fieldValue(kFldPartnerTotal));
-    section.SetText(QStringLiteral("txtTotal"),
-                    common::format::Format(common::format::roundHalfEven(a), QStringLiteral("##,##0.00")));
+    section.SetText(QStringLiteral("txtTotal"), wholeTotalText(a));
     section.SetText(QStringLiteral("txtBagianRekanan"), shareText(p));
-    section.SetText(QStringLiteral("txtJumlahLain1"), shareText(section.fieldValue(kFldConstant1)));
-    section.SetText(QStringLiteral("txtBagianPasien"), shareText(section.fieldValue(kFldAmountDue)));
-    section.SetText(QStringLiteral("txtJumlahLain2"), shareText(section.fieldValue(kFldConstant2)));
+    section.SetText(QStringLiteral("txtJumlahLain1"), shareText(amountOf(section.fieldValue(kFldConstant1))));
+    section.SetText(QStringLiteral("txtBagianPasien"),
+                    shareText(amountOf(section.fieldValue(kFldAmountDue))));
+    section.SetText(QStringLiteral("txtJumlahLain2"), shareText(amountOf(section.fieldValue(kFldConstant2))));
     section.SetText(QStringLiteral("txtTerbilang"), amountWords(p != 0 ? p : a));
 }

@@ -1,6 +1,5 @@
 #include "departments/billdetails/frmCRCetakRincianBiaya_kelasdijamin.h"
 
-#include "common/format/Format.h"
 #include "departments/billdetails/BillConventions.h"
 #include "platform/report/Report.h"
 #include "service/db/Koneksi.h"
@@ -19,10 +18,6 @@ WHERE tb.noregistrasi = $1
 ORDER BY tb.tglpelayanan, tb.namaproduk
 )sql";
 
-// Pattern W: the whole total; pattern V: the shares and further amounts.
-const QString kPatternW = QStringLiteral("##,##0.00");
-const QString kPatternV = QStringLiteral("##,##0.#0");
-
 } // namespace
 
 frmCRCetakRincianBiaya_kelasdijamin::frmCRCetakRincianBiaya_kelasdijamin() : ReportForm(billWindowStyle()) {}
@@ -37,48 +32,15 @@ void frmCRCetakRincianBiaya_kelasdijamin::CetakRincianBiaya(QString& strNoregist
 
     service::db::SqlText = QString::fromUtf8(kMainSql);
     const SepRow sep = readSep(strNoregistrasi);
-    BillAmounts amounts;
-    amounts.deposit = readDeposit(strNoregistrasi);
-    readDiscounts(strNoregistrasi, amounts);
+    BillAmounts amounts = readAmounts(strNoregistrasi);
 
     addMainCommand(rpt, strNoregistrasi);
     fillLetterhead(rpt, LetterheadLines::All);
 
-    for (const char* column : {"noregistrasi",
-                               "nocm",
-                               "namapasienjk",
-                               "unit",
-                               "namakelaspd",
-                               "dokterpj",
-                               "tglregistrasi",
-                               "tipepasien",
-                               "jenisproduk",
-                               "namaproduk",
-                               "namakelas",
-                               "dokter",
-                               "jumlah",
-                               "hargajual",
-                               "diskon",
-                               "total",
-                               "ruangantindakan",
-                               "nobilling",
-                               "objectdepartemenfk",
-                               "norec_pp",
-                               "penulisresep",
-                               "nama_kelasasal",
-                               "hargajual_kelasasal",
-                               "total_kelasasal",
-                               "tglpelayanan"}) {
-        bindColumn(rpt, QStringLiteral("fld") + QLatin1String(column), QLatin1String(column));
-    }
-    bindColumn(rpt, QStringLiteral("fldtglpelayanan2"), QStringLiteral("tglpelayanan"));
-    bindColumnOrDash(rpt, QStringLiteral("fldnamakamar"), QStringLiteral("namakamar"));
-    bindColumnOrDash(rpt, QStringLiteral("fldtglpulang"), QStringLiteral("tglpulang"));
-    bindColumnOrDash(rpt, QStringLiteral("fldnamarekanan"), QStringLiteral("namarekanan"));
-    setAmountFields(rpt, amounts);
-    bindColumn(rpt, kFldPartnerTotal, QStringLiteral("totalprekanan"));
-    bindColumn(rpt, kFldAmountDue, QStringLiteral("totalharusdibayar"));
-    bindColumn(rpt, kFldUser, QStringLiteral("user"));
+    bindItemLineColumns(rpt);
+    bindColumns(rpt, {"nama_kelasasal", "hargajual_kelasasal", "total_kelasasal"});
+    bindStayColumnsOrDash(rpt);
+    bindBillTotals(rpt, amounts, QStringLiteral("user"));
     applySep(rpt, sep);
     fillVersionAndPrintedBy(rpt, strIdPegawai);
 
@@ -89,18 +51,15 @@ void frmCRCetakRincianBiaya_kelasdijamin::CetakRincianBiaya(QString& strNoregist
 }
 
 void frmCRCetakRincianBiaya_kelasdijamin::Section11_Format(platform::report::FormatContext& section) {
-    using common::format::Format;
     // Total field A: the lines' totals in their own class.
     const double a = amountOf(section.fieldValue(QStringLiteral("sumTotal")));
-    section.SetText(QStringLiteral("txtTotal"), Format(common::format::roundHalfEven(a), kPatternW));
+    section.SetText(QStringLiteral("txtTotal"), wholeTotalText(a));
     section.SetText(QStringLiteral("txtBagianRekanan"),
-                    Format(amountOf(section.fieldValue(kFldPartnerTotal)), kPatternV));
-    section.SetText(QStringLiteral("txtJumlahLain1"),
-                    Format(amountOf(section.fieldValue(kFldConstant1)), kPatternV));
+                    shareText(amountOf(section.fieldValue(kFldPartnerTotal))));
+    section.SetText(QStringLiteral("txtJumlahLain1"), shareText(amountOf(section.fieldValue(kFldConstant1))));
     const double due = amountOf(section.fieldValue(kFldAmountDue));
-    section.SetText(QStringLiteral("txtBagianPasien"), Format(due >= 0 ? due : 0.0, kPatternV));
-    section.SetText(QStringLiteral("txtJumlahLain2"),
-                    Format(amountOf(section.fieldValue(kFldConstant2)), kPatternV));
+    section.SetText(QStringLiteral("txtBagianPasien"), shareText(due >= 0 ? due : 0.0));
+    section.SetText(QStringLiteral("txtJumlahLain2"), shareText(amountOf(section.fieldValue(kFldConstant2))));
 }
 
 void frmCRCetakRincianBiaya_kelasdijamin::Section14_Format(platform::report::FormatContext& section) {

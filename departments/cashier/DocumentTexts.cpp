@@ -1,7 +1,9 @@
 #include "departments/cashier/DocumentTexts.h"
 
 #include "common/format/Format.h"
+#include "departments/report_window/Letterhead.h"
 #include "service/db/HospitalProfile.h"
+#include "service/db/Koneksi.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -10,6 +12,30 @@ namespace cashier {
 
 QString textOrDash(const service::db::Recordset& rs, const QString& column) {
     return rs.Text(column, QStringLiteral("-"));
+}
+
+void readOnRs5(platform::report::Report& report, const QString& sql, const QString& value) {
+    service::db::OpenRs5(sql, {value});
+    report.Database().AddADOCommand(service::db::DbConnectionString(), {sql, {value}});
+}
+
+void fillLetterheadWithCity(platform::report::Report& report) {
+    report.SetText("txtNamaRs", report_window::hospitalFullName());
+    report.SetText("txtAlamatRs", report_window::hospitalAddressLine());
+    report.SetText("txtKota", service::db::HospitalProfile().City);
+}
+
+void fillPatientBlock(platform::report::Report& report, const QString& strIdPegawai) {
+    using service::db::Rs5;
+    report.SetText("txtNoCm", textOrDash(Rs5, "nocm"));
+    report.SetText("txtNamaPasien", textOrDash(Rs5, "namapasien"));
+    report.SetText("txtTglLahir", textOrDash(Rs5, "tgllahir"));
+    report.SetText("txtTglRegistrasi", textOrDash(Rs5, "tglregistrasi"));
+    report.SetText("txtDepartemen", textOrDash(Rs5, "namadepartemen"));
+    report.SetText("txtRuangan", textOrDash(Rs5, "ruangrawat"));
+    report.SetText("txtKelas", textOrDash(Rs5, "namakelas"));
+    report.SetText("txtOperator", strIdPegawai);
+    report.SetText("txtOperator2", strIdPegawai);
 }
 
 QString todayText() {

@@ -4,6 +4,7 @@
 #include "common/words/Terbilang.h"
 #include "departments/cashier/DocumentTexts.h"
 #include "departments/report_window/Letterhead.h"
+#include "service/db/Koneksi.h"
 
 namespace cashier::service_receipt {
 
@@ -42,8 +43,21 @@ void fillLetterhead(Report& report) {
     report.SetText("txtTempat", report_window::hospitalPlace());
 }
 
+void readLines(Report& report, const char* sql, const QString& strNorec, const FieldColumns& columns) {
+    service::db::OpenRs1(sql, {strNorec});
+    report.Database().AddADOCommand(service::db::DbConnectionString(), {sql, {strNorec}});
+    fillLetterhead(report);
+    bindFields(report, columns);
+}
+
+QString birthDateText() {
+    using service::db::Rs1;
+    return Rs1.Eof() || Rs1.IsNull("tgllahir") ? QStringLiteral("-") : Rs1.Text("tglKelahiran");
+}
+
 void installSectionHandlers(Report& report, Words words) {
-    report.OnFormat("Section7", [](FormatContext& ctx) { ctx.SetText("txtVersi", report_window::versionText()); });
+    report.OnFormat("Section7",
+                    [](FormatContext& ctx) { ctx.SetText("txtVersi", report_window::versionText()); });
     report.OnFormat("Section9", [words](FormatContext& ctx) {
         const double total = ctx.fieldValue("sumTotal").toDouble();
         const QString text = words == Words::Upper

@@ -28,6 +28,14 @@ void bindFields(platform::report::Report& report, const FieldColumns& columns);
 // Hospital name, address line, contact line and place (city and ", ").
 void fillLetterhead(platform::report::Report& report);
 
+// The receipt's lines: `sql` ($1 the norec) read on Rs1 for the texts and
+// handed to the report, then the letterhead and the fields of `columns`.
+void readLines(platform::report::Report& report, const char* sql, const QString& strNorec,
+               const FieldColumns& columns);
+// The birth date of Rs1's first line as the query wrote it (column
+// tglKelahiran); "-" without a line or a birth date.
+QString birthDateText();
+
 // How the words under the total are written.
 enum class Words {
     RupiahFromRoundedText, // the total rounded half to even, through RupiahWordsFromText

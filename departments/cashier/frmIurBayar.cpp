@@ -3,11 +3,9 @@
 #include "common/format/Format.h"
 #include "departments/cashier/DocumentTexts.h"
 #include "departments/report_window/Letterhead.h"
-#include "service/db/HospitalProfile.h"
 #include "service/db/Koneksi.h"
 
 using cashier::textOrDash;
-using service::db::OpenRs5;
 using service::db::Rs5;
 
 namespace {
@@ -48,26 +46,15 @@ frmIurBayar::frmIurBayar()
 void frmIurBayar::Cetak(QString& strNoStruk, QString& strIdPegawai, QString& view) {
     beginPrintProcedure();
     auto& rpt = newReport(QStringLiteral("crBuktiIurBayar"));
-    OpenRs5(kProofSql, {strNoStruk});
-    rpt.Database().AddADOCommand(service::db::DbConnectionString(), {kProofSql, {strNoStruk}});
+    cashier::readOnRs5(rpt, kProofSql, strNoStruk);
     rpt.OnFormat("Section11", [](platform::report::FormatContext& ctx) {
         ctx.SetText("txtVersi", report_window::versionText());
     });
 
-    rpt.SetText("txtNamaRs", report_window::hospitalFullName());
-    rpt.SetText("txtAlamatRs", report_window::hospitalAddressLine());
-    rpt.SetText("txtKota", service::db::HospitalProfile().City);
+    cashier::fillLetterheadWithCity(rpt);
     // A bill without guarantor details still prints, with the template's own texts.
     if (!Rs5.Eof()) {
-        rpt.SetText("txtNoCm", textOrDash(Rs5, "nocm"));
-        rpt.SetText("txtNamaPasien", textOrDash(Rs5, "namapasien"));
-        rpt.SetText("txtTglLahir", textOrDash(Rs5, "tgllahir"));
-        rpt.SetText("txtTglRegistrasi", textOrDash(Rs5, "tglregistrasi"));
-        rpt.SetText("txtDepartemen", textOrDash(Rs5, "namadepartemen"));
-        rpt.SetText("txtRuangan", textOrDash(Rs5, "ruangrawat"));
-        rpt.SetText("txtKelas", textOrDash(Rs5, "namakelas"));
-        rpt.SetText("txtOperator", strIdPegawai);
-        rpt.SetText("txtOperator2", strIdPegawai);
+        cashier::fillPatientBlock(rpt, strIdPegawai);
         rpt.SetText("txtKelasAwal", textOrDash(Rs5, "kelasawal"));
         rpt.SetText("txtKelasTujuan", textOrDash(Rs5, "kelastujuan"));
         rpt.SetText("txtTagihanKelasAwal", amount("totaltagihankelasawal"));

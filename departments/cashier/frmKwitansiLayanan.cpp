@@ -6,9 +6,7 @@
 #include "service/db/Koneksi.h"
 
 using common::format::Format;
-using service::db::OpenRs1;
 using service::db::OpenRs2;
-using service::db::Rs1;
 using service::db::Rs2;
 
 namespace {
@@ -72,12 +70,10 @@ void frmKwitansiLayanan::Cetak(QString& strNorec, QString& strKeterangan, QStrin
     beginPrintProcedure();
     auto& rpt = newReport(QStringLiteral("Cr_cetakkwitansiayanan"));
 
-    OpenRs1(kLinesSql, {strNorec});
+    receipt::readLines(rpt, kLinesSql, strNorec, kColumns);
     OpenRs2(kPaymentSql, {strNorec});
-    rpt.Database().AddADOCommand(service::db::DbConnectionString(), {kLinesSql, {strNorec}});
 
-    const QString birthDate =
-        Rs1.Eof() || Rs1.IsNull("tgllahir") ? QStringLiteral("-") : Rs1.Text("tglKelahiran");
+    const QString birthDate = receipt::birthDateText();
 
     // Without a payment row the receipt still prints, with dashes and zeros.
     QString cashierName = QStringLiteral("-"), paidOn = QStringLiteral("-"),
@@ -93,8 +89,6 @@ void frmKwitansiLayanan::Cetak(QString& strNorec, QString& strKeterangan, QStrin
         paid = qint64(common::format::roundHalfEven(Rs2.Fields("totaldibayar").toDouble()));
     }
 
-    receipt::fillLetterhead(rpt);
-    receipt::bindFields(rpt, kColumns);
     rpt.SetText("txtOperator", strIdPegawai.toUpper());
     rpt.SetText("txtTglBayar", paidOn);
     rpt.SetText("txtTglLahir", birthDate);

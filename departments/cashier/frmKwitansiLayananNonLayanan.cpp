@@ -7,7 +7,6 @@
 #include <QLocale>
 
 using common::format::Format;
-using service::db::OpenRs1;
 using service::db::Rs1;
 
 namespace {
@@ -67,13 +66,10 @@ void frmKwitansiLayananNonLayanan::Cetak(QString& strNorec, QString& strKeterang
     beginPrintProcedure();
     auto& rpt = newReport(QStringLiteral("Cr_cetakkwitansiayananpiutang"));
 
-    OpenRs1(kLinesSql, {strNorec});
-    rpt.Database().AddADOCommand(service::db::DbConnectionString(), {kLinesSql, {strNorec}});
+    receipt::readLines(rpt, kLinesSql, strNorec, kColumns);
+    // This query carries no written birth date: the workstation writes it.
     const QString birthDate =
         Rs1.Eof() || Rs1.IsNull("tgllahir") ? QStringLiteral("-") : defaultDateText(Rs1.Fields("tgllahir"));
-
-    receipt::fillLetterhead(rpt);
-    receipt::bindFields(rpt, kColumns);
     rpt.SetText("txtTglLahir", birthDate);
     rpt.SetText("txtUangDiterima", QStringLiteral("Rp. ") + Format(0, QStringLiteral("#,##0.#0")));
     rpt.SetText("txtPembulatan", QStringLiteral("Rp. ") + Format(0, QStringLiteral("##,##0.00")));

@@ -5,8 +5,6 @@
 #include "service/db/Koneksi.h"
 
 using common::format::Format;
-using service::db::OpenRs1;
-using service::db::Rs1;
 
 namespace {
 
@@ -69,17 +67,11 @@ void frmKwitansiLayananPiutang::Cetak(QString& strNorec, QString& strKeterangan,
     beginPrintProcedure();
     auto& rpt = newReport(QStringLiteral("Cr_cetakkwitansiayananpiutang"));
 
-    OpenRs1(kLinesSql, {strNorec});
-    rpt.Database().AddADOCommand(service::db::DbConnectionString(), {kLinesSql, {strNorec}});
-    const QString birthDate =
-        Rs1.Eof() || Rs1.IsNull("tgllahir") ? QStringLiteral("-") : Rs1.Text("tglKelahiran");
-
-    receipt::fillLetterhead(rpt);
-    receipt::bindFields(rpt, kColumns);
+    receipt::readLines(rpt, kLinesSql, strNorec, kColumns);
     // No payment stands behind this receipt: its payment texts stay blank.
     rpt.SetText("txtOperator", strIdPegawai.toUpper());
     rpt.SetText("txtTglBayar", QString());
-    rpt.SetText("txtTglLahir", birthDate);
+    rpt.SetText("txtTglLahir", receipt::birthDateText());
     rpt.SetText("txtUangDiterima", QStringLiteral("Rp. ") + Format(QVariant(), QStringLiteral("#,##0.#0")));
     rpt.SetText("txtPembulatan", QStringLiteral("Rp. ") + Format(0, QStringLiteral("##,##0.00")));
     rpt.SetText("txtTotalBayar", QStringLiteral("Rp. ") + Format(QVariant(), QStringLiteral("##,##0.00")));

@@ -4,14 +4,29 @@
 #include "departments/cashier/DocumentTexts.h"
 #include "departments/cashier/ReceiptRounding.h"
 #include "departments/report_window/Letterhead.h"
-#include "service/db/HospitalProfile.h"
 #include "service/db/Koneksi.h"
 
 using cashier::textOrDash;
-using service::db::OpenRs5;
 using service::db::Rs5;
 
 namespace {
+
+// From a service line to its visit, registration, patient, product, last
+// room and visit room (with their departments), patient group, sex and class:
+// the rows both the bill's services and a registration's prescriptions join.
+#define PATIENT_CONTEXT_JOINS                                                                                \
+    "\n"                                                                                                     \
+    "    JOIN antrianpasiendiperiksa_t apd ON apd.norec = pp.noregistrasifk\n"                               \
+    "    JOIN pasiendaftar_t pd ON pd.norec = apd.noregistrasifk\n"                                          \
+    "    JOIN pasien_m pm ON pm.id = pd.nocmfk\n"                                                            \
+    "    LEFT JOIN produk_m pr ON pr.id = pp.produkfk\n"                                                     \
+    "    LEFT JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk\n"                                         \
+    "    LEFT JOIN departemen_m dp ON dp.id = ru.objectdepartemenfk\n"                                       \
+    "    LEFT JOIN ruangan_m ru2 ON ru2.id = apd.objectruanganfk\n"                                          \
+    "    LEFT JOIN departemen_m dp2 ON dp2.id = ru2.objectdepartemenfk\n"                                    \
+    "    LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk\n"                           \
+    "    LEFT JOIN jeniskelamin_m jk ON jk.id = pm.objectjeniskelaminfk\n"                                   \
+    "    LEFT JOIN kelas_m kl ON kl.id = pd.objectkelasfk\n"
 
 // The services of one bill: one line for drugs and consumables and one per
 // department of the visit rooms. Lines of one product with the same quantity
@@ -28,19 +43,8 @@ FROM (
            pp.jumlah,
            sum((coalesce(pp.hargajual, 0) - coalesce(pp.hargadiscount, 0)) * pp.jumlah + coalesce(pp.jasa, 0)) AS total
     FROM pelayananpasien_t pp
-    JOIN strukpelayanan_t sp ON sp.norec = pp.strukfk
-    JOIN antrianpasiendiperiksa_t apd ON apd.norec = pp.noregistrasifk
-    JOIN pasiendaftar_t pd ON pd.norec = apd.noregistrasifk
-    JOIN pasien_m pm ON pm.id = pd.nocmfk
-    LEFT JOIN produk_m pr ON pr.id = pp.produkfk
-    LEFT JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk
-    LEFT JOIN departemen_m dp ON dp.id = ru.objectdepartemenfk
-    LEFT JOIN ruangan_m ru2 ON ru2.id = apd.objectruanganfk
-    LEFT JOIN departemen_m dp2 ON dp2.id = ru2.objectdepartemenfk
-    LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk
-    LEFT JOIN jeniskelamin_m jk ON jk.id = pm.objectjeniskelaminfk
-    LEFT JOIN kelas_m kl ON kl.id = pd.objectkelasfk
-    WHERE sp.nostruk = $1
+    JOIN strukpelayanan_t sp ON sp.norec = pp.strukfk)sql" PATIENT_CONTEXT_JOINS
+                           R"sql(    WHERE sp.nostruk = $1
     GROUP BY pm.nocm, ru2.namaruangan, pr.namaproduk, pp.isobat, dp2.namadepartemen, pp.jumlah, sp.nostruk,
              ru.namaruangan, dp.namadepartemen, pd.tglregistrasi, pm.tgllahir, pm.namapasien, jk.reportdisplay,
              kp.kelompokpasien, kl.namakelas
@@ -61,19 +65,8 @@ FROM (
            sum((coalesce(pp.hargajual, 0) - coalesce(pp.hargadiscount, 0)) * pp.jumlah + coalesce(pp.jasa, 0)) AS total,
            rr.namaruangan AS depo
     FROM pelayananpasien_t pp
-    JOIN strukresep_t sr ON sr.norec = pp.strukresepfk
-    JOIN antrianpasiendiperiksa_t apd ON apd.norec = pp.noregistrasifk
-    JOIN pasiendaftar_t pd ON pd.norec = apd.noregistrasifk
-    JOIN pasien_m pm ON pm.id = pd.nocmfk
-    LEFT JOIN produk_m pr ON pr.id = pp.produkfk
-    LEFT JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk
-    LEFT JOIN departemen_m dp ON dp.id = ru.objectdepartemenfk
-    LEFT JOIN ruangan_m ru2 ON ru2.id = apd.objectruanganfk
-    LEFT JOIN departemen_m dp2 ON dp2.id = ru2.objectdepartemenfk
-    LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk
-    LEFT JOIN jeniskelamin_m jk ON jk.id = pm.objectjeniskelaminfk
-    LEFT JOIN kelas_m kl ON kl.id = pd.objectkelasfk
-    LEFT JOIN ruangan_m rr ON rr.id = sr.ruanganfk
+    JOIN strukresep_t sr ON sr.norec = pp.strukresepfk)sql" PATIENT_CONTEXT_JOINS
+                                R"sql(    LEFT JOIN ruangan_m rr ON rr.id = sr.ruanganfk
     WHERE pd.noregistrasi = $1
     GROUP BY pm.nocm, ru2.namaruangan, pr.namaproduk, pp.isobat, dp2.namadepartemen, pp.jumlah, sr.noresep,
              ru.namaruangan, dp.namadepartemen, pd.tglregistrasi, pm.tgllahir, pm.namapasien, jk.reportdisplay,
@@ -108,6 +101,8 @@ FROM (
 GROUP BY x.nocm, x.nostruk, x.tglregistrasi, x.tgllahir, x.namapasien, x.namaproduk, x.depo
 )sql";
 
+#undef PATIENT_CONTEXT_JOINS
+
 const char* queryFor(const QString& jenisLayanan) {
     if (jenisLayanan == QLatin1String("LAYANAN")) return kServicesSql;
     if (jenisLayanan == QLatin1String("RESEP")) return kPrescriptionsSql;
@@ -133,25 +128,14 @@ void frmSuratPerintahBayar::Cetak(QString& strNoStruk, QString& jenisLayanan, QS
     beginPrintProcedure();
     auto& rpt = newReport(QStringLiteral("crSuratPerintahBayar"));
     const QString sql = QString::fromUtf8(queryFor(jenisLayanan));
-    OpenRs5(sql, {strNoStruk});
-    rpt.Database().AddADOCommand(service::db::DbConnectionString(), {sql, {strNoStruk}});
+    cashier::readOnRs5(rpt, sql, strNoStruk);
     rpt.OnFormat("Section11", writeRoundedTotal);
 
-    rpt.SetText("txtNamaRs", report_window::hospitalFullName());
-    rpt.SetText("txtAlamatRs", report_window::hospitalAddressLine());
-    rpt.SetText("txtKota", service::db::HospitalProfile().City);
+    cashier::fillLetterheadWithCity(rpt);
     // Charges that match nothing still give an order, with the template's own texts.
     if (!Rs5.Eof()) {
         rpt.SetText("txtNoStruk", textOrDash(Rs5, "nostruk"));
-        rpt.SetText("txtNoCm", textOrDash(Rs5, "nocm"));
-        rpt.SetText("txtNamaPasien", textOrDash(Rs5, "namapasien"));
-        rpt.SetText("txtTglLahir", textOrDash(Rs5, "tgllahir"));
-        rpt.SetText("txtTglRegistrasi", textOrDash(Rs5, "tglregistrasi"));
-        rpt.SetText("txtDepartemen", textOrDash(Rs5, "namadepartemen"));
-        rpt.SetText("txtRuangan", textOrDash(Rs5, "ruangrawat"));
-        rpt.SetText("txtKelas", textOrDash(Rs5, "namakelas"));
-        rpt.SetText("txtOperator", strIdPegawai);
-        rpt.SetText("txtOperator2", strIdPegawai);
+        cashier::fillPatientBlock(rpt, strIdPegawai);
         rpt.SetText("txtDepo", textOrDash(Rs5, "depo"));
     }
     rpt.SetUnboundFieldSource("fldNamaProduk", "{ado.namaproduk}");

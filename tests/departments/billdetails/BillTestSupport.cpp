@@ -1,15 +1,5 @@
 #include "tests/departments/billdetails/BillTestSupport.h"
 
-#include <QCoreApplication>
-
-#include "platform/desktop/Folders.h"
-#include "service/db/HospitalProfile.h"
-#include "service/db/Koneksi.h"
-#include "service/settings/SavetoFile.h"
-
-#include <QApplication>
-#include <QLocale>
-
 namespace billtest {
 
 namespace {
@@ -110,54 +100,19 @@ FROM (VALUES
 testsupport::DbValues BillTest::values;
 
 void BillTest::SetUpTestSuite() {
-    static bool loaded = false;
-    if (loaded || !testsupport::databaseAvailable()) return;
-    values = testsupport::freshDatabase();
-    testsupport::exec(QString::fromUtf8(kFixture));
-    loaded = true;
+    values = testsupport::department::loadFixture(kFixture);
 }
 
 void BillTest::SetUp() {
     REQUIRE_DATABASE();
-    ASSERT_TRUE(dir.isValid());
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    // What the main window sets at start; the bills print it.
-    QCoreApplication::setApplicationVersion(QStringLiteral("RS 2026-12-15 build 1.7"));
-    platform::desktop::setDriveRoot(dir.path());
-    platform::desktop::setAppDir(dir.path());
-    using service::settings::WriteIniApp;
-    WriteIniApp("Setting.ini", "Koneksi", "a", values.host);
-    WriteIniApp("Setting.ini", "Koneksi", "b", values.port);
-    WriteIniApp("Setting.ini", "Koneksi", "c", values.user);
-    WriteIniApp("Setting.ini", "Koneksi", "d", values.password);
-    WriteIniApp("Setting.ini", "Koneksi", "e", values.database);
-    service::settings::WriteIniDrive("Setting.ini", "Printer", "RincianBiayaPelayanan", kBillPrinter);
-    service::settings::WriteIniDrive("Setting.ini", "Printer", "RincianObatAlkes", kDrugBillPrinter);
-    service::db::OpenConnection();
-    ASSERT_TRUE(service::db::ConnectionIsOpen());
-    service::db::ProfileRecord profile;
-    profile.ExternalName = "Rsud Velmara";
-    profile.FullName = "Rumah Sakit Umum Daerah Velmara";
-    profile.Address = "Jl. Merdeka No. 10";
-    profile.PostalCode = "40111";
-    profile.PhoneLine = "Tlpn. (022) 555-0100";
-    profile.FaxLine = "Fax. (022) 555-0101";
-    profile.EmailLine = "Email. info@velmara.example";
-    profile.WebsiteLine = "Website www.velmara.example";
-    profile.City = "Velmara";
-    service::db::SetHospitalProfile(profile);
-    platform::printing::setPrinting(&recorder);
+    ASSERT_NO_FATAL_FAILURE(setUpEnvironment(
+        values, {{"RincianBiayaPelayanan", kBillPrinter}, {"RincianObatAlkes", kDrugBillPrinter}},
+        // The bills print the version the main window sets at start.
+        {.applicationVersion = QStringLiteral("RS 2026-12-15 build 1.7")}));
 }
 
 void BillTest::TearDown() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (dynamic_cast<report_window::ReportForm*>(widget)) widget->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    platform::printing::setPrinting(nullptr);
-    service::db::CloseConnection();
-    platform::desktop::setDriveRoot({});
-    platform::desktop::setAppDir({});
-    QLocale::setDefault(QLocale::c());
+    tearDownEnvironment();
 }
 
 const platform::document::RenderedDocument& BillTest::printed() {

@@ -6,19 +6,7 @@
 #include "departments/report_window/CallOutcome.h"
 #include "departments/report_window/DefaultInstance.h"
 #include "departments/report_window/ReportForm.h"
-#include "platform/printing/JobRecorder.h"
-#include "tests/support/TestDatabase.h"
-
-#include <QApplication>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-
-#include <ostream>
-
-// Readable failures: texts as texts, not as bytes.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
+#include "tests/support/department/DepartmentTestEnvironment.h"
 
 namespace billtest {
 
@@ -35,7 +23,7 @@ inline const QString kHalfDown = QStringLiteral("2402000005");      // one line 
 inline const QString kHalfUp = QStringLiteral("2402000006");        // 2501.5, amount due -500
 inline const QString kPrescriptions = QStringLiteral("2402000007"); // prescribed lines
 
-class BillTest : public ::testing::Test {
+class BillTest : public testsupport::department::DepartmentTest {
 protected:
     static void SetUpTestSuite();
     void SetUp() override;
@@ -54,17 +42,7 @@ protected:
 
     // The one job printed since the last clear (fails the test otherwise).
     const platform::document::RenderedDocument& printed();
-    // Visible preview windows of a class.
-    template <class Window> QList<Window*> previews() {
-        QList<Window*> shown;
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* window = dynamic_cast<Window*>(widget); window && window->isVisible()) shown << window;
-        return shown;
-    }
-
     static testsupport::DbValues values;
-    QTemporaryDir dir;
-    platform::printing::JobRecorder recorder{{"PDF", kBillPrinter, kDrugBillPrinter}, "PDF"};
 };
 
 } // namespace billtest

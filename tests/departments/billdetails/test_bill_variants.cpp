@@ -14,12 +14,8 @@ using platform::document::RenderedDocument;
 
 namespace {
 
-using Texts = std::map<QString, QString>;
-
-void expectTexts(const RenderedDocument& doc, const Texts& texts) {
-    for (const auto& [object, text] : texts)
-        EXPECT_EQ(doc.textOf(object), text) << object.toStdString();
-}
+using testsupport::department::expectTexts;
+using testsupport::department::Texts;
 
 // --- insured-patient bill --------------------------------------------------------------
 

@@ -204,11 +204,8 @@ INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, ju
 
 void RecapTest::SetUpTestSuite() {
     BillTest::SetUpTestSuite();
-    static bool loaded = false;
-    if (loaded || !testsupport::databaseAvailable()) return;
     for (const char* sql : {kMasters, kInpatient, kComponentRows, kRecaps, kPatientBills})
-        testsupport::exec(QString::fromUtf8(sql));
-    loaded = true;
+        testsupport::department::loadFixture(sql);
 }
 
 void RecapTest::SetUp() {
@@ -218,11 +215,6 @@ void RecapTest::SetUp() {
     service::settings::WriteIniDrive("Setting.ini", "Printer", "Billing", kBillingPrinter);
     recorder.setInstalledPrinters(
         {"PDF", billtest::kBillPrinter, billtest::kDrugBillPrinter, kRekapPrinter, kBillingPrinter});
-}
-
-void expectTexts(const platform::document::RenderedDocument& doc, const Texts& texts) {
-    for (const auto& [object, text] : texts)
-        EXPECT_EQ(doc.textOf(object), text) << object.toStdString();
 }
 
 } // namespace recaptest

@@ -30,7 +30,8 @@ inline const QString kNoServices = QStringLiteral("2403100032");  // nothing cha
 inline const QString kZeroBill = QStringLiteral("2403100033"); // total 0, no partner, no discharge, no room
 inline const QString kNegativeBill = QStringLiteral("2403100034"); // a discount above the price
 
-using Texts = std::map<QString, QString>;
+using testsupport::department::expectTexts;
+using testsupport::department::Texts;
 
 class RecapTest : public billtest::BillTest {
 protected:
@@ -48,7 +49,5 @@ protected:
         return printed();
     }
 };
-
-void expectTexts(const platform::document::RenderedDocument& doc, const Texts& texts);
 
 } // namespace recaptest

@@ -1,12 +1,6 @@
 #include "tests/departments/cashier/test_documents_fixture.h"
 
-#include "platform/desktop/Folders.h"
-#include "service/db/HospitalProfile.h"
-#include "service/db/Koneksi.h"
-#include "service/settings/SavetoFile.h"
-
 #include <QCoreApplication>
-#include <QLocale>
 
 namespace cashierdocs {
 
@@ -149,60 +143,17 @@ INSERT INTO strukbuktipengeluaran_t (norec, nosbk, nostrukfk, tglsbk, totaldibay
 testsupport::DbValues DocumentTest::values;
 
 void DocumentTest::SetUpTestSuite() {
-    static bool loaded = false;
-    if (loaded || !testsupport::databaseAvailable()) return;
-    loaded = true;
-    values = testsupport::freshDatabase();
-    testsupport::exec(kFixture);
+    values = testsupport::department::loadFixture(kFixture);
 }
 
 void DocumentTest::SetUp() {
     REQUIRE_DATABASE();
-    ASSERT_TRUE(dir.isValid());
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QCoreApplication::setApplicationVersion(kVersion);
-    platform::desktop::setDriveRoot(dir.path());
-    platform::desktop::setAppDir(dir.path());
-    using service::settings::WriteIniApp;
-    WriteIniApp("Setting.ini", "Koneksi", "a", values.host);
-    WriteIniApp("Setting.ini", "Koneksi", "b", values.port);
-    WriteIniApp("Setting.ini", "Koneksi", "c", values.user);
-    WriteIniApp("Setting.ini", "Koneksi", "d", values.password);
-    WriteIniApp("Setting.ini", "Koneksi", "e", values.database);
-    QStringList installed{"PDF"};
-    for (const auto& [key, printer] : kPrinters) {
-        service::settings::WriteIniDrive("Setting.ini", "Printer", key, printer);
-        installed << printer;
-    }
-    recorder.setInstalledPrinters(installed);
-    recorder.setDefaultPrinter("PDF");
-    service::db::OpenConnection();
-    ASSERT_TRUE(service::db::ConnectionIsOpen());
-    service::db::ProfileRecord profile;
-    profile.ExternalName = "Rsud Velmara";
-    profile.FullName = "Rumah Sakit Umum Daerah Velmara";
-    profile.Address = "Jl. Merdeka No. 10";
-    profile.PostalCode = "40111";
-    profile.PhoneLine = "Tlpn. (022) 555-0100";
-    profile.FaxLine = "Fax. (022) 555-0101";
-    profile.EmailLine = "Email. info@velmara.example";
-    profile.WebsiteLine = "Website www.velmara.example";
-    profile.City = "Velmara";
-    service::db::SetHospitalProfile(profile);
-    platform::printing::setPrinting(&recorder);
-    report_window::beginCall();
+    ASSERT_NO_FATAL_FAILURE(
+        setUpEnvironment(values, kPrinters, {.applicationVersion = kVersion, .beginCall = true}));
 }
 
 void DocumentTest::TearDown() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (dynamic_cast<report_window::ReportForm*>(widget)) widget->close();
-    }
-    endRequest();
-    platform::printing::setPrinting(nullptr);
-    service::db::CloseConnection();
-    platform::desktop::setDriveRoot({});
-    platform::desktop::setAppDir({});
-    QLocale::setDefault(QLocale::c());
+    tearDownEnvironment();
 }
 
 const platform::printing::RecordedJob& DocumentTest::onlyJob() {
@@ -213,12 +164,6 @@ const platform::printing::RecordedJob& DocumentTest::onlyJob() {
 
 void DocumentTest::endRequest() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void expectTexts(const platform::document::RenderedDocument& doc, const Texts& texts) {
-    for (const auto& [object, text] : texts) {
-        EXPECT_EQ(doc.textOf(object), text) << object.toStdString();
-    }
 }
 
 } // namespace cashierdocs

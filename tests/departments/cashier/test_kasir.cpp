@@ -5,27 +5,16 @@
 #include "departments/cashier/frmKasir.h"
 #include "departments/router/PrintCall.h"
 #include "departments/router/Stm.h"
-#include "platform/desktop/Folders.h"
-#include "platform/printing/JobRecorder.h"
-#include "service/db/HospitalProfile.h"
 #include "service/db/Koneksi.h"
-#include "service/settings/SavetoFile.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/department/DepartmentTestEnvironment.h"
 
-#include <QApplication>
 #include <QLocale>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
 #include <stdexcept>
 
 using departments::router::PrintCall;
-
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
@@ -74,33 +63,15 @@ struct WindowDouble {
     }
 };
 
-class Kasir : public ::testing::Test {
+class Kasir : public testsupport::department::DepartmentTest {
 protected:
-    static void SetUpTestSuite() {
-        if (!testsupport::databaseAvailable()) return;
-        values = testsupport::freshDatabase();
-        testsupport::exec(kFixture);
-    }
+    static void SetUpTestSuite() { values = testsupport::department::loadFixture(kFixture); }
 
     void SetUp() override {
         REQUIRE_DATABASE();
-        ASSERT_TRUE(dir.isValid());
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        platform::desktop::setDriveRoot(dir.path());
-        platform::desktop::setAppDir(dir.path());
-        using service::settings::WriteIniApp;
-        WriteIniApp("Setting.ini", "Koneksi", "a", values.host);
-        WriteIniApp("Setting.ini", "Koneksi", "b", values.port);
-        WriteIniApp("Setting.ini", "Koneksi", "c", values.user);
-        WriteIniApp("Setting.ini", "Koneksi", "d", values.password);
-        WriteIniApp("Setting.ini", "Koneksi", "e", values.database);
-        service::settings::WriteIniDrive("Setting.ini", "Printer", "Kwitansi", "Kasir-Epson");
-        service::db::ProfileRecord profile;
-        profile.ExternalName = "Rsud Velmara";
-        profile.FullName = "Rumah Sakit Umum Daerah Velmara";
-        profile.City = "Velmara";
-        service::db::SetHospitalProfile(profile);
-        platform::printing::setPrinting(&recorder);
+        // The router opens and closes the connection around each request.
+        ASSERT_NO_FATAL_FAILURE(setUpEnvironment(values, {{"Kwitansi", "Kasir-Epson"}},
+                                                 {.openConnection = false, .applicationVersion = {}}));
         departments::router::setSharedStream(&stm);
         departments::router::setPrintSeam(std::ref(windows));
     }
@@ -108,15 +79,7 @@ protected:
     void TearDown() override {
         departments::router::setPrintSeam({});
         departments::router::setSharedStream(nullptr);
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (dynamic_cast<report_window::ReportForm*>(widget)) widget->close();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        platform::printing::setPrinting(nullptr);
-        service::db::CloseConnection();
-        platform::desktop::setDriveRoot({});
-        platform::desktop::setAppDir({});
-        QLocale::setDefault(QLocale::c());
+        tearDownEnvironment();
     }
 
     QByteArray kasir(const QString& query) {
@@ -129,9 +92,7 @@ protected:
     }
 
     static testsupport::DbValues values;
-    QTemporaryDir dir;
     departments::router::Stm stm;
-    platform::printing::JobRecorder recorder{{"PDF", "Kasir-Epson"}, "PDF"};
     WindowDouble windows;
 };
 

@@ -2,19 +2,11 @@
 // their texts and amounts, the rounding rule, and where the receipt goes.
 #include "departments/cashier/ReceiptRounding.h"
 #include "departments/cashier/frmCRCetakKuitansiPasienV2.h"
-#include "platform/desktop/Folders.h"
-#include "platform/printing/JobRecorder.h"
 #include "platform/report/ReportViewer.h"
-#include "service/db/HospitalProfile.h"
-#include "service/db/Koneksi.h"
 #include "service/settings/SavetoFile.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/department/DepartmentTestEnvironment.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QLocale>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <map>
 
@@ -67,52 +59,16 @@ INSERT INTO strukbuktipenerimaan_t (norec, nosbm, nostrukfk, tglsbm, totaldibaya
   ('SBM-CT0', 'CT24000002', 'SP-CT', '2024-01-21 08:00', 0, NULL, 1);
 )sql";
 
-class KuitansiPasien : public ::testing::Test {
+class KuitansiPasien : public testsupport::department::DepartmentTest {
 protected:
-    static void SetUpTestSuite() {
-        if (!testsupport::databaseAvailable()) return;
-        values = testsupport::freshDatabase();
-        testsupport::exec(kFixture);
-    }
+    static void SetUpTestSuite() { values = testsupport::department::loadFixture(kFixture); }
 
     void SetUp() override {
         REQUIRE_DATABASE();
-        ASSERT_TRUE(dir.isValid());
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        platform::desktop::setDriveRoot(dir.path());
-        platform::desktop::setAppDir(dir.path());
-        using service::settings::WriteIniApp;
-        WriteIniApp("Setting.ini", "Koneksi", "a", values.host);
-        WriteIniApp("Setting.ini", "Koneksi", "b", values.port);
-        WriteIniApp("Setting.ini", "Koneksi", "c", values.user);
-        WriteIniApp("Setting.ini", "Koneksi", "d", values.password);
-        WriteIniApp("Setting.ini", "Koneksi", "e", values.database);
-        service::settings::WriteIniDrive("Setting.ini", "Printer", "Kwitansi", "Kasir-Epson");
-        service::db::OpenConnection();
-        ASSERT_TRUE(service::db::ConnectionIsOpen());
-        service::db::ProfileRecord profile;
-        profile.ExternalName = "Rsud Velmara";
-        profile.FullName = "Rumah Sakit Umum Daerah Velmara";
-        profile.Address = "Jl. Merdeka No. 10";
-        profile.PostalCode = "40111";
-        profile.PhoneLine = "Tlpn. (022) 555-0100";
-        profile.FaxLine = "Fax. (022) 555-0101";
-        profile.City = "Velmara";
-        service::db::SetHospitalProfile(profile);
-        platform::printing::setPrinting(&recorder);
+        ASSERT_NO_FATAL_FAILURE(setUpEnvironment(values, {{"Kwitansi", "Kasir-Epson"}}));
     }
 
-    void TearDown() override {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (dynamic_cast<report_window::ReportForm*>(widget)) widget->close();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        platform::printing::setPrinting(nullptr);
-        service::db::CloseConnection();
-        platform::desktop::setDriveRoot({});
-        platform::desktop::setAppDir({});
-        QLocale::setDefault(QLocale::c());
-    }
+    void TearDown() override { tearDownEnvironment(); }
 
     // One call as the cashier router makes it.
     void print(QString& id, QString& std, QString view = "false", QString user = "kasir01",
@@ -125,13 +81,11 @@ protected:
     }
 
     static testsupport::DbValues values;
-    QTemporaryDir dir;
-    JobRecorder recorder{{"PDF", "Kasir-Epson"}, "PDF"};
 };
 
 testsupport::DbValues KuitansiPasien::values;
 
-using Texts = std::map<QString, QString>;
+using testsupport::department::Texts;
 
 TEST_F(KuitansiPasien, KindsTextsAndAmounts) {
     struct Case {

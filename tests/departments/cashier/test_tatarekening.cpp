@@ -4,8 +4,7 @@
 #include "departments/router/Stm.h"
 #include "platform/desktop/Folders.h"
 #include "service/db/Koneksi.h"
-#include "service/settings/SavetoFile.h"
-#include "tests/support/TestDatabase.h"
+#include "tests/support/department/DepartmentTestEnvironment.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -63,12 +62,7 @@ TEST_F(TataRekening, NeverTouchesTheConnection) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     platform::desktop::setAppDir(dir.path());
-    using service::settings::WriteIniApp;
-    WriteIniApp("Setting.ini", "Koneksi", "a", values.host);
-    WriteIniApp("Setting.ini", "Koneksi", "b", values.port);
-    WriteIniApp("Setting.ini", "Koneksi", "c", values.user);
-    WriteIniApp("Setting.ini", "Koneksi", "d", values.password);
-    WriteIniApp("Setting.ini", "Koneksi", "e", values.database);
+    testsupport::department::writeConnectionSettings(values);
 
     service::db::OpenConnection();
     ASSERT_TRUE(service::db::ConnectionIsOpen());
