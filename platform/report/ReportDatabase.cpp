@@ -1,4 +1,5 @@
 #include "common/error/ComError.h"
+#include "common/sql/BindValue.h"
 #include "platform/report/Report.h"
 
 #include <QAtomicInt>
@@ -54,17 +55,6 @@ ConnectionValues parseConnectionString(const QString& connectionString) {
 namespace {
 
 // A text list goes to PostgreSQL as an array literal, for "= ANY($1)".
-QVariant bindable(const QVariant& value) {
-    if (value.typeId() != QMetaType::QStringList) return value;
-    QStringList quoted;
-    for (QString item : value.toStringList()) {
-        item.replace('\\', QStringLiteral("\\\\"));
-        item.replace('"', QStringLiteral("\\\""));
-        quoted << '"' + item + '"';
-    }
-    return QString('{' + quoted.join(',') + '}');
-}
-
 } // namespace
 
 void ReportDatabase::AddADOCommand(const QString& connectionString, const Command& command) {
@@ -91,7 +81,7 @@ void ReportDatabase::AddADOCommand(const QString& connectionString, const Comman
                 error = query.lastError().text();
             } else {
                 for (const QVariant& v : command.values)
-                    query.addBindValue(bindable(v));
+                    query.addBindValue(common::sql::bindable(v));
                 if (!query.exec()) error = query.lastError().text();
             }
             if (error.isEmpty()) {

@@ -1,5 +1,7 @@
 #include "service/db/Koneksi.h"
 
+#include "common/sql/BindValue.h"
+
 #include "common/error/ComError.h"
 #include "platform/desktop/DataProtection.h"
 #include "platform/desktop/MessageBox.h"
@@ -38,36 +40,6 @@ void connectionFailed() {
     settings::ShowSettingKoneksiModeless();
 }
 
-// A PostgreSQL array literal ({"a","b"}) for a list bound as one parameter.
-QString arrayLiteral(const QVariantList& items) {
-    QStringList parts;
-    for (const QVariant& item : items) {
-        if (item.isNull()) {
-            parts << QStringLiteral("NULL");
-            continue;
-        }
-        QString text = item.toString();
-        text.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
-            .replace(QLatin1Char('"'), QLatin1String("\\\""));
-        parts << QLatin1Char('"') + text + QLatin1Char('"');
-    }
-    return QLatin1Char('{') + parts.join(QLatin1Char(',')) + QLatin1Char('}');
-}
-
-QVariant bindable(const QVariant& value) {
-    if (value.typeId() == QMetaType::QStringList)
-        return arrayLiteral(QVariant(value.toStringList()).toList());
-    if (value.typeId() == QMetaType::QVariantList) return arrayLiteral(value.toList());
-    // The driver would send a local date-time as a UTC instant; the hospital's
-    // columns hold wall-clock times, so a local one goes as its own text.
-    if (value.typeId() == QMetaType::QDateTime && !value.isNull()) {
-        const QDateTime dt = value.toDateTime();
-        return dt.timeSpec() == Qt::LocalTime ? dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
-                                              : dt.toString(Qt::ISODateWithMs);
-    }
-    return value;
-}
-
 QSqlQuery run(const QString& sql, const QVariantList& params) {
     QSqlDatabase db = DbConnection();
     if (!db.isOpen())
@@ -85,7 +57,7 @@ QSqlQuery run(const QString& sql, const QVariantList& params) {
         ok = query.prepare(sql);
         if (ok) {
             for (const QVariant& p : params)
-                query.addBindValue(bindable(p));
+                query.addBindValue(common::sql::bindable(p));
             ok = query.exec();
         }
     }
