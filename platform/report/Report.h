@@ -14,6 +14,7 @@
 // column the command does not return, or a name the template lacks raises common::ComError
 // naming the template and the object.
 #include "common/error/ComError.h"
+#include "common/sql/ConnectionString.h"
 #include "platform/document/RenderedDocument.h"
 
 #include <QList>
@@ -56,14 +57,12 @@ struct Command {
 
 // The five values of the connection text
 // "DRIVER={PostgreSQL Unicode};SERVER=h;port=p;DATABASE=d;UID=u;PWD=pw".
-struct ConnectionValues {
-    QString host, port, database, user, password;
-};
+using ConnectionValues = common::sql::ConnectionValues;
 // Key words are compared without case; the password is everything after "PWD=" (it is
 // last and may hold ";"). Raises common::ComError when SERVER or DATABASE is missing.
 ConnectionValues parseConnectionString(const QString& connectionString);
 
-// The data source of a report (the spec's report "Database").
+// The data source of a report (its "Database": the commands it runs on a connection of its own).
 class ReportDatabase {
 public:
     // Opens a connection of its own from the connection text (a unique QPSQL connection

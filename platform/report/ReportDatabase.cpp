@@ -1,5 +1,6 @@
 #include "common/error/ComError.h"
 #include "common/sql/BindValue.h"
+#include "common/sql/ConnectionString.h"
 #include "platform/report/Report.h"
 
 #include <QAtomicInt>
@@ -23,28 +24,7 @@ QVariant RowSet::value(int row, const QString& column) const {
 }
 
 ConnectionValues parseConnectionString(const QString& connectionString) {
-    ConnectionValues v;
-    QString rest = connectionString;
-    // The password is the last value and is not closed by ";": everything after PWD= is it.
-    const int pwd = rest.indexOf(QStringLiteral("PWD="), 0, Qt::CaseInsensitive);
-    if (pwd >= 0 && (pwd == 0 || rest.at(pwd - 1) == ';')) {
-        v.password = rest.mid(pwd + 4);
-        rest = rest.left(pwd);
-    }
-    for (const QString& part : rest.split(';', Qt::SkipEmptyParts)) {
-        const int eq = part.indexOf('=');
-        if (eq < 0) continue;
-        const QString key = part.left(eq).trimmed().toUpper();
-        const QString value = part.mid(eq + 1);
-        if (key == "SERVER")
-            v.host = value;
-        else if (key == "PORT")
-            v.port = value;
-        else if (key == "DATABASE")
-            v.database = value;
-        else if (key == "UID")
-            v.user = value;
-    }
+    const ConnectionValues v = common::sql::parseConnectionString(connectionString);
     if (v.host.isEmpty() || v.database.isEmpty())
         throw common::ComError(kReportError,
                                QStringLiteral("the connection text names no SERVER or DATABASE"),

@@ -1,21 +1,11 @@
 #pragma once
-// The connection text the service keeps for the report engine, in the ODBC
-// form the workstations have always used:
-//   DRIVER={PostgreSQL Unicode};SERVER=<host>;port=<port>;DATABASE=<database>;UID=<user>;PWD=<password>
-// Key words keep exactly that case and there is no ";" after the password.
-#include <QString>
+// The shared connection's text: the ODBC-style form of common/sql.
+#include "common/sql/ConnectionString.h"
 
 namespace service::db {
 
-struct ConnectionValues {
-    QString host, port, database, user, password;
-};
-
-QString BuildConnectionString(const ConnectionValues& values);
-
-// The five values back from such a text. Key words are matched without regard
-// to case; a value in braces ("{...}") may hold ";"; the PWD value runs to the
-// end of the text (it is last and may hold ";"). Unknown keys are skipped.
-ConnectionValues parseConnectionString(const QString& text);
+using common::sql::BuildConnectionString;
+using common::sql::ConnectionValues;
+using common::sql::parseConnectionString;
 
 } // namespace service::db

@@ -1,6 +1,6 @@
-#include "service/db/ConnectionString.h"
+#include "common/sql/ConnectionString.h"
 
-namespace service::db {
+namespace common::sql {
 
 QString BuildConnectionString(const ConnectionValues& v) {
     return QStringLiteral("DRIVER={PostgreSQL Unicode};") + QStringLiteral("SERVER=") + v.host +
@@ -50,4 +50,4 @@ ConnectionValues parseConnectionString(const QString& text) {
     return values;
 }
 
-} // namespace service::db
+} // namespace common::sql
