@@ -108,7 +108,11 @@ TEST_F(CashierE2E, PreviewStaysOpenAndPrintsNothing) {
     const QStringList before = testsupport::capturedJobs("Kwitansi");
     const e2e::HttpReply reply = service.get("/printvb/kasir?cetak-kwitansiv2=1&a=2412000101&b=sri.kasir&c=&d=true");
     EXPECT_EQ(reply.body, QByteArray("\xEF\xBB\xBF") + R"({"Status":"Cetak Kwitansi"})");
-    EXPECT_FALSE(testsupport::waitForCapturedJob("Kwitansi", before, {}, 1500).has_value());
+    // Other tests may print on this queue meanwhile: only this receipt counts.
+    const auto isThisReceipt = [](const QByteArray& bytes) {
+        return testsupport::pdfText(bytes).contains(QStringLiteral("SITI RAHMAWATI"));
+    };
+    EXPECT_FALSE(testsupport::waitForCapturedJob("Kwitansi", before, isThisReceipt, 1500).has_value());
     // The service goes on serving while the preview is open.
     EXPECT_EQ(service.get("/printvb/query?cetak").body, QByteArray("\xEF\xBB\xBF") + R"({"Status":"Sukses Dicetak"})");
 }
