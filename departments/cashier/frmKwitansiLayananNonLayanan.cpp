@@ -23,7 +23,6 @@ JOIN pelayananpasien_t pp ON pp.noregistrasifk = apd.norec
 JOIN produk_m pr ON pr.id = pp.produkfk
 JOIN kelas_m kl ON kl.id = pd.objectkelasfk
 JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk
-LEFT JOIN alamat_m alm ON alm.nocmfk = ps.id
 LEFT JOIN jeniskelamin_m jk ON jk.id = ps.objectjeniskelaminfk
 LEFT JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk
 LEFT JOIN pegawai_m pg ON pg.id = pd.objectpegawaifk

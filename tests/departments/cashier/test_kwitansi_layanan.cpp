@@ -111,10 +111,12 @@ TEST_F(KwitansiLayanan, ReceivableReceiptListsEveryServiceLine) {
                       {"fldKamar", "Kamar 101"},
                       {"fldAsalRujukan", "Datang Sendiri"},
                       {"fldDpjp", "dr. Andi Wijaya, Sp.PD"}});
-    // Six service lines, each once per address row of the patient (two).
+    // Six service lines, each once although the patient has two address rows;
+    // the first address by id is printed.
     const QStringList products = doc.textsOf("fldNamaProduk");
-    EXPECT_EQ(products.size(), 12);
-    EXPECT_EQ(products.count("Konsultasi Dokter Spesialis"), 2);
+    EXPECT_EQ(products.size(), 6);
+    EXPECT_EQ(products.count("Konsultasi Dokter Spesialis"), 1);
+    EXPECT_EQ(doc.textsOf("fldAlamat").value(0), "Jl. Kenari 5");
     // The doctor of a line is its staff member of type 4; the drug line has none.
     QStringList doctors = doc.textsOf("fldDokter");
     doctors.removeDuplicates();
@@ -127,9 +129,9 @@ TEST_F(KwitansiLayanan, ReceivableReceiptListsEveryServiceLine) {
     EXPECT_EQ(doc.textsOf("fldTotal").value(drug), "10,000.00");
     const int consultation = products.indexOf("Konsultasi Dokter Spesialis");
     EXPECT_EQ(doc.textsOf("fldHargaSatuan").value(consultation), "150,000.00");
-    // 2 x (150,000 + 10,000 + 300,000 + 300,000 + 750,000 + 500,000)
-    EXPECT_EQ(doc.textOf("fldGrandTotal"), "4,020,000.00");
-    EXPECT_EQ(doc.textOf("txtTerbilang"), "# " + common::words::RupiahWordsUpper(4020000) + " #");
+    // 150,000 + 10,000 + 300,000 + 300,000 + 750,000 + 500,000
+    EXPECT_EQ(doc.textOf("fldGrandTotal"), "2,010,000.00");
+    EXPECT_EQ(doc.textOf("txtTerbilang"), "# " + common::words::RupiahWordsUpper(2010000) + " #");
 }
 
 TEST_F(KwitansiLayanan, ReceivableReceiptWithoutLines) {
