@@ -1,6 +1,7 @@
 // printvb: the print service of a hospital workstation. It starts in the
 // notification area, listens for the web application's requests and prints.
 #include "app/CommandLine.h"
+#include "app/Routes.h"
 #include "app/StopSignals.h"
 #include "common/error/ComError.h"
 #include "platform/desktop/Folders.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
 
     service::host::HostOptions options;
     options.port = line.port;
+    options.routes = app::routes();
     service::host::ZizeRESTMAIN mainWindow(std::move(options));
     mainWindow.Form_Initialize();
     try {

@@ -4,7 +4,7 @@
 #include "departments/cashier/frmCRCetakKuitansiPasienV2.h"
 #include "departments/cashier/frmKasir.h"
 #include "departments/router/PrintCall.h"
-#include "departments/router/Stm.h"
+#include "common/stream/Stm.h"
 #include "service/db/Koneksi.h"
 #include "tests/support/department/DepartmentTestEnvironment.h"
 
@@ -72,13 +72,13 @@ protected:
         // The router opens and closes the connection around each request.
         ASSERT_NO_FATAL_FAILURE(setUpEnvironment(values, {{"Kwitansi", "Kasir-Epson"}},
                                                  {.openConnection = false, .applicationVersion = {}}));
-        departments::router::setSharedStream(&stm);
+        common::stream::setSharedStream(&stm);
         departments::router::setPrintSeam(std::ref(windows));
     }
 
     void TearDown() override {
         departments::router::setPrintSeam({});
-        departments::router::setSharedStream(nullptr);
+        common::stream::setSharedStream(nullptr);
         tearDownEnvironment();
     }
 
@@ -92,7 +92,7 @@ protected:
     }
 
     static testsupport::DbValues values;
-    departments::router::Stm stm;
+    common::stream::Stm stm;
     WindowDouble windows;
 };
 
