@@ -96,7 +96,9 @@ ALTER TABLE antrianpasiendiperiksa_t
     ADD COLUMN IF NOT EXISTS objectruanganfk integer,
     ADD COLUMN IF NOT EXISTS objectasalrujukanfk integer,
     ADD COLUMN IF NOT EXISTS objectkelasfk integer,
-    ADD COLUMN IF NOT EXISTS objectkamarfk integer;
+    ADD COLUMN IF NOT EXISTS objectkamarfk integer,
+    -- when the patient was registered for this visit (the revenue report's period)
+    ADD COLUMN IF NOT EXISTS tglregistrasi timestamp;
 CREATE INDEX IF NOT EXISTS antrianpasiendiperiksa_t_noregistrasifk ON antrianpasiendiperiksa_t (noregistrasifk);
 
 CREATE TABLE IF NOT EXISTS strukresep_t (norec text PRIMARY KEY);

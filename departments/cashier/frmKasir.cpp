@@ -20,6 +20,7 @@
 #include "departments/cashier/frmKwitansiLayananNonLayanan.h"
 #include "departments/cashier/frmKwitansiLayananPiutang.h"
 #include "departments/cashier/frmSuratPerintahBayar.h"
+#include "departments/revenue_reports/frmCRLaporanPenerimaan.h"
 #include "departments/router/Dispatch.h"
 
 using namespace departments::router;
@@ -63,8 +64,7 @@ const ActionTable& kasirActions() {
                       p(1), p(2), p(3), p(4), p(5), p(6)),
               "Cetak Laporan Pendapatan Ruangan Detail", noBy},
     /* 10 */ {"cetak-laporan-penerimaan",
-              pending("frmCRLaporanPenerimaan.CetakLaporanPenerimaan",
-                      p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
+              call<&frmCRLaporanPenerimaan::CetakLaporanPenerimaan>(p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
               "Cetak Laporan Penerimaan Kasir", "@tarnel"},
     /* 11 */ {"cetak-laporan-penerimaan-ffs", none(), "Cetak Laporan Penerimaan Kasir", "@tarnel"},
     /* 12 */ {"cetak-laporan-penerimaan-remun",
