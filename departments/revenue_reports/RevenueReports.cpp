@@ -4,6 +4,7 @@
 #include "common/format/Format.h"
 #include "common/sql/Period.h"
 #include "departments/report_window/Letterhead.h"
+#include "service/db/Koneksi.h"
 
 #include <QStringList>
 
@@ -75,6 +76,16 @@ QString departmentCondition(QueryParams& q, const QString& column, const QString
     if (numberOrTypeMismatch(idDepartemen) == kInpatientDepartment)
         return QStringLiteral(" AND ") + column + QStringLiteral(" = ANY(") + q.ids({16, 17, 26}) + ")";
     return QStringLiteral(" AND ") + column + QStringLiteral(" = ") + q.id(idDepartemen);
+}
+
+// --- the fee-component summary's rows ---------------------------------------------------------
+
+void addComponentRows(FeeComponentSummary& fees, int component, const QString& sql, const QVariantList& values) {
+    const bool medical = component == kMedicalFeeComponent;
+    (medical ? service::db::OpenRs3 : service::db::OpenRs4)(sql, values);
+    service::db::Recordset& rs = medical ? service::db::Rs3 : service::db::Rs4;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+        fees.add(component, rs.Fields(QStringLiteral("tglregistrasi")).toDateTime(), rs.Fields(QStringLiteral("total")));
 }
 
 // --- texts ----------------------------------------------------------------------------------------

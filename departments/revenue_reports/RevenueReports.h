@@ -95,6 +95,12 @@ QString departmentCondition(QueryParams& q, const QString& column, const QString
 // A request value read as a number; error 13 "Type mismatch" when it is not one.
 double numberOrTypeMismatch(const QString& text);
 
+// --- the fee-component summary's rows ---------------------------------------------------------
+// Opens the rows of one component (columns tglregistrasi and total): component
+// 35 through OpenRs3 into Rs3, component 25 through OpenRs4 into Rs4, and
+// feeds each row to `fees`.
+void addComponentRows(FeeComponentSummary& fees, int component, const QString& sql, const QVariantList& values);
+
 // --- texts -----------------------------------------------------------------------------------
 // "##,##0.00" with the workstation's separators.
 QString amountText(double amount);

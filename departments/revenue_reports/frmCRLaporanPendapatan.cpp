@@ -94,12 +94,7 @@ void frmCRLaporanPendapatan::CetakLaporanPendapatan(QString& idKasir, QString& t
             const QString componentConditions = where(q, componentPeriod);
             const QString sql = QString::fromUtf8(kComponentSql)
                                     .arg(componentPeriod, componentConditions, QString::number(component));
-            auto open = component == kMedicalFeeComponent ? service::db::OpenRs3 : service::db::OpenRs4;
-            service::db::Recordset& rs = component == kMedicalFeeComponent ? service::db::Rs3 : service::db::Rs4;
-            open(sql, q.values());
-            for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
-                fees.add(component, rs.Fields(QStringLiteral("tglregistrasi")).toDateTime(),
-                         rs.Fields(QStringLiteral("total")));
+            addComponentRows(fees, component, sql, q.values());
         }
 
         rpt.Database().AddADOCommand(service::db::DbConnectionString(), detail.command(SqlText));
