@@ -4,6 +4,7 @@
 #include "departments/revenue_reports/frmRekapPenerimaan.h"
 #include "tests/departments/revenue_reports/revenue_fixture.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -26,6 +27,12 @@ QSet<QString> distinctOf(const platform::report::RowSet& rows, const char* colum
 }
 
 class Recaps : public RevenueTest {};
+
+// Closes the previews of a class left by earlier calls, so the one shown next is the only one.
+template <class Window> void closePreviewsOf(QList<Window*> shown) {
+    for (Window* window : shown) window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 TEST_F(Recaps, ReceiptsRecapPerBillAndVisit) {
     struct Case {
@@ -53,6 +60,7 @@ TEST_F(Recaps, ReceiptsRecapPerBillAndVisit) {
 class RevenueRecap : public RevenueTest {
 protected:
     frmRekapPendapatan* recap(QString departemen, QString kelompok, QString printBy) {
+        closePreviewsOf(previews<frmRekapPendapatan>());
         QString kasir = "3", from = kFrom, to = kTo, ruangan, dokter, nama = "Sri";
         report_window::beginCall();
         defaultInstance<frmRekapPendapatan>().CetakRekapPendapatan(kasir, from, to, departemen, ruangan, dokter,
@@ -73,7 +81,7 @@ TEST_F(RevenueRecap, ListsAndSignatoriesAlwaysPreviewed) {
         {"16", "", "1", {"2412000002", "2412000003", "2412000004"}, "dr. Rini IRJ", "NIP. 19800202",
          "Ka. Instalasi Rawat Jalan"},
         {"18", "", "", {"2412000001", "2412000005"}, "dr. Eko Eksekutif", "NIP. -", "Ka.Instalasi Eksekutif Rerivazu"},
-        {"", "153", "2", {"2412000001", "2412000003", "2412000005"}, "dr. Eko Eksekutif", "NIP. -",
+        {"", "153", "2", {"2412000001", "2412000003", "2412000004", "2412000005"}, "dr. Eko Eksekutif", "NIP. -",
          "Ka.Instalasi Eksekutif Rerivazu"},
         {"", "2", "1", {"2412000002"}, "dr. Rini IRJ", "NIP. 19800202", "Ka. Instalasi Rawat Jalan"},
     };
@@ -103,7 +111,7 @@ TEST_F(RevenueRecap, TotalsPerDoctorFromComponentRows) {
     // dr. Budi: Ani's second visit and Eka; components 35 of 100,000 and (100,000 - 20,000), 25 of 50,000.
     const QString text = doc.allText();
     EXPECT_TRUE(text.contains("180,000.00")) << text.toStdString();
-    EXPECT_TRUE(text.contains("50,000.00"));
+    EXPECT_TRUE(text.contains("50,000.00")) << text.toStdString();
 }
 
 TEST_F(RevenueRecap, AValueThatIsNoNumberEndsTheCall) {
@@ -129,13 +137,14 @@ TEST_F(Recaps, FinanceRecapGroupsAndBills) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kelompok.toStdString());
+        closePreviewsOf(previews<frmRekapPendapatanKeuangan>());
         QString kasir = "7", from = kFrom, to = kTo, ruangan, kelompok = c.kelompok, nama = "Sri", view = "true";
         report_window::beginCall();
         defaultInstance<frmRekapPendapatanKeuangan>().CetakRekapPendapatanKeuangan(kasir, from, to, ruangan,
                                                                                    kelompok, nama, view);
         endRequest();
         ASSERT_TRUE(lastOutcome().delivered) << lastOutcome().reason.toStdString();
-        const auto* report = previews<frmRekapPendapatanKeuangan>().back()->reportAt(0);
+        auto* report = previews<frmRekapPendapatanKeuangan>().back()->reportAt(0);
         EXPECT_EQ(distinctOf(report->Database().rows(), "NonPJ") + distinctOf(report->Database().rows(), "JM"),
                   c.registrations);
     }

@@ -368,7 +368,7 @@ TEST(ReportSummaries, LimitedSumsNetAmountsAndDistinctCounts) {
     EXPECT_EQ(jasaDua, (QStringList{"360", "40"}));
     // Different registration numbers, nulls left out, counted again in each group.
     EXPECT_EQ(pasien, (QStringList{"2", "2"}));
-    EXPECT_EQ(doc.textOf("fldBersih"), "505"); // 180 + 50 + 200 + 10 + 120 + 5
+    EXPECT_EQ(doc.textOf("fldBersih"), "565"); // 180 + 50 + 200 + 10 + 120 + 5
     EXPECT_EQ(doc.textOf("fldPasienSemua"), "3");
     EXPECT_EQ(doc.textOf("fldTerisi"), "5");
     EXPECT_EQ(doc.textOf("fldBaris"), "6");
