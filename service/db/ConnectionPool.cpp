@@ -16,7 +16,10 @@ QString ConnectionPool::keyOf(const ConnectionValues& v, const QString& connectO
 
 PGconn* ConnectionPool::handleOf(const QSqlDatabase& db) {
     const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0) return nullptr;
+    // The QPSQL driver hands out its libpq connection as "PGconn*" or "pg_conn*".
+    if (!handle.isValid() ||
+        (qstrcmp(handle.typeName(), "PGconn*") != 0 && qstrcmp(handle.typeName(), "pg_conn*") != 0))
+        return nullptr;
     return *static_cast<PGconn* const*>(handle.constData());
 }
 
@@ -59,10 +62,9 @@ QSqlDatabase ConnectionPool::acquire(const ConnectionValues& values, const QStri
     for (int i = 0; i < slots_.size(); ++i) {
         Slot& slot = slots_[i];
         if (slot.inUse || slot.key != key) continue;
-        QSqlDatabase db = QSqlDatabase::database(slot.name, false);
-        if (healthy(db)) {
+        if (healthy(QSqlDatabase::database(slot.name, false))) {
             slot.inUse = true;
-            return db;
+            return QSqlDatabase::database(slot.name, false);
         }
         drop(i); // broken: a new one is opened below
         break;
