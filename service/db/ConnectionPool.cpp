@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 namespace service::db {
 
@@ -27,10 +28,14 @@ bool ConnectionPool::healthy(const QSqlDatabase& db) {
     if (!db.isOpen()) return false;
     PGconn* conn = handleOf(db);
     if (!conn) return false;
-    // A server that shut down or was restarted has closed the socket (after
-    // its last word): reading what is pending, without waiting, finds that
-    // here instead of in the middle of the caller's work.
-    if (!PQconsumeInput(conn) || PQstatus(conn) != CONNECTION_OK) return false;
+    // A server that shut down or was restarted has closed the socket after
+    // its last word: looking, without waiting, finds that here instead of in
+    // the middle of the caller's work.
+    // An idle session has nothing to say: anything the server sent (its
+    // "terminating connection" notice) or a closed socket means it is gone.
+    if (PQstatus(conn) != CONNECTION_OK) return false;
+    pollfd socket{PQsocket(conn), POLLIN, 0};
+    if (socket.fd < 0 || ::poll(&socket, 1, 0) != 0) return false;
     switch (PQtransactionStatus(conn)) {
     case PQTRANS_IDLE:
         return true;
