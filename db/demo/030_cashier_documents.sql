@@ -1,5 +1,7 @@
 -- Demo rows for the cashier's other documents, one inpatient stay of the demo
 -- hospital with everything the documents print:
+--   cetak-kwitansiv2              2412000101 (the stay's payments), 2412000101DEMO-KS-SP-1 (its
+--                                 one bill, naming the inpatient stay to discharge)
 --   cetak-kwitansi-sbk            SBK2412000001
 --   cetak-kip-pasien              2412000101
 --   cetak-kwitansi-layanan        DEMO-KS-SBM-1 (payment norec)

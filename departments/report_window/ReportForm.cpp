@@ -39,7 +39,8 @@ void requireInstalledPrinter(const QString& printer, const QString& printKey) {
         throw common::ComError(platform::printing::kPrinterError,
                                QStringLiteral("Printer untuk %1 belum diatur").arg(printKey),
                                QStringLiteral("SelectPrinter"));
-    if (platform::printing::findInstalledPrinter(platform::printing::printing().installedPrinters(), printer).isEmpty())
+    if (platform::printing::findInstalledPrinter(platform::printing::printing().installedPrinters(), printer)
+            .isEmpty())
         throw common::ComError(platform::printing::kPrinterError,
                                QStringLiteral("Printer %1 untuk %2 tidak terpasang").arg(printer, printKey),
                                QStringLiteral("SelectPrinter"));
@@ -325,7 +326,8 @@ void ReportForm::ShowOrPrint(Report& target, const QString& view, const QString&
 void ReportForm::printNow(Report& target, const QString& printKey) {
     try {
         const QString printer = printerOfKey(printKey);
-        if (style_.directPrint == DirectPrint::InstalledPrinterOnly) requireInstalledPrinter(printer, printKey);
+        if (style_.directPrint == DirectPrint::InstalledPrinterOnly)
+            requireInstalledPrinter(printer, printKey);
         target.SelectPrinter(kDriver, printer, kPort);
         target.PrintOut(false);
     } catch (const std::exception& error) {

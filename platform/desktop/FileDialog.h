@@ -16,7 +16,8 @@ QString openFileDialog(const QString& title = {}, const QString& directory = {},
 
 // Tests only: answers every openFileDialog call in place of the operator
 // (an empty answer is Cancel). An empty function removes the seam.
-using FileDialogAnswer = std::function<QString(const QString& title, const QString& directory, const QString& filter)>;
+using FileDialogAnswer =
+    std::function<QString(const QString& title, const QString& directory, const QString& filter)>;
 void setFileDialogAnswer(FileDialogAnswer answer);
 
 } // namespace platform::desktop

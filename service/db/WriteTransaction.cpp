@@ -70,7 +70,8 @@ WriteResult WriteTransaction::run() {
         if (!portOk) {
             result = failed(result, QStringLiteral("the database port is not a number"));
         } else if (!db.open()) {
-            result = failed(result, QStringLiteral("cannot connect to the database: ") + db.lastError().text());
+            result =
+                failed(result, QStringLiteral("cannot connect to the database: ") + db.lastError().text());
         } else if (!db.transaction()) {
             result = failed(result, QStringLiteral("cannot begin a transaction: ") + db.lastError().text());
         } else {

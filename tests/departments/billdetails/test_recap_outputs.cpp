@@ -124,7 +124,8 @@ TEST_F(Outputs, AnUnsetOrUninstalledPrinterPrintsNoBill) {
             QString reason;
         } printers[] = {
             {"", "Gagal mencetak: Printer untuk " + c.printKey + " belum diatur"},
-            {"Printer-Lantai-3", "Gagal mencetak: Printer Printer-Lantai-3 untuk " + c.printKey + " tidak terpasang"},
+            {"Printer-Lantai-3",
+             "Gagal mencetak: Printer Printer-Lantai-3 untuk " + c.printKey + " tidak terpasang"},
         };
         for (const auto& printer : printers) {
             service::settings::WriteIniDrive("Setting.ini", "Printer", c.printKey, printer.setting);

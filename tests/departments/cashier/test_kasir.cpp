@@ -535,18 +535,32 @@ TEST_F(Kasir, ABillNeedsItsPrinterAReceiptFallsBackToTheDefault) {
         QString key, setting, query, reply;
         QStringList printers; // of the jobs sent
     } cases[] = {
-        {"RincianBiayaPelayanan", "", "cetak-RincianBiaya=1&a=2401000001&b=&c=&d=kasir01&e=false",
-         R"({"Status":"Error","Message":"Gagal mencetak: Printer untuk RincianBiayaPelayanan belum diatur"})", {}},
-        {"RincianBiayaPelayanan", "Printer-Lantai-3", "cetak-RincianBiaya=1&a=2401000001&b=&c=&d=kasir01&e=false",
+        {"RincianBiayaPelayanan",
+         "",
+         "cetak-RincianBiaya=1&a=2401000001&b=&c=&d=kasir01&e=false",
+         R"({"Status":"Error","Message":"Gagal mencetak: Printer untuk RincianBiayaPelayanan belum diatur"})",
+         {}},
+        {"RincianBiayaPelayanan",
+         "Printer-Lantai-3",
+         "cetak-RincianBiaya=1&a=2401000001&b=&c=&d=kasir01&e=false",
          R"({"Status":"Error","Message":"Gagal mencetak: Printer Printer-Lantai-3 untuk RincianBiayaPelayanan )"
          R"(tidak terpasang"})",
          {}},
-        {"RincianBiayaPelayanan", "Kasir-Epson", "cetak-RincianBiaya=1&a=2401000001&b=&c=&d=kasir01&e=false",
-         R"({"Status":"Cetak Rincian Biaya"})", {"Kasir-Epson"}},
-        {"Kwitansi", "", "cetak-kwitansiv2=1&r=2401000001&u=siti&s=&v=false", R"({"Status":"Cetak Kwitansi"})",
+        {"RincianBiayaPelayanan",
+         "Kasir-Epson",
+         "cetak-RincianBiaya=1&a=2401000001&b=&c=&d=kasir01&e=false",
+         R"({"Status":"Cetak Rincian Biaya"})",
+         {"Kasir-Epson"}},
+        {"Kwitansi",
+         "",
+         "cetak-kwitansiv2=1&r=2401000001&u=siti&s=&v=false",
+         R"({"Status":"Cetak Kwitansi"})",
          {"PDF"}},
-        {"Kwitansi", "Printer-Lantai-3", "cetak-kwitansiv2=1&r=2401000001&u=siti&s=&v=false",
-         R"({"Status":"Cetak Kwitansi"})", {"PDF"}},
+        {"Kwitansi",
+         "Printer-Lantai-3",
+         "cetak-kwitansiv2=1&r=2401000001&u=siti&s=&v=false",
+         R"({"Status":"Cetak Kwitansi"})",
+         {"PDF"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.key + "=" + c.setting).toStdString());

@@ -29,17 +29,20 @@ TEST_F(WriteTransactionTest, CommitsWhenEveryStatementChangedItsRowsAndKeepsByte
     connectShared();
     QByteArray photo("\x89PNG\r\n\x1a\n", 8);
     photo.append('\0').append("'\\x00;--").append(char(0xff));
-    const WriteResult result = WriteTransaction()
-                                   .add("insert into foto_tulis_t (norec, nama, foto) values ($1, $2, $3)",
-                                        {"C", "Foto pasien", photo}, 1)
-                                   .add("update foto_tulis_t set nama = $1 where norec = $2", {"baru", "A"}, 1)
-                                   .run();
+    const WriteResult result =
+        WriteTransaction()
+            .add("insert into foto_tulis_t (norec, nama, foto) values ($1, $2, $3)",
+                 {"C", "Foto pasien", photo}, 1)
+            .add("update foto_tulis_t set nama = $1 where norec = $2", {"baru", "A"}, 1)
+            .run();
     ASSERT_TRUE(result.committed) << result.reason.toStdString();
     EXPECT_TRUE(result.reason.isEmpty());
     EXPECT_EQ(result.rowsChanged, (QList<int>{1, 1}));
-    EXPECT_EQ(OpenRecordset("select foto from foto_tulis_t where norec = 'C'").Fields(0).toByteArray(), photo);
-    EXPECT_EQ(OpenRecordset("select octet_length(foto) from foto_tulis_t where norec = 'C'").Fields(0).toInt(),
-              photo.size());
+    EXPECT_EQ(OpenRecordset("select foto from foto_tulis_t where norec = 'C'").Fields(0).toByteArray(),
+              photo);
+    EXPECT_EQ(
+        OpenRecordset("select octet_length(foto) from foto_tulis_t where norec = 'C'").Fields(0).toInt(),
+        photo.size());
     EXPECT_EQ(count("norec = 'A' and nama = 'baru'"), 1);
 }
 
@@ -53,20 +56,30 @@ TEST_F(WriteTransactionTest, RollsBackEverythingAndSaysWhyWhenAStatementMissesIt
         int expected;
         QString reason;
     } cases[] = {
-        {"no row matched", "update foto_tulis_t set nama = $1 where norec = $2", {"x", "Z"}, 1,
+        {"no row matched",
+         "update foto_tulis_t set nama = $1 where norec = $2",
+         {"x", "Z"},
+         1,
          "statement 2 changed 0 rows, expected 1; nothing was saved"},
-        {"more rows than expected", "update foto_tulis_t set nama = $1 where norec in ('A', 'B')", {"x"}, 1,
+        {"more rows than expected",
+         "update foto_tulis_t set nama = $1 where norec in ('A', 'B')",
+         {"x"},
+         1,
          "statement 2 changed 2 rows, expected 1; nothing was saved"},
-        {"the database refused", "insert into foto_tulis_t (norec, nama) values ($1, NULL)", {"D"}, 1,
+        {"the database refused",
+         "insert into foto_tulis_t (norec, nama) values ($1, NULL)",
+         {"D"},
+         1,
          "statement 2 failed: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const WriteResult result = WriteTransaction()
-                                       .add("insert into foto_tulis_t (norec, nama) values ($1, $2)", {"C", "x"}, 1)
-                                       .add(c.sql, c.params, c.expected)
-                                       .add("delete from foto_tulis_t where norec = $1", {"B"}, 1)
-                                       .run();
+        const WriteResult result =
+            WriteTransaction()
+                .add("insert into foto_tulis_t (norec, nama) values ($1, $2)", {"C", "x"}, 1)
+                .add(c.sql, c.params, c.expected)
+                .add("delete from foto_tulis_t where norec = $1", {"B"}, 1)
+                .run();
         EXPECT_FALSE(result.committed);
         EXPECT_TRUE(result.reason.startsWith(c.reason)) << result.reason.toStdString();
         EXPECT_EQ(result.rowsChanged.value(0), 1) << "the first statement ran";
@@ -97,7 +110,9 @@ TEST_F(WriteTransactionTest, RunsOnAConnectionOfItsOwnBesideTheSharedOne) {
     ExecuteCommand("begin");
     ExecuteCommand("update foto_tulis_t set nama = 'shared' where norec = 'B'");
     const WriteResult result =
-        WriteTransaction().add("update foto_tulis_t set pid = pg_backend_pid() where norec = $1", {"A"}, 1).run();
+        WriteTransaction()
+            .add("update foto_tulis_t set pid = pg_backend_pid() where norec = $1", {"A"}, 1)
+            .run();
     ASSERT_TRUE(result.committed) << result.reason.toStdString();
     ExecuteCommand("rollback");
     const Recordset rs = OpenRecordset("select pid, (select nama from foto_tulis_t where norec = 'B') from "
@@ -109,9 +124,10 @@ TEST_F(WriteTransactionTest, RunsOnAConnectionOfItsOwnBesideTheSharedOne) {
 
 TEST_F(WriteTransactionTest, AFailedConnectionOrNoStatementIsAReasonNotAThrow) {
     REQUIRE_DATABASE();
-    const WriteResult empty = WriteTransaction("DRIVER={PostgreSQL Unicode};SERVER=;port=;DATABASE=;UID=;PWD=")
-                                  .add("delete from foto_tulis_t", {}, WriteTransaction::kAnyRows)
-                                  .run();
+    const WriteResult empty =
+        WriteTransaction("DRIVER={PostgreSQL Unicode};SERVER=;port=;DATABASE=;UID=;PWD=")
+            .add("delete from foto_tulis_t", {}, WriteTransaction::kAnyRows)
+            .run();
     EXPECT_FALSE(empty.committed);
     EXPECT_EQ(empty.reason, "no database connection is set up");
 
