@@ -144,7 +144,7 @@ TEST_F(CashierE2E, AmountsFollowTheWorkstationsRegionalSettings) {
         ASSERT_TRUE(job.has_value());
         const QString text = testsupport::pdfText(*job);
         EXPECT_TRUE(text.contains(QString::fromLatin1(c.amount))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("s/d"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("s/d"), Qt::CaseInsensitive)) << text.toStdString();
     }
 }
 

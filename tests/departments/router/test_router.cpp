@@ -223,9 +223,9 @@ TEST_F(RouterParts, ARowOfSeveralCallsAnswersForTheCallsAskedFor) {
         {"k&a=known1&b=u&c=lost2", "Kwitansi 1 dicetak; kwitansi 2: Data tidak ditemukan", {"known1"}},
         {"k&a=lost1&b=u&c=known2", "Kwitansi 1: Data tidak ditemukan; kwitansi 2 dicetak", {"known2"}},
         {"k&a=lost1&b=u", "Kwitansi 1: Data tidak ditemukan", {}},
-        {"k&a=known1&c=known2", "Kwitansi 1: " + kMissingValue + "; kwitansi 2: " + kMissingValue, {}},
+        {"k&a=known1&b&c=known2", "Kwitansi 1: " + kMissingValue + "; kwitansi 2: " + kMissingValue, {}},
         {"k&a=&b=u", kMissingValue, {}},
-        {"k&b=u&c=known2", ok, {"known2"}},
+        {"k&a&b=u&c=known2", ok, {"known2"}},
     };
     for (const auto& c : cases) {
         printed.clear();

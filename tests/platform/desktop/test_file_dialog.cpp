@@ -96,7 +96,7 @@ TEST_F(FileDialogTest, InteractiveShowsADialogThatReturnsTheChosenFileOrNothingO
         [&](QFileDialog* dialog) {
             wasModal = dialog->isModal();
             dialog->selectFile(photo);
-            dialog->accept();
+            static_cast<QDialog*>(dialog)->accept(); // as the Open button does
         },
         dir.path());
     EXPECT_EQ(chosen, photo);
