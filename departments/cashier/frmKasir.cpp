@@ -50,8 +50,10 @@ const ActionTable& kasirActions() {
               "Cetak Kwitansi", noBy},
     /*  3 */ {"cetak-kwitansiv2-kembali-deposit",
               calls({
-                  call<&frmCRCetakKuitansiPasienV2::CetakUlangJenisKuitansi>(p(1), n(), p(2), p(3), p(4)),
-                  call<&frmCRCetakKuitansiPasienV2::CetakUlangJenisKuitansi>(p(5), n(), p(2), p(3), p(4)),
+                  part("kwitansi 1", p(1),
+                       call<&frmCRCetakKuitansiPasienV2::CetakUlangJenisKuitansi>(p(1), n(), p(2), p(3), p(4))),
+                  part("kwitansi 2", p(5),
+                       call<&frmCRCetakKuitansiPasienV2::CetakUlangJenisKuitansi>(p(5), n(), p(2), p(3), p(4))),
               }),
               "Cetak Kwitansi", noBy},
     /*  4 */ {"cetak-kip", none(), "Cetak Kwitansi", noBy},
