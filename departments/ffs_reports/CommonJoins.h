@@ -21,10 +21,10 @@ inline const QString kRoomJoin = QStringLiteral("\nLEFT JOIN ruangan_m ru ON ru.
 inline const QString kGroupJoin =
     QStringLiteral("\nLEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk");
 
-// The patient's name with the patient group's, in upper case; a missing
-// part prints empty.
-inline const QString kNameWithGroup =
-    QStringLiteral("upper(concat(ps.namapasien, ' (', kp.kelompokpasien, ')')) AS namapasien");
+// The patient's name with the patient group's in brackets, in upper case; a
+// missing group leaves the name alone, a missing name prints empty.
+inline const QString kNameWithGroup = QStringLiteral(
+    "upper(concat(ps.namapasien, ' (' || kp.kelompokpasien || ')')) AS namapasien");
 
 // The officer role of the doctor in charge of a service.
 inline const QString kDoctorInCharge = QStringLiteral("ppp.objectjenispetugaspefk = 4");

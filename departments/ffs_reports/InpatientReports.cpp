@@ -15,7 +15,7 @@ const QString kDetailColumns = QStringLiteral(R"sql(SELECT to_char(pp.tglpelayan
                                QStringLiteral(R"sql(,
        ppd.tglpelayanan, ppp.pelayananpasien AS norec, pr.namaproduk, pg.namalengkap, {fee} AS total, 0 AS remun,
        kp.id AS kpid, kp.kelompokpasien, pg.objecttypepegawaifk,
-       concat(pd.noregistrasi, ' (', kls.namakelas, ')') AS noregkelas)sql");
+       concat(pd.noregistrasi, ' (' || kls.namakelas || ')') AS noregkelas)sql");
 
 const QString kRecapColumns = QStringLiteral(R"sql(SELECT to_char(pp.tglpelayanan, 'Day') AS hari,
        pp.tglpelayanan AS tglregistrasi, pd.noregistrasi, ru.namaruangan, ps.nocm, upper(ps.namapasien) AS namapasien,

@@ -125,6 +125,20 @@ TEST_F(FfsQueries, InpatientDetailAndRecap) {
                          });
 }
 
+TEST_F(FfsQueries, InpatientRegistrationWithClassAndPatientWithGroup) {
+    auto* window = call<frmCRLaporanffsRI>(&frmCRLaporanffsRI::CetakLaporan,
+                                           {"1", kFrom, kTo, "sri.kasir~2", "", "", "", ""});
+    ASSERT_NE(window, nullptr) << reason().toStdString();
+    QStringList seen;
+    const QStringList classes = column(window, "noregkelas");
+    const QStringList names = column(window, "namapasien");
+    for (int i = 0; i < classes.size(); ++i)
+        if (!seen.contains(classes[i] + " / " + names[i])) seen << classes[i] + " / " + names[i];
+    seen.sort();
+    // A registration without a class shows its number alone.
+    EXPECT_EQ(seen, QStringList({"2403140011 (Kelas I) / SARI DEWI (BPJS)", "2403140012 / JOKO SUSILO (UMUM/PRIBADI)"}));
+}
+
 TEST_F(FfsQueries, EmergencyFlatFee) {
     const QStringList ani = {"2024-03-04 06:59:00 Senin Jasa Dokter Jaga IGD 30000",
                              "2024-03-06 15:30:00 Rabu Jasa Dokter Jaga IGD 30000",
