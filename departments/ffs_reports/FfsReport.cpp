@@ -203,15 +203,19 @@ BoundQuery reportQuery(const ReportShape& shape, const Request& request, const W
         inner += QStringLiteral("\n  AND %1 = cast(%2 AS integer)").arg(shape.groupColumn, query.bind(request.kpid));
     inner += QStringLiteral("\nORDER BY ") + shape.timeColumn;
 
+    windowQuery(query, inner, windows, shape.groupOrder);
+    return query;
+}
+
+void windowQuery(BoundQuery& query, const QString& inner, const Windows& windows, const QStringList& groupOrder) {
     QString label = dayNameCase(QStringLiteral("x.hari"));
-    if (!request.tglLibur.isEmpty() && !windows.holidays.isEmpty())
+    if (!windows.holidays.isEmpty())
         label = QStringLiteral("CASE WHEN %1 THEN '%2' ELSE %3 END")
                     .arg(disjunction(windows.holidays, query), kHolidayLabel, label);
-    QStringList order = shape.groupOrder;
+    QStringList order = groupOrder;
     order << QStringLiteral("x.tglregistrasi");
     query.sql = QStringLiteral("SELECT x.*, %1 AS harihari\nFROM (%2) x\nWHERE (%3)\nORDER BY %4")
                     .arg(label, inner, disjunction(windows.ranges, query), order.join(QStringLiteral(", ")));
-    return query;
 }
 
 FfsWindow::FfsWindow(ReportShape shape) : ReportForm([] {

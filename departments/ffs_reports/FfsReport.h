@@ -193,6 +193,14 @@ Signature pathologistOf(int selector);
 // title when nobody holds the position.
 Signature lookUpSignatory(const SignatoryLookup& lookup);
 
+// The outer query over an inner query that exposes the time column as
+// tglregistrasi and its "Day" name as hari: every inner column and harihari
+// ("OT/Libur" inside a holiday range, else the day's Indonesian name), the
+// rows inside the window ranges, group by group (`groupOrder`, outermost
+// first) and each in time order. Range limits are bound in `query`, whose
+// values the inner query's own come before.
+void windowQuery(BoundQuery& query, const QString& inner, const Windows& windows, const QStringList& groupOrder);
+
 // The whole report query of a shape for one request and its windows.
 BoundQuery reportQuery(const ReportShape& shape, const Request& request, const Windows& windows,
                        int component);
