@@ -10,14 +10,20 @@ CREATE TABLE pasien_m (
     statusenabled boolean NOT NULL DEFAULT true,
     nocm text,
     namapasien text,
-    tgllahir timestamp
+    tgllahir timestamp,
+    -- the registration's tracer and the router window's cards
+    namaayah text,
+    namakeluarga text,
+    namasuamiistri text,
+    objectstatusperkawinanfk integer
 );
 
 CREATE TABLE alamat_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     nocmfk integer REFERENCES pasien_m (id),
-    alamatlengkap text
+    alamatlengkap text,
+    mobilephone2 text
 );
 
 CREATE TABLE departemen_m (
@@ -30,7 +36,10 @@ CREATE TABLE ruangan_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     namaruangan text,
-    objectdepartemenfk integer REFERENCES departemen_m (id)
+    objectdepartemenfk integer REFERENCES departemen_m (id),
+    -- the insurer's codes of a clinic, printed on the eligibility letters
+    kodeexternal text,
+    kdinternal text
 );
 
 CREATE TABLE kelompokpasien_m (
@@ -63,7 +72,13 @@ CREATE TABLE pasiendaftar_t (
     nocmfk integer REFERENCES pasien_m (id),
     objectruanganlastfk integer REFERENCES ruangan_m (id),
     objectkelompokpasienlastfk integer REFERENCES kelompokpasien_m (id),
-    nosbmlastfk text
+    nosbmlastfk text,
+    -- registration desk: the reservation number (statusschedule), the
+    -- examining doctor, new or returning patient, the room the patient came from
+    statusschedule text,
+    objectdokterpemeriksafk integer,
+    statuspasien text,
+    objectruanganasalfk integer
 );
 CREATE INDEX pasiendaftar_t_noregistrasi ON pasiendaftar_t (noregistrasi);
 

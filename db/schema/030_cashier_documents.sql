@@ -96,7 +96,13 @@ ALTER TABLE antrianpasiendiperiksa_t
     ADD COLUMN IF NOT EXISTS objectruanganfk integer,
     ADD COLUMN IF NOT EXISTS objectasalrujukanfk integer,
     ADD COLUMN IF NOT EXISTS objectkelasfk integer,
-    ADD COLUMN IF NOT EXISTS objectkamarfk integer;
+    ADD COLUMN IF NOT EXISTS objectkamarfk integer,
+    -- registration desk: the visit's own registration time, its employee,
+    -- its queue number and its entry number (null until the patient is taken in)
+    ADD COLUMN IF NOT EXISTS tglregistrasi timestamp,
+    ADD COLUMN IF NOT EXISTS objectpegawaifk integer,
+    ADD COLUMN IF NOT EXISTS noantrian integer,
+    ADD COLUMN IF NOT EXISTS nomasuk integer;
 CREATE INDEX IF NOT EXISTS antrianpasiendiperiksa_t_noregistrasifk ON antrianpasiendiperiksa_t (noregistrasifk);
 
 CREATE TABLE IF NOT EXISTS strukresep_t (norec text PRIMARY KEY);

@@ -39,7 +39,20 @@ CREATE TABLE IF NOT EXISTS pemakaianasuransi_t (norec text PRIMARY KEY);
 ALTER TABLE pemakaianasuransi_t
     ADD COLUMN IF NOT EXISTS statusenabled boolean NOT NULL DEFAULT true,
     ADD COLUMN IF NOT EXISTS noregistrasifk text,
-    ADD COLUMN IF NOT EXISTS nosep text;
+    ADD COLUMN IF NOT EXISTS nosep text,
+    -- the eligibility letters (SEP) of the registration desk
+    ADD COLUMN IF NOT EXISTS tanggalsep timestamp,
+    ADD COLUMN IF NOT EXISTS nokepesertaan text,
+    ADD COLUMN IF NOT EXISTS norujukan text,
+    ADD COLUMN IF NOT EXISTS objectasuransipasienfk integer,
+    ADD COLUMN IF NOT EXISTS diagnosisfk integer,
+    ADD COLUMN IF NOT EXISTS ppkrujukan text,
+    ADD COLUMN IF NOT EXISTS catatan text,
+    ADD COLUMN IF NOT EXISTS polirujukankode text,
+    ADD COLUMN IF NOT EXISTS polirujukannama text,
+    ADD COLUMN IF NOT EXISTS penjaminlaka text,
+    ADD COLUMN IF NOT EXISTS prolanisprb text,
+    ADD COLUMN IF NOT EXISTS namadjpjpmelayanni text;
 CREATE INDEX IF NOT EXISTS pemakaianasuransi_t_noregistrasifk ON pemakaianasuransi_t (noregistrasifk);
 
 -- The bill lines of a registration as the back end prepares them: one row per

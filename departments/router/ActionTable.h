@@ -154,6 +154,10 @@ RowCall none();
 // when every call delivered, else the first failure's reason.
 RowCall calls(std::initializer_list<RowCall> inOrder);
 
+// A row that answers nothing when its call delivered (the body is empty) and
+// the Error reply when it did not.
+RowCall emptyReplyWhenDelivered(RowCall inner);
+
 // Opens the shared connection first when it is closed.
 RowCall withConnection(RowCall inner);
 
