@@ -101,6 +101,18 @@ INSERT INTO orderpelayanan_t (norec, noorderfk, objectprodukfk, qtyproduk, harga
   ('OP-2', 'SO-1', 10, 1, NULL, NULL, '2025-01-06 08:47'),
   ('OP-3', 'SO-1', 402611, 1, 1000000, NULL, '2025-01-06 08:48'),
   ('OP-4', 'SO-3', 12, 1, 150000, NULL, '2025-01-09 10:11');
+
+-- A discharged registration of Budi for the plain-text slip: two lines, the second by two officers.
+INSERT INTO jenispetugaspelaksana_m (id, jenispetugaspe) VALUES (1, 'Perawat'), (4, 'Dokter');
+INSERT INTO pasiendaftar_t (norec, noregistrasi, tglregistrasi, tglpulang, nocmfk, objectruanganlastfk,
+                            objectkelompokpasienlastfk, kdprofile) VALUES
+  ('PD-DIS', '2412000060', '2024-12-20 08:00', '2024-12-20 12:00', 1, 1, 1, 21);
+INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk, objectkelasfk) VALUES
+  ('APD-DIS', 'PD-DIS', 1, 1);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual) VALUES
+  ('PP-D1', 'APD-DIS', 10, '2024-12-20 08:30', 1, 50000), ('PP-D2', 'APD-DIS', 12, '2024-12-20 09:00', 1, 150000);
+INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, objectjenispetugaspefk) VALUES
+  ('PPP-D1', 'PP-D1', 1, 4), ('PPP-D2', 'PP-D2', 1, 4), ('PPP-D3', 'PP-D2', 2, 1);
 )sql";
 
 } // namespace
