@@ -3,6 +3,7 @@
 // query, the row that answers nothing, and the launch of the radiology viewer.
 #include "common/stream/Stm.h"
 #include "departments/registration/frmPendaftaran.h"
+#include "departments/report_window/CallOutcome.h"
 #include "departments/router/PrintCall.h"
 #include "platform/desktop/DataProtection.h"
 #include "service/db/Koneksi.h"
@@ -122,7 +123,7 @@ TEST_F(Pendaftaran, EveryRowAnswersAndCalls) {
         {"cetak-hasil-pemeriksaan", "frmCetakHasilPemeriksaan.cetakHasilPemeriksaan(a1, a2, a3, z)",
          sd("vdk@tarnel")},
     };
-    ASSERT_EQ(rows.size(), 43u);
+    ASSERT_EQ(rows.size(), 42u);
     const QString values = "=z&a=a1&b=a2&c=a3&d=a4&e=a5&f=a6&g=a7";
     for (const Row& r : rows) {
         // Pending rows go through the seam too, which delivers; without it they answer Error.

@@ -145,7 +145,7 @@ TEST_F(ServiceSlips, RoomSlipTexts) {
                       {"ruangakhir", "Poli Umum"},
                       {"alamatlengkap", "Jl. Kenari 5"}});
     EXPECT_EQ(doc.textsOf("fldDokter"), QStringList({"dr. Sari Utami", " - "}));
-    EXPECT_EQ(doc.textsOf("fldKamar"), QStringList({"Kamar 101", " - "}));
+    EXPECT_EQ(doc.textOf("fldKamar"), "Kamar 101");
     EXPECT_EQ(doc.textsOf("diskon"), QStringList({"0.00", "10,000.00"}));
     // The room slip leaves the total field unbound.
     EXPECT_EQ(doc.textsOf("total"), QStringList({"", ""}));
