@@ -51,7 +51,10 @@ CREATE TABLE kelompokpasien_m (
 CREATE TABLE pegawai_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
-    namalengkap text
+    namalengkap text,
+    -- the civil-servant number and the structural position (jabatan_m) signatories are found by
+    nippns text,
+    objectjabatanstrukturalfk integer
 );
 
 CREATE TABLE loginuser_s (
@@ -73,11 +76,12 @@ CREATE TABLE pasiendaftar_t (
     objectruanganlastfk integer REFERENCES ruangan_m (id),
     objectkelompokpasienlastfk integer REFERENCES kelompokpasien_m (id),
     nosbmlastfk text,
+    -- the patient's status at registration (new or returning patient)
+    statuspasien text,
     -- registration desk: the reservation number (statusschedule), the
-    -- examining doctor, new or returning patient, the room the patient came from
+    -- examining doctor, the room the patient came from
     statusschedule text,
     objectdokterpemeriksafk integer,
-    statuspasien text,
     objectruanganasalfk integer
 );
 CREATE INDEX pasiendaftar_t_noregistrasi ON pasiendaftar_t (noregistrasi);
@@ -92,7 +96,10 @@ CREATE TABLE strukpelayanan_t (
     objectruanganfk integer REFERENCES ruangan_m (id),
     namapasien_klien text,
     totalharusdibayar numeric(18, 2),
-    tglfaktur timestamp
+    tglfaktur timestamp,
+    -- the guarantor's share and the bill's last payment (strukbuktipenerimaan_t.norec)
+    totalprekanan numeric(18, 2),
+    nosbmlastfk text
 );
 CREATE INDEX strukpelayanan_t_noregistrasifk ON strukpelayanan_t (noregistrasifk);
 
@@ -105,7 +112,9 @@ CREATE TABLE strukbuktipenerimaan_t (
     tglsbm timestamp,
     totaldibayar numeric(18, 2),
     keteranganlainnya text,
-    objectpegawaipenerimafk integer REFERENCES loginuser_s (id)
+    objectpegawaipenerimafk integer REFERENCES loginuser_s (id),
+    -- the cashier's counter that took the payment
+    objectruanganfk integer
 );
 CREATE INDEX strukbuktipenerimaan_t_nosbm ON strukbuktipenerimaan_t (nosbm);
 CREATE INDEX strukbuktipenerimaan_t_nostrukfk ON strukbuktipenerimaan_t (nostrukfk);

@@ -97,9 +97,10 @@ ALTER TABLE antrianpasiendiperiksa_t
     ADD COLUMN IF NOT EXISTS objectasalrujukanfk integer,
     ADD COLUMN IF NOT EXISTS objectkelasfk integer,
     ADD COLUMN IF NOT EXISTS objectkamarfk integer,
-    -- registration desk: the visit's own registration time, its employee,
-    -- its queue number and its entry number (null until the patient is taken in)
+    -- when the patient was registered for this visit (the revenue report's period)
     ADD COLUMN IF NOT EXISTS tglregistrasi timestamp,
+    -- registration desk: the visit's employee, its queue number and its entry
+    -- number (null until the patient is taken in)
     ADD COLUMN IF NOT EXISTS objectpegawaifk integer,
     ADD COLUMN IF NOT EXISTS noantrian integer,
     ADD COLUMN IF NOT EXISTS nomasuk integer;
