@@ -7,6 +7,7 @@
 
 #include "departments/cashier/frmKasir.h"
 #include "departments/cashier/frmTataRekening.h"
+#include "departments/registration/frmPendaftaran.h"
 #include "service/host/QueryRoute.h"
 
 namespace app {
@@ -18,7 +19,7 @@ std::vector<service::host::Route> routes() {
         {R"(\printvb\cetak-antrian)", "frmCetakAntrian.CetakAntrian", {}},
         {R"(\printvb\kasir)", "frmKasir.Kasir", frmKasir::Kasir},
         {R"(\printvb\tata-rekening)", "frmTataRekening.TataRekening", frmTataRekening::TataRekening},
-        {R"(\printvb\Pendaftaran)", "frmPendaftaran.Pendaftaran", {}},
+        {R"(\printvb\Pendaftaran)", "frmPendaftaran.Pendaftaran", frmPendaftaran::Pendaftaran},
         {R"(\printvb\farmasiApotik)", "frmFarmasiApotik.farmasiApotik", {}},
         {R"(\printvb\laporanPelayanan)", "frmLaporanPelayanan.laporanPelayanan", {}},
         {R"(\formvb\rawat-jalan)", "frmRajal.RawatJalan", {}},

@@ -27,9 +27,11 @@ INSERT INTO ruangan_m (id, namaruangan, objectdepartemenfk) VALUES
   (1008, 'Kamar Operasi', 25),
   (1009, 'Rehabilitasi Medik', 28);
 
--- Patient groups: 1 pays itself; 2 and 4 are BPJS; 3 and 5 other payers.
+-- Patient groups: 1 pays itself; 2, 4 and 15 are BPJS (2 and 15 take the
+-- registration slip's queue kind 2); 3 and 5 other payers.
 INSERT INTO kelompokpasien_m (id, kelompokpasien) VALUES
-  (1, 'Umum/Pribadi'), (2, 'BPJS'), (3, 'Perusahaan'), (4, 'BPJS Non PBI'), (5, 'Asuransi Lain');
+  (1, 'Umum/Pribadi'), (2, 'BPJS'), (3, 'Perusahaan'), (4, 'BPJS Non PBI'), (5, 'Asuransi Lain'),
+  (15, 'BPJS PBI');
 
 INSERT INTO jeniskelamin_m (id, jeniskelamin, reportdisplay) VALUES (1, 'Laki-laki', 'L'), (2, 'Perempuan', 'P');
 

@@ -12,14 +12,20 @@ CREATE TABLE pasien_m (
     namapasien text,
     tgllahir timestamp,
     objectjeniskelaminfk integer,
-    alamatrmh text
+    alamatrmh text,
+    -- the registration's tracer and the router window's cards
+    namaayah text,
+    namakeluarga text,
+    namasuamiistri text,
+    objectstatusperkawinanfk integer
 );
 
 CREATE TABLE alamat_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     nocmfk integer REFERENCES pasien_m (id),
-    alamatlengkap text
+    alamatlengkap text,
+    mobilephone2 text
 );
 
 CREATE TABLE departemen_m (
@@ -32,7 +38,10 @@ CREATE TABLE ruangan_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     namaruangan text,
-    objectdepartemenfk integer REFERENCES departemen_m (id)
+    objectdepartemenfk integer REFERENCES departemen_m (id),
+    -- the insurer's codes of a clinic, printed on the eligibility letters
+    kodeexternal text,
+    kdinternal text
 );
 
 CREATE TABLE kelompokpasien_m (
@@ -77,7 +86,12 @@ CREATE TABLE pasiendaftar_t (
     nostruklastfk text,
     kdprofile integer,
     -- the patient's status at registration (new or returning patient)
-    statuspasien text
+    statuspasien text,
+    -- registration desk: the reservation number (statusschedule), the
+    -- examining doctor, the room the patient came from
+    statusschedule text,
+    objectdokterpemeriksafk integer,
+    objectruanganasalfk integer
 );
 CREATE INDEX pasiendaftar_t_noregistrasi ON pasiendaftar_t (noregistrasi);
 

@@ -82,7 +82,11 @@ CREATE TABLE antrianpasiendiperiksa_t (
     -- the doctor who saw the patient
     objectpegawaifk integer,
     -- when the patient was registered for this visit (the revenue report's period)
-    tglregistrasi timestamp
+    tglregistrasi timestamp,
+    -- registration desk: the visit's queue number and its entry number (null
+    -- until the patient is taken in)
+    noantrian integer,
+    nomasuk integer
 );
 CREATE INDEX antrianpasiendiperiksa_t_noregistrasifk ON antrianpasiendiperiksa_t (noregistrasifk);
 

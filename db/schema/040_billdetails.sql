@@ -26,7 +26,20 @@ CREATE TABLE pemakaianasuransi_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     noregistrasifk text,
-    nosep text
+    nosep text,
+    -- the eligibility letters (SEP) of the registration desk
+    tanggalsep timestamp,
+    nokepesertaan text,
+    norujukan text,
+    objectasuransipasienfk integer,
+    diagnosisfk integer,
+    ppkrujukan text,
+    catatan text,
+    polirujukankode text,
+    polirujukannama text,
+    penjaminlaka text,
+    prolanisprb text,
+    namadjpjpmelayanni text
 );
 CREATE INDEX pemakaianasuransi_t_noregistrasifk ON pemakaianasuransi_t (noregistrasifk);
 

@@ -172,6 +172,10 @@ inline RowPart part(const char* name, PairValue key, RowCall call) {
 // call answers kMissingValue.
 RowCall calls(std::initializer_list<RowPart> inOrder);
 
+// A row that answers nothing when its call delivered (the body is empty) and
+// the Error reply when it did not.
+RowCall emptyReplyWhenDelivered(RowCall inner);
+
 // Opens the shared connection first when it is closed.
 RowCall withConnection(RowCall inner);
 
