@@ -7,6 +7,8 @@
 
 #include "departments/cashier/frmKasir.h"
 #include "departments/cashier/frmTataRekening.h"
+#include "departments/pharmacy/FormFarmasi.h"
+#include "departments/pharmacy/frmFarmasiApotik.h"
 #include "service/host/QueryRoute.h"
 
 namespace app {
@@ -19,10 +21,10 @@ std::vector<service::host::Route> routes() {
         {R"(\printvb\kasir)", "frmKasir.Kasir", frmKasir::Kasir},
         {R"(\printvb\tata-rekening)", "frmTataRekening.TataRekening", frmTataRekening::TataRekening},
         {R"(\printvb\Pendaftaran)", "frmPendaftaran.Pendaftaran", {}},
-        {R"(\printvb\farmasiApotik)", "frmFarmasiApotik.farmasiApotik", {}},
+        {R"(\printvb\farmasiApotik)", "frmFarmasiApotik.farmasiApotik", frmFarmasiApotik::farmasiApotik},
         {R"(\printvb\laporanPelayanan)", "frmLaporanPelayanan.laporanPelayanan", {}},
         {R"(\formvb\rawat-jalan)", "frmRajal.RawatJalan", {}},
-        {R"(\printvb\farmasi)", "FormFarmasi.Farmasi", {}},
+        {R"(\printvb\farmasi)", "FormFarmasi.Farmasi", FormFarmasi::Farmasi},
         {R"(\printvb\Piutang)", "frmPiutang.Piutang", {}},
         {R"(\printvb\akuntansi)", "frmAkuntansi.akuntansi", {}},
         {R"(\printvb\logistik)", "frmLogistik.Logistik", {}},

@@ -17,7 +17,8 @@ CREATE TABLE alamat_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     nocmfk integer REFERENCES pasien_m (id),
-    alamatlengkap text
+    alamatlengkap text,
+    mobilephone2 text
 );
 
 CREATE TABLE departemen_m (

@@ -43,13 +43,17 @@ CREATE TABLE IF NOT EXISTS produk_m (id integer PRIMARY KEY);
 ALTER TABLE produk_m
     ADD COLUMN IF NOT EXISTS statusenabled boolean NOT NULL DEFAULT true,
     ADD COLUMN IF NOT EXISTS namaproduk text,
-    ADD COLUMN IF NOT EXISTS objectdetailjenisprodukfk integer;
+    ADD COLUMN IF NOT EXISTS objectdetailjenisprodukfk integer,
+    -- the product's remark, printed on the dispensing label
+    ADD COLUMN IF NOT EXISTS keterangan text;
 
 -- --- columns the cashier's tables gain ----------------------------------------------------
 
 ALTER TABLE pasien_m
     ADD COLUMN IF NOT EXISTS objectjeniskelaminfk integer,
-    ADD COLUMN IF NOT EXISTS alamatrmh text;
+    ADD COLUMN IF NOT EXISTS alamatrmh text,
+    ADD COLUMN IF NOT EXISTS nohp text,
+    ADD COLUMN IF NOT EXISTS notelepon text;
 
 -- objectpegawaifk: the doctor in charge; kdprofile: the hospital profile the
 -- registration belongs to.
@@ -58,13 +62,22 @@ ALTER TABLE pasiendaftar_t
     ADD COLUMN IF NOT EXISTS objectkelasfk integer,
     ADD COLUMN IF NOT EXISTS objectrekananfk integer,
     ADD COLUMN IF NOT EXISTS nostruklastfk text,
-    ADD COLUMN IF NOT EXISTS kdprofile integer;
+    ADD COLUMN IF NOT EXISTS kdprofile integer,
+    -- statusschedule: the number of the reservation the registration came from
+    ADD COLUMN IF NOT EXISTS statusschedule text,
+    ADD COLUMN IF NOT EXISTS statuspasien text;
 
 ALTER TABLE strukpelayanan_t
     ADD COLUMN IF NOT EXISTS objectrekananfk integer,
     ADD COLUMN IF NOT EXISTS tglstruk timestamp,
     ADD COLUMN IF NOT EXISTS nofaktur text,
-    ADD COLUMN IF NOT EXISTS nostruk_intern text;
+    ADD COLUMN IF NOT EXISTS nostruk_intern text,
+    -- an over-the-counter sale: the buyer's phone, destination and company,
+    -- and the employee responsible for the sale
+    ADD COLUMN IF NOT EXISTS noteleponfaks text,
+    ADD COLUMN IF NOT EXISTS namatempattujuan text,
+    ADD COLUMN IF NOT EXISTS namarekanan text,
+    ADD COLUMN IF NOT EXISTS objectpegawaipenanggungjawabfk integer;
 
 -- totaluang: the amount tendered; totalkembalian: the change given.
 ALTER TABLE strukbuktipenerimaan_t
@@ -96,14 +109,28 @@ ALTER TABLE antrianpasiendiperiksa_t
     ADD COLUMN IF NOT EXISTS objectruanganfk integer,
     ADD COLUMN IF NOT EXISTS objectasalrujukanfk integer,
     ADD COLUMN IF NOT EXISTS objectkelasfk integer,
-    ADD COLUMN IF NOT EXISTS objectkamarfk integer;
+    ADD COLUMN IF NOT EXISTS objectkamarfk integer,
+    -- the doctor of the visit and its queue number
+    ADD COLUMN IF NOT EXISTS objectpegawaifk integer,
+    ADD COLUMN IF NOT EXISTS noantrian text;
 CREATE INDEX IF NOT EXISTS antrianpasiendiperiksa_t_noregistrasifk ON antrianpasiendiperiksa_t (noregistrasifk);
 
+-- A prescription: ruanganfk the dispensing room, penulisresepfk the
+-- prescriber, pasienfk the visit it was written in; isklaim (claimed),
+-- daribillgantung (pending as a bill) and isobatkronis (chronic medicine)
+-- may be unset.
 CREATE TABLE IF NOT EXISTS strukresep_t (norec text PRIMARY KEY);
 ALTER TABLE strukresep_t
     ADD COLUMN IF NOT EXISTS statusenabled boolean NOT NULL DEFAULT true,
     ADD COLUMN IF NOT EXISTS noresep text,
-    ADD COLUMN IF NOT EXISTS ruanganfk integer;
+    ADD COLUMN IF NOT EXISTS ruanganfk integer,
+    ADD COLUMN IF NOT EXISTS tglresep timestamp,
+    ADD COLUMN IF NOT EXISTS penulisresepfk integer,
+    ADD COLUMN IF NOT EXISTS pasienfk text,
+    ADD COLUMN IF NOT EXISTS isklaim boolean,
+    ADD COLUMN IF NOT EXISTS daribillgantung boolean,
+    ADD COLUMN IF NOT EXISTS isobatkronis boolean;
+CREATE INDEX IF NOT EXISTS strukresep_t_noresep ON strukresep_t (noresep);
 
 -- One service line of a visit (noregistrasifk is the visit's norec); strukfk
 -- is the bill it was charged on, strukresepfk its prescription.
@@ -122,7 +149,17 @@ ALTER TABLE pelayananpasien_t
     ADD COLUMN IF NOT EXISTS strukfk text,
     ADD COLUMN IF NOT EXISTS strukresepfk text,
     -- read by the bill details
-    ADD COLUMN IF NOT EXISTS iskronis boolean;
+    ADD COLUMN IF NOT EXISTS iskronis boolean,
+    -- a dispensed item: its recipe number (text; the lines of one mixture
+    -- share it), packaging kind (2 ready-made, 1 mixture ingredient), unit
+    -- shown, the quantity of the prescription line and the usage texts
+    ADD COLUMN IF NOT EXISTS rke text,
+    ADD COLUMN IF NOT EXISTS jeniskemasanfk integer,
+    ADD COLUMN IF NOT EXISTS satuanviewfk integer,
+    ADD COLUMN IF NOT EXISTS qtydetailresep numeric(18, 2),
+    ADD COLUMN IF NOT EXISTS aturanpakai text,
+    ADD COLUMN IF NOT EXISTS keteranganpakai2 text;
+CREATE INDEX IF NOT EXISTS pelayananpasien_t_strukresepfk ON pelayananpasien_t (strukresepfk);
 CREATE INDEX IF NOT EXISTS pelayananpasien_t_noregistrasifk ON pelayananpasien_t (noregistrasifk);
 CREATE INDEX IF NOT EXISTS pelayananpasien_t_strukfk ON pelayananpasien_t (strukfk);
 
@@ -145,7 +182,10 @@ ALTER TABLE strukpelayanandetail_t
     ADD COLUMN IF NOT EXISTS hargasatuan numeric(18, 2),
     ADD COLUMN IF NOT EXISTS hargadiscount numeric(18, 2),
     ADD COLUMN IF NOT EXISTS hargatambahan numeric(18, 2),
-    ADD COLUMN IF NOT EXISTS qtyoranglast numeric(18, 2);
+    ADD COLUMN IF NOT EXISTS qtyoranglast numeric(18, 2),
+    -- the recipe number (text) and packaging kind of a sold item
+    ADD COLUMN IF NOT EXISTS resepke text,
+    ADD COLUMN IF NOT EXISTS objectjeniskemasanfk integer;
 CREATE INDEX IF NOT EXISTS strukpelayanandetail_t_nostrukfk ON strukpelayanandetail_t (nostrukfk);
 
 -- --- the guarantor's share of a bill after a change of class -----------------------------
