@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         REQUIRE_DATABASE();
         // The routers open and close the connection around each request.
-        ASSERT_NO_FATAL_FAILURE(setUpEnvironment(values, kPrinters, {.openConnection = false}));
+        ASSERT_NO_FATAL_FAILURE(setUpEnvironment(values, kPrinters, {.openConnection = false, .applicationVersion = {}}));
         common::stream::setSharedStream(&stm);
     }
     void TearDown() override {
@@ -66,10 +66,11 @@ struct Row {
     const char* key;
     const char* status;
     const char* by;
-    const char* call; // the call with p0 = "v0" and p1..p7 = "a1".."a7"; "" for none
+    const char* call; // the call with p0 = "v0" and p1..p7 = "a1".."a7"
 };
 
-// Rows 13 and 14 call a window the system does not have (and never will).
+// Rows 13 and 14 offer their values to a window the system does not have
+// (and never will): without the test's stand-in they answer so.
 const Row kPharmacyRows[] = {
     {"cetak-RekapPenjualanHarian", "Cetak Rekap Penjualan Harian Farmasi", nullptr,
      "frmCRPenjualanHarianFarmasi.CetakPenjualanHarianFarmasi(v0, a1, a2, a3, a4, a5, a6)"},
@@ -92,8 +93,10 @@ const Row kPharmacyRows[] = {
      "frmCRPenjualanKaryawanFarmasi.Cetak(v0, a1, a2, a3, a4, a5, a6, a7)"},
     {"cetak-RekapReturObat", "Cetak Detail Penjualan Obat Non Layanan", nullptr,
      "frmCRLaporanRekapRetur.Cetak(v0, a1, a2, a3, a4)"},
-    {"cetak-detailPemakaianVaksin", "Cetak Detail Penjualan Obat Non Layanan", nullptr, ""},
-    {"cetak-RekapPemakaianVaksin", "Cetak Detail Penjualan Obat Non Layanan", nullptr, ""},
+    {"cetak-detailPemakaianVaksin", "Cetak Detail Penjualan Obat Non Layanan", nullptr,
+     "PemakaianVaksin.CetakDetail(v0, a1, a2, a3, a4)"},
+    {"cetak-RekapPemakaianVaksin", "Cetak Detail Penjualan Obat Non Layanan", nullptr,
+     "PemakaianVaksin.cetakRekap(v0, a1, a2, a3, a4)"},
     {"cetak-LabelFarmasiOB", "Cetak Label Farmasi", nullptr, "frmCetakLabelFarmasiOB.CetakLabelFarmasiOB(v0, a1)"},
     {"cetak-LabelFarmasiCeklis", "Cetak Label Farmasi", nullptr,
      "frmCetakLabelFarmasi.CetakLabelFarmasiCeklis(v0, a1, a2, a3)"},
@@ -137,10 +140,8 @@ TEST_F(Routers, EveryPharmacyRowAnswersAndCalls) {
     ASSERT_EQ(std::size(kPharmacyRows), 32u);
     recordCalls();
     for (const Row& row : kPharmacyRows) {
-        const QString query = row.key + kAllPairs;
-        const bool noWindow = QString(row.call).isEmpty();
-        EXPECT_EQ(farmasi(query), body(noWindow ? kNotAvailable : reply(row.status, row.by))) << row.key;
-        if (!noWindow) EXPECT_EQ(calls, QStringList{row.call}) << row.key;
+        EXPECT_EQ(farmasi(row.key + kAllPairs), body(reply(row.status, row.by))) << row.key;
+        EXPECT_EQ(calls, QStringList{row.call}) << row.key;
     }
 }
 

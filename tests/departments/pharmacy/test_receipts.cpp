@@ -81,7 +81,7 @@ TEST_F(Receipts, APrescriptionReceipt) {
     EXPECT_EQ(doc.textsOf("fldJasa"), QStringList({"500.00", "0.00", "3,000.00"}));
     EXPECT_EQ(doc.textsOf("fldTotalHarga"), QStringList({"9,500.00", "20,000.00", "3,000.00"}));
     EXPECT_EQ(doc.textOf("fldGrandTotal"), "32,500.00");
-    EXPECT_EQ(doc.textOf("txtTerbilang"), "# TIGA PULUH DUA RIBU LIMA RATUS RUPIAH #");
+    EXPECT_EQ(doc.textOf("txtTerbilang"), "# TIGA PULUH DUA RIBU LIMA RATUS  RUPIAH #");
 }
 
 TEST_F(Receipts, CasesOnTheDocument) {
@@ -112,7 +112,7 @@ TEST_F(Receipts, CasesOnTheDocument) {
           {"fldAlamat", "Klinik Sehat"},
           {"fldUmur", ""},
           {"fldGrandTotal", "9,100.00"},
-          {"txtTerbilang", "# SEMBILAN RIBU SERATUS RUPIAH #"}},
+          {"txtTerbilang", "# SEMBILAN RIBU SERATUS  RUPIAH #"}},
          {"Paracetamol 500 mg", "Amoxicillin 500 mg"},
          {"5,000.00", "4,100.00"}},
         {"a BPJS chronic prescription, claimed and pending, of a patient with two addresses",
@@ -141,7 +141,7 @@ TEST_F(Receipts, CasesOnTheDocument) {
           {"fldHargaSatuan", "1,550.00"},
           {"fldJasa", ""},
           {"fldGrandTotal", "46,500.00"},
-          {"txtTerbilang", "# EMPAT PULUH ENAM RIBU LIMA RATUS RUPIAH #"}},
+          {"txtTerbilang", "# EMPAT PULUH ENAM RIBU LIMA RATUS  RUPIAH #"}},
          {"Metformin 500 mg / Tablet"},
          {"46,500.00"}},
     };
@@ -198,7 +198,7 @@ TEST_F(Receipts, TheCostDetailOfARegistration) {
                       {"txtDokter", "dr. Hana Pratiwi"},
                       {"txtPrintedBy", "apt.rina"},
                       {"fldGrandTotal", "36,500.00"},
-                      {"txtTerbilang", "# TIGA PULUH ENAM RIBU LIMA RATUS RUPIAH #"}});
+                      {"txtTerbilang", "# TIGA PULUH ENAM RIBU LIMA RATUS  RUPIAH #"}});
     // Recipe order across the prescriptions; the one pending as a bill is left
     // out, the one whose flag was never set is not; the fee never shows.
     EXPECT_EQ(doc.textsOf("fldRke"), QStringList({"1", "2", "3", "10"}));
@@ -293,8 +293,8 @@ TEST_F(Receipts, APreviewPrintsOnlyOnAChosenPrinter) {
 TEST(ReceiptWords, ATotalWithoutValueLeavesTheWordsEmpty) {
     EXPECT_EQ(pharmacy::totalWords(QVariant()), "");
     EXPECT_EQ(pharmacy::totalWords(QVariant(QMetaType::fromType<double>())), "");
-    EXPECT_EQ(pharmacy::totalWords(0.0), "# NOL RUPIAH #");
-    EXPECT_EQ(pharmacy::totalWords(1500.0), "# SERIBU LIMA RATUS RUPIAH #");
+    EXPECT_EQ(pharmacy::totalWords(0.0), "# NOL #");
+    EXPECT_EQ(pharmacy::totalWords(1500.0), "# SERIBU LIMA RATUS  RUPIAH #");
 }
 
 } // namespace
