@@ -107,7 +107,13 @@ TEST_F(PharmacyE2E, TheLabelsArriveAsRawZpl) {
         });
         ASSERT_TRUE(job.has_value()) << "label " << i + 1 << " of 8";
         labels << *job;
-        seen = testsupport::capturedJobs("CetakLabelEtiket");
+        // Count that one job as seen, not the others that arrived with it.
+        for (const QString& path : testsupport::capturedJobs("CetakLabelEtiket")) {
+            QFile file(path);
+            if (seen.contains(path) || !file.open(QIODevice::ReadOnly) || file.readAll() != *job) continue;
+            seen << path;
+            break;
+        }
     }
     for (const QByteArray& label : labels) {
         EXPECT_TRUE(label.startsWith("^XA\r\n^FO20,20^IME:QRVM.GRF^FS\r\n")) << label.toStdString();
