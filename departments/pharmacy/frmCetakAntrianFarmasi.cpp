@@ -15,7 +15,8 @@ SELECT pd.noregistrasi, ps.nocm, ps.tgllahir, ps.namapasien, pd.tglregistrasi, j
        kp.kelompokpasien, apd.noantrian, pd.statuspasien, apr.noreservasi, apr.tanggalreservasi
 FROM pasiendaftar_t pd
 LEFT JOIN pasien_m ps ON ps.id = pd.nocmfk
-)sql" + common::sql::patientAddressJoin("ps.id", "alm") + R"sql(
+)sql" + common::sql::patientAddressJoin("ps.id", "alm") +
+                                 R"sql(
 LEFT JOIN jeniskelamin_m jk ON jk.id = ps.objectjeniskelaminfk
 LEFT JOIN pegawai_m pg ON pg.id = pd.objectpegawaifk
 LEFT JOIN antrianpasienregistrasi_t apr ON apr.noreservasi = pd.statusschedule
@@ -31,12 +32,18 @@ SELECT noantri, jenis, tglresep, noresep FROM antrianapotik_t WHERE noresep = $1
 )sql";
 
 const FieldBindings kFields = {
-    {"fldTglRegistrasi", "tglregistrasi"}, {"fldNoRegistrasi", "noregistrasi"},
-    {"fldNoCm", "nocm"},                   {"fldNamaPasien", "namapasien"},
-    {"fldJk", "jk"},                       {"fldTglLahir", "tgllahir"},
-    {"fldAlamat", "alamatlengkap"},        {"fldTelepon", "mobilephone2"},
-    {"fldKelompokPasien", "kelompokpasien"}, {"fldRuanganPeriksa", "ruanganPeriksa"},
-    {"fldDokter", "namadokter"},           {"fldStatusPasien", "statuspasien"},
+    {"fldTglRegistrasi", "tglregistrasi"},
+    {"fldNoRegistrasi", "noregistrasi"},
+    {"fldNoCm", "nocm"},
+    {"fldNamaPasien", "namapasien"},
+    {"fldJk", "jk"},
+    {"fldTglLahir", "tgllahir"},
+    {"fldAlamat", "alamatlengkap"},
+    {"fldTelepon", "mobilephone2"},
+    {"fldKelompokPasien", "kelompokpasien"},
+    {"fldRuanganPeriksa", "ruanganPeriksa"},
+    {"fldDokter", "namadokter"},
+    {"fldStatusPasien", "statuspasien"},
 };
 
 } // namespace

@@ -21,7 +21,8 @@ const QString kAgeColumn = R"sql(
 // for the unit price, the price and the discount, and leaves the line its
 // service charge.
 const QString kPrescriptionSql = R"sql(
-SELECT pd.noregistrasi, ps.nocm,)sql" + kAgeColumn + R"sql(
+SELECT pd.noregistrasi, ps.nocm,)sql" +
+                                 kAgeColumn + R"sql(
        ps.namapasien || ' ( ' || jk.reportdisplay || ' )' AS namapasienjk, ps.namapasien,
        upper(pgw1.namalengkap) AS dokterdpjp,
        CASE WHEN rek.id IS NOT NULL THEN rek.namarekanan ELSE kpp.kelompokpasien END AS kelompokpasien,
@@ -58,7 +59,8 @@ JOIN pegawai_m pgw ON pgw.id = sr.penulisresepfk
 JOIN satuanstandar_m sstd ON sstd.id = pp.satuanviewfk
 JOIN jeniskelamin_m jk ON jk.id = ps.objectjeniskelaminfk
 JOIN kelompokpasien_m kpp ON kpp.id = pd.objectkelompokpasienlastfk
-)sql" + common::sql::patientAddressJoin("ps.id", "al") + R"sql(
+)sql" + common::sql::patientAddressJoin("ps.id", "al") +
+                                 R"sql(
 LEFT JOIN pegawai_m pgw1 ON pgw1.id = pd.objectpegawaifk
 LEFT JOIN rekanan_m rek ON rek.id = pd.objectrekananfk
 WHERE sr.norec = $1 AND pr.id <> 10013803
@@ -98,7 +100,8 @@ ORDER BY CAST(spd.resepke AS integer)
 // The chronic-medicine lines of a prescription: the joins of the
 // prescription query, the patient group optional, no registration doctor.
 const QString kChronicSql = R"sql(
-SELECT pd.noregistrasi, ps.nocm,)sql" + kAgeColumn + R"sql(
+SELECT pd.noregistrasi, ps.nocm,)sql" +
+                            kAgeColumn + R"sql(
        ps.namapasien || ' ( ' || jk.reportdisplay || ' )' AS namapasienjk, ps.namapasien,
        kpp.kelompokpasien,
        kpp.kelompokpasien || ' ( ' || rek.namarekanan || ' ) ' AS penjamin,
@@ -130,31 +133,47 @@ JOIN pegawai_m pgw ON pgw.id = sr.penulisresepfk
 JOIN satuanstandar_m sstd ON sstd.id = pp.satuanviewfk
 JOIN jeniskelamin_m jk ON jk.id = ps.objectjeniskelaminfk
 LEFT JOIN kelompokpasien_m kpp ON kpp.id = pd.objectkelompokpasienlastfk
-)sql" + common::sql::patientAddressJoin("ps.id", "al") + R"sql(
+)sql" + common::sql::patientAddressJoin("ps.id", "al") +
+                            R"sql(
 LEFT JOIN rekanan_m rek ON rek.id = pd.objectrekananfk
 WHERE sr.norec = $1 AND pr.id <> 10013803
 )sql";
 
 const FieldBindings kReceiptFields = {
-    {"fldNoResep", "noresep"},         {"fldTotalHarga", "totalharga"},
-    {"fldTglLahir", "tgllahir"},       {"fldAlamat", "alamat"},
-    {"fldKelompokPasien", "kelompokpasien"}, {"fldHargaSatuan", "hargasatuan"},
-    {"fldNamaProduk", "namaprodukstandar"},  {"fldQtyHrg", "qtyhrg"},
-    {"fldJumlah", "jumlah"},           {"fldTotalHarga2", "totalbiaya"},
-    {"fldJasa", "jasa"},               {"fldDiskon", "diskon"},
-    {"fldTotalDiscound", "totaldiscound"},   {"fldTotalBiaya", "totalbiaya"},
-    {"fldJumlah2", "jumlah"},          {"fldRke", "rke"},
+    {"fldNoResep", "noresep"},
+    {"fldTotalHarga", "totalharga"},
+    {"fldTglLahir", "tgllahir"},
+    {"fldAlamat", "alamat"},
+    {"fldKelompokPasien", "kelompokpasien"},
+    {"fldHargaSatuan", "hargasatuan"},
+    {"fldNamaProduk", "namaprodukstandar"},
+    {"fldQtyHrg", "qtyhrg"},
+    {"fldJumlah", "jumlah"},
+    {"fldTotalHarga2", "totalbiaya"},
+    {"fldJasa", "jasa"},
+    {"fldDiskon", "diskon"},
+    {"fldTotalDiscound", "totaldiscound"},
+    {"fldTotalBiaya", "totalbiaya"},
+    {"fldJumlah2", "jumlah"},
+    {"fldRke", "rke"},
     {"fldJenisKemasan", "jeniskemasan"},
 };
 
 const FieldBindings kChronicFields = {
-    {"fldNoResep", "noresep"},         {"fldTotalHarga", "totalharga"},
-    {"fldTglLahir", "tgllahir"},       {"fldAlamat", "alamat"},
-    {"fldKelompokPasien", "kelompokpasien"}, {"fldHargaSatuan", "hargasatuan"},
-    {"fldNamaProduk", "namaprodukstandar"},  {"fldQtyHrg", "qtyhrg"},
-    {"fldJumlah", "jumlah"},           {"fldTotalHarga2", "totalharga"},
-    {"fldTotalDiscound", "totaldiscound"},   {"fldTotalBiaya", "totalbiaya"},
-    {"fldJumlah2", "qtydetailresep"},  {"fldRke", "rke"},
+    {"fldNoResep", "noresep"},
+    {"fldTotalHarga", "totalharga"},
+    {"fldTglLahir", "tgllahir"},
+    {"fldAlamat", "alamat"},
+    {"fldKelompokPasien", "kelompokpasien"},
+    {"fldHargaSatuan", "hargasatuan"},
+    {"fldNamaProduk", "namaprodukstandar"},
+    {"fldQtyHrg", "qtyhrg"},
+    {"fldJumlah", "jumlah"},
+    {"fldTotalHarga2", "totalharga"},
+    {"fldTotalDiscound", "totaldiscound"},
+    {"fldTotalBiaya", "totalbiaya"},
+    {"fldJumlah2", "qtydetailresep"},
+    {"fldRke", "rke"},
     {"fldJenisKemasan", "jeniskemasan"},
 };
 

@@ -46,22 +46,32 @@ JOIN pegawai_m pgw ON pgw.id = sr.penulisresepfk
 JOIN satuanstandar_m sstd ON sstd.id = pp.satuanviewfk
 JOIN jeniskelamin_m jk ON jk.id = ps.objectjeniskelaminfk
 JOIN kelompokpasien_m kpp ON kpp.id = pd.objectkelompokpasienlastfk
-)sql" + common::sql::patientAddressJoin("ps.id", "al") + R"sql(
+)sql" + common::sql::patientAddressJoin("ps.id", "al") +
+                          R"sql(
 LEFT JOIN rekanan_m rek ON rek.id = pd.objectrekananfk
 WHERE pd.noregistrasi = $1 AND pr.id <> 10013803 AND sr.daribillgantung IS NOT TRUE
 ORDER BY CAST(pp.rke AS integer), sr.tglresep, sr.noresep, pp.norec
 )sql";
 
 const FieldBindings kFields = {
-    {"fldNoResep", "noresep"},         {"fldTotalHarga", "totalharga"},
-    {"fldTglLahir", "tgllahir"},       {"fldAlamat", "alamat"},
-    {"fldKelompokPasien", "kelompokpasien"}, {"fldHargaSatuan", "hargasatuan"},
-    {"fldNamaProduk", "namaprodukstandar"},  {"fldQtyHrg", "qtyhrg"},
-    {"fldJumlah", "jumlah"},           {"fldTotalHarga2", "totalharga"},
-    {"fldJasa", "jasa"},               {"fldDiskon", "diskon"},
-    {"fldTotalDiscound", "totaldiscound"},   {"fldTotalBiaya", "totalbiaya"},
-    {"fldJumlah2", "qtydetailresep"},  {"fldRke", "rke"},
-    {"fldJenisKemasan", "jeniskemasan"}, {"fldIsKlaim", "isklaim"},
+    {"fldNoResep", "noresep"},
+    {"fldTotalHarga", "totalharga"},
+    {"fldTglLahir", "tgllahir"},
+    {"fldAlamat", "alamat"},
+    {"fldKelompokPasien", "kelompokpasien"},
+    {"fldHargaSatuan", "hargasatuan"},
+    {"fldNamaProduk", "namaprodukstandar"},
+    {"fldQtyHrg", "qtyhrg"},
+    {"fldJumlah", "jumlah"},
+    {"fldTotalHarga2", "totalharga"},
+    {"fldJasa", "jasa"},
+    {"fldDiskon", "diskon"},
+    {"fldTotalDiscound", "totaldiscound"},
+    {"fldTotalBiaya", "totalbiaya"},
+    {"fldJumlah2", "qtydetailresep"},
+    {"fldRke", "rke"},
+    {"fldJenisKemasan", "jeniskemasan"},
+    {"fldIsKlaim", "isklaim"},
 };
 
 } // namespace

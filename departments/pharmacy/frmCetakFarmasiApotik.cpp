@@ -72,9 +72,15 @@ const char* const kSaleObjects[] = {"lblTelepon", "lblTitikTelepon", "txtTelepon
                                     "lblTujuan",  "lblTitikTujuan",  "txtTujuan"};
 
 const FieldBindings kFields = {
-    {"fldNoResep", "noresep"},       {"fldTotalHarga", "totalharga"},     {"fldTotalHarga2", "totalharga"},
-    {"fldNamaProduk", "namaprodukstandar"}, {"fldQtyHrg", "qtyhrg"},     {"fldJumlah", "jumlah"},
-    {"fldTotalDiscound", "totaldiscound"},  {"fldTotalBiaya", "totalbiaya"}, {"fldRke", "rke"},
+    {"fldNoResep", "noresep"},
+    {"fldTotalHarga", "totalharga"},
+    {"fldTotalHarga2", "totalharga"},
+    {"fldNamaProduk", "namaprodukstandar"},
+    {"fldQtyHrg", "qtyhrg"},
+    {"fldJumlah", "jumlah"},
+    {"fldTotalDiscound", "totaldiscound"},
+    {"fldTotalBiaya", "totalbiaya"},
+    {"fldRke", "rke"},
     {"fldJenisKemasan", "jeniskemasan"},
 };
 

@@ -32,15 +32,21 @@ LEFT JOIN pegawai_m dok ON dok.id = apd.objectpegawaifk
 LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk
 LEFT JOIN ruangan_m ru ON ru.id = srt.objectruanganfk
 LEFT JOIN ruangan_m ru2 ON ru2.id = apd.objectruanganfk
-)sql" + common::sql::patientAddressJoin("ps.id", "al") + R"sql(
+)sql" + common::sql::patientAddressJoin("ps.id", "al") +
+                           R"sql(
 WHERE srt.norec = $1
 ORDER BY ppr.rke, ppr.norec
 )sql";
 
 const FieldBindings kFields = {
-    {"fldNoRetur", "noretur"},   {"fldNoResep", "noresep"}, {"fldNamaProduk", "namaproduk"},
-    {"fldJumlah", "jumlah"},     {"fldRke", "rke"},         {"fldJenisKemasan", "jeniskemasan"},
-    {"fldHargaSatuan", "hargasatuan"}, {"fldHargaSatuan2", "hargasatuan"},
+    {"fldNoRetur", "noretur"},
+    {"fldNoResep", "noresep"},
+    {"fldNamaProduk", "namaproduk"},
+    {"fldJumlah", "jumlah"},
+    {"fldRke", "rke"},
+    {"fldJenisKemasan", "jeniskemasan"},
+    {"fldHargaSatuan", "hargasatuan"},
+    {"fldHargaSatuan2", "hargasatuan"},
 };
 
 } // namespace
@@ -71,9 +77,9 @@ void frmCetakFarmasiRetur::cetakStrukRetur(QString& strNores, QString& view, QSt
                           {"txtPenjamin", "penjamin"},
                           {"txtDokter", "dokter"}});
     // The birth date in the workstation's own date form.
-    rpt.SetText("txtTglLahir", Rs1.IsNull("tgllahir")
-                                   ? QStringLiteral("-")
-                                   : common::format::Format(Rs1.Fields("tgllahir"), QStringLiteral("dd/MM/yyyy")));
+    rpt.SetText("txtTglLahir", Rs1.IsNull("tgllahir") ? QStringLiteral("-")
+                                                      : common::format::Format(Rs1.Fields("tgllahir"),
+                                                                               QStringLiteral("dd/MM/yyyy")));
     rpt.SetText("txtPrintedBy", strUser);
     bindFields(rpt, kFields);
 

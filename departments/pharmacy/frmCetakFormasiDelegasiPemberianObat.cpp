@@ -36,12 +36,23 @@ ORDER BY fod.tglpelayanan, fo.norec, fod.norec
 )sql";
 
 const FieldBindings kFields = {
-    {"fldNoCm", "nocm"},         {"fldNamaPasien", "namapasien"}, {"fldJenisKelamin", "jeniskelamin"},
-    {"fldTglLahir", "tgllahir"}, {"fldDpjp", "dpjp"},             {"fldTgl", "tgl"},
-    {"fldNamaProduk", "namaproduk"}, {"fldRute", "rute"},         {"fldDosis", "dosis"},
-    {"fldPegawaiFarmasi", "pegawaifarmasi"}, {"fldPerawat", "perawat"}, {"fldJam", "jam"},
-    {"fldAlergi", "alergi"},     {"fldPagi", "pagi"},             {"fldSiang", "siang"},
-    {"fldSore", "sore"},         {"fldMalam", "malam"},
+    {"fldNoCm", "nocm"},
+    {"fldNamaPasien", "namapasien"},
+    {"fldJenisKelamin", "jeniskelamin"},
+    {"fldTglLahir", "tgllahir"},
+    {"fldDpjp", "dpjp"},
+    {"fldTgl", "tgl"},
+    {"fldNamaProduk", "namaproduk"},
+    {"fldRute", "rute"},
+    {"fldDosis", "dosis"},
+    {"fldPegawaiFarmasi", "pegawaifarmasi"},
+    {"fldPerawat", "perawat"},
+    {"fldJam", "jam"},
+    {"fldAlergi", "alergi"},
+    {"fldPagi", "pagi"},
+    {"fldSiang", "siang"},
+    {"fldSore", "sore"},
+    {"fldMalam", "malam"},
 };
 
 } // namespace
@@ -62,7 +73,8 @@ void frmCetakFormasiDelegasiPemberianObat::Cetak(QString& Noregistrasi, QString&
 
     rpt.SetText("txtPemerintahan", HospitalProfile().GovernmentName);
     fillLetterhead(rpt);
-    rpt.SetText("txtKontakRs", HospitalProfile().EmailLine + QStringLiteral(", ") + HospitalProfile().WebsiteLine);
+    rpt.SetText("txtKontakRs",
+                HospitalProfile().EmailLine + QStringLiteral(", ") + HospitalProfile().WebsiteLine);
     bindFields(rpt, kFields);
 
     ShowOrPrint(view, kPrintKey);

@@ -81,8 +81,9 @@ QStringList frmFarmasiApotik::etiketLines(const EtiketRow& row) {
         QStringLiteral("^FO20,20^IME:QRVM.GRF^FS"),
         QStringLiteral("^FO5,80^GB550,1,1^FS"),
         QStringLiteral("^CFA,20"),
-        QStringLiteral("^FO10,90") + field(QStringLiteral("No Resep :") + row.noresep + QStringLiteral(" Tgl Resep :") +
-                                           row.tglresep) +
+        QStringLiteral("^FO10,90") +
+            field(QStringLiteral("No Resep :") + row.noresep + QStringLiteral(" Tgl Resep :") +
+                  row.tglresep) +
             QStringLiteral("^FS"),
         QStringLiteral("^CFA,21"),
         QStringLiteral("^FO70,120^FB400,3,0,C,0") + field(row.namapasien + slash + row.tgllahir) +
@@ -101,9 +102,8 @@ QStringList frmFarmasiApotik::etiketLines(const EtiketRow& row) {
 void frmFarmasiApotik::cetakEtiket(QString& strNorec, short& copies) {
     using service::db::Rs1;
     service::db::OpenRs1(kEtiketSql, {strNorec});
-    const QString printerName = service::settings::ReadIniDrive(service::settings::kSettingFile,
-                                                                QStringLiteral("Printer"),
-                                                                QStringLiteral("CetakLabelEtiket"));
+    const QString printerName = service::settings::ReadIniDrive(
+        service::settings::kSettingFile, QStringLiteral("Printer"), QStringLiteral("CetakLabelEtiket"));
     platform::printing::Printer& labelPrinter = platform::printing::printer();
     labelPrinter.selectByDeviceName(printerName);
 
@@ -118,9 +118,9 @@ void frmFarmasiApotik::cetakEtiket(QString& strNorec, short& copies) {
     // Every copy of every item is a job of its own, so a failure leaves the
     // labels before it printed and sends no half label.
     for (; !Rs1.Eof(); Rs1.MoveNext()) {
-        const EtiketRow row{Rs1.Text("noresep"),    Rs1.Text("tglresep"),   Rs1.Text("aturanpakai"),
+        const EtiketRow row{Rs1.Text("noresep"),          Rs1.Text("tglresep"),   Rs1.Text("aturanpakai"),
                             Rs1.Text("keteranganpakai2"), Rs1.Text("namaproduk"), Rs1.Text("namapasien"),
-                            Rs1.Text("tgllahir"),   Rs1.Text("keterangan")};
+                            Rs1.Text("tgllahir"),         Rs1.Text("keterangan")};
         const QByteArray label = platform::printing::zplLines(etiketLines(row));
         for (int copy = 1; copy <= copies; ++copy)
             labelPrinter.sendRaw(label, QStringLiteral("Etiket ") + row.noresep);

@@ -23,7 +23,8 @@ public:
     // The fourteen lines of one label, data fields escaped so that nothing in
     // them can act as a printer command; a null column is an empty text.
     struct EtiketRow {
-        QString noresep, tglresep, aturanpakai, keteranganpakai2, namaproduk, namapasien, tgllahir, keterangan;
+        QString noresep, tglresep, aturanpakai, keteranganpakai2, namaproduk, namapasien, tgllahir,
+            keterangan;
     };
     static QStringList etiketLines(const EtiketRow& row);
 };

@@ -27,21 +27,36 @@ const QByteArray kBom("\xEF\xBB\xBF");
 // The demo data (db/demo/070_pharmacy.sql) holds one case per document.
 const std::vector<DocumentCase> kDocuments = {
     {"/printvb/farmasiApotik?cetak-strukresep=1&noresep=DEMO-FA-SR-1&view=false&user=apt.rina",
-     R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})", "CetakResep", {"R/2405/9701", "42,500.00", "apt.rina"}},
+     R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})",
+     "CetakResep",
+     {"R/2405/9701", "42,500.00", "apt.rina"}},
     {"/printvb/farmasiApotik?cetak-strukresep=1&noresep=NonLayananDEMO-FA-SP-1&view=false&user=apt.rina",
-     R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})", "CetakResep", {"OB2405009701", "9,100.00"}},
+     R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})",
+     "CetakResep",
+     {"OB2405009701", "9,100.00"}},
     {"/printvb/farmasiApotik?cetak-strukresep-ok=1&noresep=DEMO-FA-SR-2&view=false&user=apt.rina",
-     R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})", "CetakResep", {"R/2405/9702", "PROLANIS", "46,500.00"}},
+     R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})",
+     "CetakResep",
+     {"R/2405/9702", "PROLANIS", "46,500.00"}},
     {"/printvb/farmasiApotik?cetak-strukresep-all=1&noreg=2405009701&view=false&user=apt.rina",
-     R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})", "CetakRincianObat", {"2405009701", "42,500.00"}},
+     R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})",
+     "CetakRincianObat",
+     {"2405009701", "42,500.00"}},
     {"/printvb/farmasiApotik?cetak-strukresep_old=1&noresep=DEMO-FA-SR-1&view=false&user=apt.rina",
-     R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})", "CetakResep", {"R/2405/9701", "47,500.00"}},
+     R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})",
+     "CetakResep",
+     {"R/2405/9701", "47,500.00"}},
     {"/printvb/farmasiApotik?cetak-struk-retur=1&noretur=DEMO-FA-RT-1&view=false&user=apt.rina",
-     R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})", "CetakResep", {"RET/2405/9701", "Sri Wahyuni"}},
+     R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})",
+     "CetakResep",
+     {"RET/2405/9701", "Sri Wahyuni"}},
     {"/printvb/farmasi?cetak-buktiantrianfarmasi=R%5C2405%5C9701&noreg=2405009701&view=false",
-     R"({"Status":"Sedang Dicetak!!","by":"jo@tarnel"})", "AntrianFarmasi", {"B-12", "Sri Wahyuni"}},
+     R"({"Status":"Sedang Dicetak!!","by":"jo@tarnel"})",
+     "AntrianFarmasi",
+     {"B-12", "Sri Wahyuni"}},
     {"/printvb/farmasi?cetak-formulir-delegasi-pemberi-obat=&noreg=2405009701&view=false",
-     R"({"Status":"Delegasi Pemberian Obat","by":"vdk@tarnel"})", "FRM-DelegasiPemberianObat",
+     R"({"Status":"Delegasi Pemberian Obat","by":"vdk@tarnel"})",
+     "FRM-DelegasiPemberianObat",
      {"Paracetamol 500 mg", "14:30:00"}},
 };
 
@@ -65,7 +80,8 @@ protected:
 
 TEST_F(PharmacyE2E, EveryDocumentPrintsOnItsPrinter) {
     ServiceOptions options;
-    for (const DocumentCase& c : kDocuments) options.printers.insert(c.queue, c.queue);
+    for (const DocumentCase& c : kDocuments)
+        options.printers.insert(c.queue, c.queue);
     ServiceProcess service(options);
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
 
@@ -102,9 +118,10 @@ TEST_F(PharmacyE2E, TheLabelsArriveAsRawZpl) {
     QStringList seen = before;
     QList<QByteArray> labels;
     for (int i = 0; i < 8; ++i) {
-        const auto job = testsupport::waitForCapturedJob("CetakLabelEtiket", seen, [](const QByteArray& bytes) {
-            return bytes.contains("No Resep :R/2405/9701");
-        });
+        const auto job =
+            testsupport::waitForCapturedJob("CetakLabelEtiket", seen, [](const QByteArray& bytes) {
+                return bytes.contains("No Resep :R/2405/9701");
+            });
         ASSERT_TRUE(job.has_value()) << "label " << i + 1 << " of 8";
         labels << *job;
         // Count that one job as seen, not the others that arrived with it.
@@ -126,8 +143,8 @@ TEST_F(PharmacyE2E, TheLabelsArriveAsRawZpl) {
 TEST_F(PharmacyE2E, AKeyThatSelectsNothingAnswersError) {
     ServiceProcess service;
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    const e2e::HttpReply reply =
-        service.get("/printvb/farmasiApotik?cetak-strukresep=1&noresep=DEMO-FA-SR-9&view=false&user=apt.rina");
+    const e2e::HttpReply reply = service.get(
+        "/printvb/farmasiApotik?cetak-strukresep=1&noresep=DEMO-FA-SR-9&view=false&user=apt.rina");
     EXPECT_EQ(reply.body, kBom + R"({"Status":"Error","Message":"Data tidak ditemukan"})");
 }
 

@@ -11,10 +11,8 @@ namespace pharmacytest {
 
 // Printer of each job kind the documents use, as the drive-root settings file holds them.
 inline const testsupport::department::Printers kPrinters = {
-    {"CetakResep", "Resep-Epson"},
-    {"CetakRincianObat", "Rincian-Obat"},
-    {"AntrianFarmasi", "Antrian-Thermal"},
-    {"FRM-DelegasiPemberianObat", "Delegasi-A4"},
+    {"CetakResep", "Resep-Epson"},         {"CetakRincianObat", "Rincian-Obat"},
+    {"AntrianFarmasi", "Antrian-Thermal"}, {"FRM-DelegasiPemberianObat", "Delegasi-A4"},
     {"CetakLabelEtiket", "Label-Zebra"},
 };
 

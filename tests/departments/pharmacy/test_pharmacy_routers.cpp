@@ -33,7 +33,8 @@ protected:
     void SetUp() override {
         REQUIRE_DATABASE();
         // The routers open and close the connection around each request.
-        ASSERT_NO_FATAL_FAILURE(setUpEnvironment(values, kPrinters, {.openConnection = false, .applicationVersion = {}}));
+        ASSERT_NO_FATAL_FAILURE(
+            setUpEnvironment(values, kPrinters, {.openConnection = false, .applicationVersion = {}}));
         common::stream::setSharedStream(&stm);
     }
     void TearDown() override {
@@ -83,8 +84,10 @@ const Row kPharmacyRows[] = {
     {"cetak-LabelFarmasi", "Cetak Label Farmasi", nullptr, "frmCetakLabelFarmasi.CetakLabelFarmasi(v0, a1)"},
     {"cetak-LabelFarmasiAdmin", "Cetak Label Farmasi", nullptr,
      "frmCetakLabelFarmasiAdmin.CetakLabelFarmasi(v0, a1)"},
-    {"cetak-LabelFarmasiKemo", "Cetak Label Farmasi", nullptr, "frmCetakLabelFarmasiKemo.CetakLabelFarmasi(v0, a1)"},
-    {"cetak-LabelFarmasiTPN", "Cetak Label Farmasi", nullptr, "frmCetakLabelFarmasiTPN.CetakLabelFarmasi(v0, a1)"},
+    {"cetak-LabelFarmasiKemo", "Cetak Label Farmasi", nullptr,
+     "frmCetakLabelFarmasiKemo.CetakLabelFarmasi(v0, a1)"},
+    {"cetak-LabelFarmasiTPN", "Cetak Label Farmasi", nullptr,
+     "frmCetakLabelFarmasiTPN.CetakLabelFarmasi(v0, a1)"},
     {"cetak-DetailPengeluaranObat", "Cetak Penjualan Obat Per Dokter", nullptr,
      "frmCRDetailPengeluaranObat.Cetak(v0, a1, a2, a3, a4, a5, a6)"},
     {"cetak-DetailPengeluaranObatBebas", "Cetak Detail Penjualan Obat Non Layanan", nullptr,
@@ -97,7 +100,8 @@ const Row kPharmacyRows[] = {
      "PemakaianVaksin.CetakDetail(v0, a1, a2, a3, a4)"},
     {"cetak-RekapPemakaianVaksin", "Cetak Detail Penjualan Obat Non Layanan", nullptr,
      "PemakaianVaksin.cetakRekap(v0, a1, a2, a3, a4)"},
-    {"cetak-LabelFarmasiOB", "Cetak Label Farmasi", nullptr, "frmCetakLabelFarmasiOB.CetakLabelFarmasiOB(v0, a1)"},
+    {"cetak-LabelFarmasiOB", "Cetak Label Farmasi", nullptr,
+     "frmCetakLabelFarmasiOB.CetakLabelFarmasiOB(v0, a1)"},
     {"cetak-LabelFarmasiCeklis", "Cetak Label Farmasi", nullptr,
      "frmCetakLabelFarmasi.CetakLabelFarmasiCeklis(v0, a1, a2, a3)"},
     {"cetak-LabelIdentitasPasien", "Cetak Label Farmasi", nullptr,
@@ -182,9 +186,12 @@ TEST_F(Routers, PharmacyRequestsAndReplies) {
         {"cetak-RekapPenjualanHarian=rina&t1=2024-05-01&t2=2024-05-31&r=31&k=&p=", kMissing, {}},
         {"cetak-RekapPenjualanHarian=rina&t1=2024-05-01&t2=2024-05-31&r=31&k=&p=&v=false",
          harian,
-         {"frmCRPenjualanHarianFarmasi.CetakPenjualanHarianFarmasi(rina, 2024-05-01, 2024-05-31, 31, , , false)"}},
+         {"frmCRPenjualanHarianFarmasi.CetakPenjualanHarianFarmasi(rina, 2024-05-01, 2024-05-31, 31, , , "
+          "false)"}},
         // A value is cut at a second "="; the keys of later pairs do not matter.
-        {"cetak-LabelFarmasi=N1=x&anything=true=1", label, {"frmCetakLabelFarmasi.CetakLabelFarmasi(N1, true)"}},
+        {"cetak-LabelFarmasi=N1=x&anything=true=1",
+         label,
+         {"frmCetakLabelFarmasi.CetakLabelFarmasi(N1, true)"}},
         // A ninth pair never reaches a method: pattern B reads up to p7.
         {"cetak-RekapPenjualanKaryawan=u&a=1&b=2&c=3&d=4&e=5&f=6&g&h=9", kMissing, {}},
         // The delegation form does not pass p0, which may be empty or absent.
@@ -227,14 +234,17 @@ TEST_F(Routers, CounterRequestsAndReplies) {
         {"cetak-strukresep_old=7&a=a1&b=a2&c=a3", vdk, {"frmCetakFarmasiApotik.cetakStrukResep(a1, a2, a3)"}},
         {"cetak-struk-retur=7&a=a1&b=a2&c=a3", tarnel, {"frmCetakFarmasiRetur.cetakStrukRetur(a1, a2, a3)"}},
         {"cetak-label-etiket=7&a=a1&b=2&c=a3", tarnel, {etiket + "(a1, 2)"}},
-        {"cetak-strukresep-ok=7&a=a1&b=a2&c=a3", vdk,
+        {"cetak-strukresep-ok=7&a=a1&b=a2&c=a3",
+         vdk,
          {"frmCetakBuktiLayananFarmasi.cetakStrukResepOK(a1, a2, a3, 7)"}},
-        {"cetak-strukresep-all=7&a=a1&b=a2&c=a3", vdk,
+        {"cetak-strukresep-all=7&a=a1&b=a2&c=a3",
+         vdk,
          {"frmCetakBuktiLayananFarmasiAll.cetakStrukResepAll(a1, a2, a3, 7)"}},
         // Pattern R needs a value in pair 0 (the counter); S and T do not.
         {"cetak-strukresep&a=SR-30&b=false&c=rina", kMissing, {}},
         {"cetak-strukresep=&a=SR-30&b=false&c=rina", vdk, {receipt + "(SR-30, false, rina, )"}},
-        {"cetak-strukresep_old&a=SR-30&b=false&c=rina", vdk,
+        {"cetak-strukresep_old&a=SR-30&b=false&c=rina",
+         vdk,
          {"frmCetakFarmasiApotik.cetakStrukResep(SR-30, false, rina)"}},
         {"cetak-strukresep=1&a=SR-30&b=false", kMissing, {}},
         {"cetak-strukresep=1&a=SR-30=x&b=false&c=rina=y&d=SR-99", vdk, {receipt + "(SR-30, false, rina, 1)"}},

@@ -94,7 +94,8 @@ TEST_F(Receipts, CasesOnTheDocument) {
         QStringList totals;   // fldTotalHarga, in order
     };
     const std::vector<Case> cases = {
-        {"an over-the-counter sale: no registration, the invoice date as birth date, null discount and charge as 0",
+        {"an over-the-counter sale: no registration, the invoice date as birth date, null discount and "
+         "charge as 0",
          Receipt::Regular,
          "NonLayananSP-OB1",
          {{"txtNoRegistrasi", "-"},
@@ -202,8 +203,10 @@ TEST_F(Receipts, TheCostDetailOfARegistration) {
     // Recipe order across the prescriptions; the one pending as a bill is left
     // out, the one whose flag was never set is not; the fee never shows.
     EXPECT_EQ(doc.textsOf("fldRke"), QStringList({"1", "2", "3", "10"}));
-    EXPECT_EQ(doc.textsOf("fldNoResep"), QStringList({"R/2405/0030", "R/2405/0030", "R/2405/0035", "R/2405/0030"}));
-    EXPECT_EQ(doc.textsOf("fldIsKlaim"), QStringList({"TIDAK DIKLAIM", "TIDAK DIKLAIM", "DIKLAIM", "TIDAK DIKLAIM"}));
+    EXPECT_EQ(doc.textsOf("fldNoResep"),
+              QStringList({"R/2405/0030", "R/2405/0030", "R/2405/0035", "R/2405/0030"}));
+    EXPECT_EQ(doc.textsOf("fldIsKlaim"),
+              QStringList({"TIDAK DIKLAIM", "TIDAK DIKLAIM", "DIKLAIM", "TIDAK DIKLAIM"}));
     // The stored unit price; quantity 0 has no case of its own.
     EXPECT_EQ(doc.textsOf("fldHargaSatuan"), QStringList({"1,000.00", "2,000.00", "1,000.00", "500.00"}));
     EXPECT_EQ(doc.textsOf("fldTotalHarga"), QStringList({"9,500.00", "20,000.00", "4,000.00", "3,000.00"}));

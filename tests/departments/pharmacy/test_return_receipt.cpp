@@ -43,7 +43,8 @@ TEST_F(ReturnReceipt, AReturnOfAPrescription) {
                  {"fldNoRetur", "RET/2405/0001"},
                  {"fldNoResep", "R/2405/0030"},
                  {"fldTotalJumlah", "6"}});
-    EXPECT_EQ(job.document.textsOf("fldNamaProduk"), QStringList({"Paracetamol 500 mg", "Amoxicillin 500 mg"}));
+    EXPECT_EQ(job.document.textsOf("fldNamaProduk"),
+              QStringList({"Paracetamol 500 mg", "Amoxicillin 500 mg"}));
     EXPECT_EQ(job.document.textsOf("fldHargaSatuan"), QStringList({"1,000.00", "2,000.00"}));
 }
 
@@ -57,18 +58,30 @@ TEST_F(ReturnReceipt, EveryPatientPrintsOnceWithHisFirstAddressOrADash) {
     const std::vector<Case> cases = {
         {"two addresses: each line once, the first address",
          "RT-31",
-         {{"txtAlamat", "Jl. Kenanga 2"}, {"txtNamaPasien", "Agus Salim"}, {"txtPenjamin", "BPJS"},
+         {{"txtAlamat", "Jl. Kenanga 2"},
+          {"txtNamaPasien", "Agus Salim"},
+          {"txtPenjamin", "BPJS"},
           {"txtTelepon", "-"}},
          {"Metformin 500 mg"}},
         {"a sale's return: no patient, no address, the line still prints",
          "RT-OB",
-         {{"txtAlamat", "-"}, {"txtNamaPasien", "-"}, {"txtNoRegistrasi", "-"}, {"txtNoCm", "-"},
-          {"txtTglLahir", "-"}, {"txtDokter", "-"}, {"txtPenjamin", "-"}, {"fldNoResep", ""}},
+         {{"txtAlamat", "-"},
+          {"txtNamaPasien", "-"},
+          {"txtNoRegistrasi", "-"},
+          {"txtNoCm", "-"},
+          {"txtTglLahir", "-"},
+          {"txtDokter", "-"},
+          {"txtPenjamin", "-"},
+          {"fldNoResep", ""}},
          {"Paracetamol 500 mg"}},
         {"a return without lines and without address: the header, one empty line",
          "RT-32",
-         {{"txtAlamat", "-"}, {"txtNamaPasien", "Rudi Hartono"}, {"txtPetugas", "-"}, {"txtNamaRuangan", "-"},
-          {"txtDokter", "-"}, {"fldNoRetur", "RET/2405/0004"}},
+         {{"txtAlamat", "-"},
+          {"txtNamaPasien", "Rudi Hartono"},
+          {"txtPetugas", "-"},
+          {"txtNamaRuangan", "-"},
+          {"txtDokter", "-"},
+          {"fldNoRetur", "RET/2405/0004"}},
          {""}},
     };
     for (const Case& c : cases) {
