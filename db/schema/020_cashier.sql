@@ -43,7 +43,10 @@ CREATE TABLE kelompokpasien_m (
 CREATE TABLE pegawai_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
-    namalengkap text
+    namalengkap text,
+    -- the civil-servant number and the structural position (jabatan_m) signatories are found by
+    nippns text,
+    objectjabatanstrukturalfk integer
 );
 
 CREATE TABLE loginuser_s (
@@ -64,7 +67,9 @@ CREATE TABLE pasiendaftar_t (
     nocmfk integer REFERENCES pasien_m (id),
     objectruanganlastfk integer REFERENCES ruangan_m (id),
     objectkelompokpasienlastfk integer REFERENCES kelompokpasien_m (id),
-    nosbmlastfk text
+    nosbmlastfk text,
+    -- the patient's status at registration (new or returning patient)
+    statuspasien text
 );
 CREATE INDEX pasiendaftar_t_noregistrasi ON pasiendaftar_t (noregistrasi);
 
@@ -78,7 +83,10 @@ CREATE TABLE strukpelayanan_t (
     objectruanganfk integer REFERENCES ruangan_m (id),
     namapasien_klien text,
     totalharusdibayar numeric(18, 2),
-    tglfaktur timestamp
+    tglfaktur timestamp,
+    -- the guarantor's share and the bill's last payment (strukbuktipenerimaan_t.norec)
+    totalprekanan numeric(18, 2),
+    nosbmlastfk text
 );
 CREATE INDEX strukpelayanan_t_noregistrasifk ON strukpelayanan_t (noregistrasifk);
 
@@ -91,7 +99,9 @@ CREATE TABLE strukbuktipenerimaan_t (
     tglsbm timestamp,
     totaldibayar numeric(18, 2),
     keteranganlainnya text,
-    objectpegawaipenerimafk integer REFERENCES loginuser_s (id)
+    objectpegawaipenerimafk integer REFERENCES loginuser_s (id),
+    -- the cashier's counter that took the payment
+    objectruanganfk integer
 );
 CREATE INDEX strukbuktipenerimaan_t_nosbm ON strukbuktipenerimaan_t (nosbm);
 CREATE INDEX strukbuktipenerimaan_t_nostrukfk ON strukbuktipenerimaan_t (nostrukfk);

@@ -110,6 +110,8 @@ ALTER TABLE antrianpasiendiperiksa_t
     ADD COLUMN IF NOT EXISTS objectasalrujukanfk integer,
     ADD COLUMN IF NOT EXISTS objectkelasfk integer,
     ADD COLUMN IF NOT EXISTS objectkamarfk integer,
+    -- when the patient was registered for this visit (the revenue report's period)
+    ADD COLUMN IF NOT EXISTS tglregistrasi timestamp,
     -- the doctor of the visit and its queue number
     ADD COLUMN IF NOT EXISTS objectpegawaifk integer,
     ADD COLUMN IF NOT EXISTS noantrian text;

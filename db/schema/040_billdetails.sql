@@ -31,7 +31,11 @@ ALTER TABLE pelayananpasiendetail_t
     ADD COLUMN IF NOT EXISTS statusenabled boolean NOT NULL DEFAULT true,
     ADD COLUMN IF NOT EXISTS pelayananpasien text,
     ADD COLUMN IF NOT EXISTS komponenhargafk integer,
-    ADD COLUMN IF NOT EXISTS hargadiscount numeric(18, 2);
+    ADD COLUMN IF NOT EXISTS hargadiscount numeric(18, 2),
+    -- the component's price and quantity, and the bill it was charged on (the revenue reports)
+    ADD COLUMN IF NOT EXISTS hargajual numeric(18, 2),
+    ADD COLUMN IF NOT EXISTS jumlah numeric(18, 2),
+    ADD COLUMN IF NOT EXISTS strukfk text;
 CREATE INDEX IF NOT EXISTS pelayananpasiendetail_t_pelayananpasien ON pelayananpasiendetail_t (pelayananpasien);
 
 -- The insurance use of a registration, with its eligibility (SEP) number.

@@ -35,7 +35,9 @@ ALTER TABLE antrianpasiendiperiksa_t
 CREATE TABLE IF NOT EXISTS jenisproduk_m (id integer PRIMARY KEY);
 ALTER TABLE jenisproduk_m
     ADD COLUMN IF NOT EXISTS statusenabled boolean NOT NULL DEFAULT true,
-    ADD COLUMN IF NOT EXISTS jenisproduk text;
+    ADD COLUMN IF NOT EXISTS jenisproduk text,
+    -- the product group (kelompokproduk_m) the revenue reports split amounts by
+    ADD COLUMN IF NOT EXISTS objectkelompokprodukfk integer;
 
 CREATE TABLE IF NOT EXISTS detailjenisproduk_m (id integer PRIMARY KEY);
 ALTER TABLE detailjenisproduk_m

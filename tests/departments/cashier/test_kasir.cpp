@@ -492,8 +492,8 @@ TEST_F(Kasir, ChoiceByNumberFollowsTheLocale) {
 
 TEST_F(Kasir, AWindowNotBuiltYetAnswersSo) {
     departments::router::setPrintSeam({});
-    // The revenue reports are not in this build.
-    EXPECT_EQ(kasir("cetak-laporan-penerimaan=7&t1=2024-01-01&t2=2024-01-31&ru=&dr=&nama=kasir&view=false"),
+    // The cashier receipt reports are not in this build.
+    EXPECT_EQ(kasir("cetak-laporan-penerimaan-kasir=7&t1=2024-01-01&t2=2024-01-31&a=&b=&c=&d=kasir&view=false"),
               body(R"({"Status":"Error","Message":"Dokumen belum tersedia"})"));
 }
 
