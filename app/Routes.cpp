@@ -7,6 +7,8 @@
 
 #include "departments/cashier/frmKasir.h"
 #include "departments/cashier/frmTataRekening.h"
+#include "departments/pharmacy/FormFarmasi.h"
+#include "departments/pharmacy/frmFarmasiApotik.h"
 #include "departments/registration/frmPendaftaran.h"
 #include "service/host/QueryRoute.h"
 
@@ -20,10 +22,10 @@ std::vector<service::host::Route> routes() {
         {R"(\printvb\kasir)", "frmKasir.Kasir", frmKasir::Kasir},
         {R"(\printvb\tata-rekening)", "frmTataRekening.TataRekening", frmTataRekening::TataRekening},
         {R"(\printvb\Pendaftaran)", "frmPendaftaran.Pendaftaran", frmPendaftaran::Pendaftaran},
-        {R"(\printvb\farmasiApotik)", "frmFarmasiApotik.farmasiApotik", {}},
+        {R"(\printvb\farmasiApotik)", "frmFarmasiApotik.farmasiApotik", frmFarmasiApotik::farmasiApotik},
         {R"(\printvb\laporanPelayanan)", "frmLaporanPelayanan.laporanPelayanan", {}},
         {R"(\formvb\rawat-jalan)", "frmRajal.RawatJalan", {}},
-        {R"(\printvb\farmasi)", "FormFarmasi.Farmasi", {}},
+        {R"(\printvb\farmasi)", "FormFarmasi.Farmasi", FormFarmasi::Farmasi},
         {R"(\printvb\Piutang)", "frmPiutang.Piutang", {}},
         {R"(\printvb\akuntansi)", "frmAkuntansi.akuntansi", {}},
         {R"(\printvb\logistik)", "frmLogistik.Logistik", {}},

@@ -17,7 +17,9 @@ CREATE TABLE pasien_m (
     namaayah text,
     namakeluarga text,
     namasuamiistri text,
-    objectstatusperkawinanfk integer
+    objectstatusperkawinanfk integer,
+    nohp text,
+    notelepon text
 );
 
 CREATE TABLE alamat_m (
@@ -114,7 +116,13 @@ CREATE TABLE strukpelayanan_t (
     nostruk_intern text,
     -- the guarantor's share and the bill's last payment (strukbuktipenerimaan_t.norec)
     totalprekanan numeric(18, 2),
-    nosbmlastfk text
+    nosbmlastfk text,
+    -- an over-the-counter sale: the buyer's phone, destination and company,
+    -- and the employee responsible for the sale
+    noteleponfaks text,
+    namatempattujuan text,
+    namarekanan text,
+    objectpegawaipenanggungjawabfk integer
 );
 CREATE INDEX strukpelayanan_t_noregistrasifk ON strukpelayanan_t (noregistrasifk);
 CREATE INDEX strukpelayanan_t_nostruk ON strukpelayanan_t (nostruk);

@@ -147,6 +147,15 @@ TEST_F(RouterParts, ACallTakesTheRequestValuesByReference) {
     EXPECT_EQ(query.value(2), QString("renamed"));
 }
 
+TEST_F(RouterParts, EachPairHasItsOwnCopyCount) {
+    Query query("k=2.5&a=x&b=3.5");
+    Steps steps("test");
+    const RowResult result =
+        calls({call<&renameAndCount>(p(1), n()), call<&renameAndCount>(p(1), n(2))})(query, steps);
+    EXPECT_EQ(result.kind, RowResult::Kind::Reply);
+    EXPECT_EQ(g_seen, QStringList({"x/2", "renamed/4"}));
+}
+
 TEST_F(RouterParts, OutcomesOfACall) {
     struct Case {
         const char* what;
@@ -165,6 +174,16 @@ TEST_F(RouterParts, OutcomesOfACall) {
         {"copy count out of range", call<&renameAndCount>(p(1), n()), "k=40000&a=x",
          RowResult::Kind::NotDelivered, kBadCopyCount, 0},
         {"the first problem is told", call<&renameAndCount>(p(1), n()), "k=40000&a",
+         RowResult::Kind::NotDelivered, kMissingValue, 0},
+        {"a copy count from pair 2 needs no value in pair 0",
+         call<&renameAndCount>(p(1), n(2)),
+         "k&a=x&b=3",
+         RowResult::Kind::Reply,
+         {},
+         1},
+        {"a copy count from pair 2 out of range", call<&renameAndCount>(p(1), n(2)), "k=1&a=x&b=40000",
+         RowResult::Kind::NotDelivered, kBadCopyCount, 0},
+        {"a copy count from an absent pair 2", call<&renameAndCount>(p(1), n(2)), "k=1&a=x",
          RowResult::Kind::NotDelivered, kMissingValue, 0},
         {"pairs from 10 on are never read", call<&refuses>(p(10)),
          "k&1=1&2=2&3=3&4=4&5=5&6=6&7=7&8=8&9=9&10=10", RowResult::Kind::NotDelivered, kMissingValue, 0},
