@@ -157,6 +157,8 @@ TEST_F(GuardE2E, ThirtyTwoKeepAliveClientsGiveWayToANewOne) {
     options.serviceSettings["SilentGrace"] = "600"; // only the keep-alive rule can free a slot
     auto service = started(options);
     ASSERT_TRUE(service);
+    // Served and closed: the service is past its start, so client i takes slot i.
+    ASSERT_EQ(service->get("/printvb/query?cetak").status, 200);
     const QByteArray request = "GET /printvb/query?cetak HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
     std::vector<std::unique_ptr<QTcpSocket>> clients;
     for (int i = 0; i < 32; ++i) {
@@ -175,12 +177,14 @@ TEST_F(GuardE2E, ThirtyTwoKeepAliveClientsGiveWayToANewOne) {
     EXPECT_EQ(reply.body, kBom + R"({"Status":"Sukses Dicetak"})");
     EXPECT_LT(clock.elapsed(), 2000);
     // The first client, silent longest, lost its slot; the others kept theirs.
-    EXPECT_TRUE(clients[0]->state() == QAbstractSocket::UnconnectedState || clients[0]->waitForDisconnected(2000));
+    EXPECT_TRUE(clients[0]->state() == QAbstractSocket::UnconnectedState || clients[0]->waitForDisconnected(2000))
+        << service->logLines().join(u'\n').toStdString();
     clients[1]->write(request);
     clients[1]->flush();
-    EXPECT_TRUE(clients[1]->waitForReadyRead(3000));
+    EXPECT_TRUE(clients[1]->waitForReadyRead(3000)) << service->logLines().join(u'\n').toStdString();
     EXPECT_TRUE(service->waitForLogLine(QStringLiteral(
-        ", 0, , 1, 10060, , 127.0.0.1:1237/printvb/queryConnection closed: silent for ")));
+        ", 0, , 1, 10060, , 127.0.0.1:1237/printvb/queryConnection closed: silent for ")))
+        << service->logLines().join(u'\n').toStdString();
 }
 
 TEST_F(GuardE2E, ASlowClientIsClosedAtTheHeadTimeOutAndLogged) {
