@@ -1,12 +1,14 @@
 // printvb: the print service of a hospital workstation. It starts in the
 // notification area, listens for the web application's requests and prints.
 #include "app/CommandLine.h"
+#include "app/Routes.h"
 #include "app/StopSignals.h"
 #include "common/error/ComError.h"
 #include "platform/desktop/Folders.h"
 #include "platform/desktop/MessageBox.h"
 #include "platform/printing/Capture.h"
 #include "platform/printing/Fonts.h"
+#include "service/db/PooledReportConnections.h"
 #include "service/host/ZizeRESTMAIN.h"
 
 #include <QApplication>
@@ -54,9 +56,12 @@ int main(int argc, char** argv) {
     if (!line.driveRoot.isEmpty()) platform::desktop::setDriveRoot(line.driveRoot);
     if (line.unattended) platform::desktop::setUnattended(true);
     if (!line.captureDir.isEmpty()) platform::printing::setCaptureDir(line.captureDir);
+    // The report engine's connections come from the pool the shared connection uses.
+    platform::report::setConnectionSource(&service::db::pooledReportConnections());
 
     service::host::HostOptions options;
     options.port = line.port;
+    options.routes = app::routes();
     service::host::ZizeRESTMAIN mainWindow(std::move(options));
     mainWindow.Form_Initialize();
     try {

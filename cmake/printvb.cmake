@@ -8,6 +8,13 @@ function(printvb_library target)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
 
+# printvb_department(<target> SOURCES ... [DEPS ...])
+# A department's library: linked into the program's route table (app/).
+function(printvb_department target)
+  printvb_library(${target} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY PRINTVB_DEPARTMENTS ${target})
+endfunction()
+
 # printvb_test(<name> SOURCES ... [DEPS ...] [LABELS ...] [ENV ...])
 # A GoogleTest binary registered with CTest; tests that need the private
 # PostgreSQL or CUPS read their connection from the environment that

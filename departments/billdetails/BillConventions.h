@@ -37,6 +37,7 @@
 // to fields are numbers (the field's own format writes them with the
 // workstation's separators); amounts written by section handlers are texts
 // made with amountText / amountWords.
+#include "common/sql/PatientAddress.h"
 #include "platform/report/Report.h"
 
 #include <QString>
@@ -179,21 +180,16 @@ void readDiscounts(const QString& strNoregistrasi, BillAmounts& amounts);
 BillAmounts readAmounts(const QString& strNoregistrasi);
 
 // The patient's address of a registration, one row at most: a patient with
-// two address rows would otherwise double every row it is joined to. The
-// first enabled address by id wins; a patient without one gives ''. Columns
+// two address rows would otherwise double every row it is joined to; a
+// patient without one gives ''. Columns
 // `noregistrasi` and `alamat`; $1 is the registration number.
-inline const char* kPatientAddressSql = R"sql(
+inline const QString kPatientAddressSql = QStringLiteral(R"sql(
 SELECT pd.noregistrasi, coalesce(alm.alamatlengkap, '') AS alamat
 FROM pasiendaftar_t pd
 JOIN pasien_m pm ON pm.id = pd.nocmfk
-LEFT JOIN LATERAL (
-    SELECT a.alamatlengkap FROM alamat_m a
-    WHERE a.nocmfk = pm.id AND a.statusenabled
-    ORDER BY a.id
-    LIMIT 1
-) alm ON true
+)sql") + common::sql::patientAddressJoin(QStringLiteral("pm.id"), QStringLiteral("alm")) + QStringLiteral(R"sql(
 WHERE pd.noregistrasi = $1
-)sql";
+)sql");
 
 // --- the main command ---------------------------------------------------------------
 // Hands service::db::SqlText (the main query, $1 the registration number) to

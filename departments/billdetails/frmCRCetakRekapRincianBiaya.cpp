@@ -112,7 +112,7 @@ void frmCRCetakRekapRincianBiaya::Cetak(QString& strNoregistrasi, QString& strNo
     const SepRow sep = readSep(strNoregistrasi);
     const double deposit = readDeposit(strNoregistrasi);
 
-    service::db::OpenRs5(QString::fromUtf8(kPatientAddressSql), {strNoregistrasi});
+    service::db::OpenRs5(kPatientAddressSql, {strNoregistrasi});
     if (!service::db::Rs5.Eof()) rpt.SetText(kTxtPatientAddress, service::db::Rs5.Text("alamat"));
 
     addMainCommand(rpt, strNoregistrasi);

@@ -43,7 +43,7 @@ void fillLetterhead(Report& report) {
     report.SetText("txtTempat", report_window::hospitalPlace());
 }
 
-void readLines(Report& report, const char* sql, const QString& strNorec, const FieldColumns& columns) {
+void readLines(Report& report, const QString& sql, const QString& strNorec, const FieldColumns& columns) {
     service::db::OpenRs1(sql, {strNorec});
     report.Database().AddADOCommand(service::db::DbConnectionString(), {sql, {strNorec}});
     fillLetterhead(report);

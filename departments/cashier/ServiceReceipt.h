@@ -30,7 +30,7 @@ void fillLetterhead(platform::report::Report& report);
 
 // The receipt's lines: `sql` ($1 the norec) read on Rs1 for the texts and
 // handed to the report, then the letterhead and the fields of `columns`.
-void readLines(platform::report::Report& report, const char* sql, const QString& strNorec,
+void readLines(platform::report::Report& report, const QString& sql, const QString& strNorec,
                const FieldColumns& columns);
 // The birth date of Rs1's first line as the query wrote it (column
 // tglKelahiran); "-" without a line or a birth date.

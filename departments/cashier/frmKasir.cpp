@@ -20,6 +20,16 @@
 #include "departments/cashier/frmKwitansiLayananNonLayanan.h"
 #include "departments/cashier/frmKwitansiLayananPiutang.h"
 #include "departments/cashier/frmSuratPerintahBayar.h"
+#include "departments/revenue_reports/frmCRCetakLaporanPendapatanRuanganDetail.h"
+#include "departments/revenue_reports/frmCRLaporanPendapatan.h"
+#include "departments/revenue_reports/frmCRLaporanPendapatanAdminMaterai.h"
+#include "departments/revenue_reports/frmCRLaporanPendapatanRemun.h"
+#include "departments/revenue_reports/frmCRLaporanPenerimaan.h"
+#include "departments/revenue_reports/frmCRLaporanPenerimaanRemun.h"
+#include "departments/revenue_reports/frmLaporanPendapatanPerDokter.h"
+#include "departments/revenue_reports/frmRekapPendapatan.h"
+#include "departments/revenue_reports/frmRekapPendapatanKeuangan.h"
+#include "departments/revenue_reports/frmRekapPenerimaan.h"
 #include "departments/router/Dispatch.h"
 
 using namespace departments::router;
@@ -40,8 +50,10 @@ const ActionTable& kasirActions() {
               "Cetak Kwitansi", noBy},
     /*  3 */ {"cetak-kwitansiv2-kembali-deposit",
               calls({
-                  call<&frmCRCetakKuitansiPasienV2::CetakUlangJenisKuitansi>(p(1), n(), p(2), p(3), p(4)),
-                  call<&frmCRCetakKuitansiPasienV2::CetakUlangJenisKuitansi>(p(5), n(), p(2), p(3), p(4)),
+                  part("kwitansi 1", p(1),
+                       call<&frmCRCetakKuitansiPasienV2::CetakUlangJenisKuitansi>(p(1), n(), p(2), p(3), p(4))),
+                  part("kwitansi 2", p(5),
+                       call<&frmCRCetakKuitansiPasienV2::CetakUlangJenisKuitansi>(p(5), n(), p(2), p(3), p(4))),
               }),
               "Cetak Kwitansi", noBy},
     /*  4 */ {"cetak-kip", none(), "Cetak Kwitansi", noBy},
@@ -59,44 +71,40 @@ const ActionTable& kasirActions() {
               call<&frmCRCetakRincianBiaya_kelasdijamin::CetakRincianBiaya>(p(1), p(2), p(3), p(4), p(5)),
               "Cetak Rincian Biaya", noBy},
     /*  9 */ {"cetak-LaporanPendapatanRuanganDetail",
-              pending("frmCRCetakLaporanPendapatanRuanganDetail.CetakLaporanPendapatanRuanganDetail",
-                      p(1), p(2), p(3), p(4), p(5), p(6)),
+              call<&frmCRCetakLaporanPendapatanRuanganDetail::CetakLaporanPendapatanRuanganDetail>(
+                  p(1), p(2), p(3), p(4), p(5), p(6)),
               "Cetak Laporan Pendapatan Ruangan Detail", noBy},
     /* 10 */ {"cetak-laporan-penerimaan",
-              pending("frmCRLaporanPenerimaan.CetakLaporanPenerimaan",
-                      p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
+              call<&frmCRLaporanPenerimaan::CetakLaporanPenerimaan>(p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
               "Cetak Laporan Penerimaan Kasir", "@tarnel"},
     /* 11 */ {"cetak-laporan-penerimaan-ffs", none(), "Cetak Laporan Penerimaan Kasir", "@tarnel"},
     /* 12 */ {"cetak-laporan-penerimaan-remun",
-              pending("frmCRLaporanPenerimaanRemun.CetakLaporanPenerimaan",
-                      p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
+              call<&frmCRLaporanPenerimaanRemun::CetakLaporanPenerimaan>(p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
               "Cetak Laporan Penerimaan Kasir", "@tarnel"},
     /* 13 */ {"cetak-rekap-penerimaan",
-              pending("frmRekapPenerimaan.CetakRekapPenerimaan",
-                      p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
+              call<&frmRekapPenerimaan::CetakRekapPenerimaan>(p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
               "Cetak Rekap Penerimaan Kasir", "@tarnel"},
     /* 14 */ {"cetak-laporan-pendapatan",
-              withConnection(pending("frmCRLaporanPendapatan.CetakLaporanPendapatan",
-                                     p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7), p(8))),
+              withConnection(call<&frmCRLaporanPendapatan::CetakLaporanPendapatan>(
+                  p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7), p(8))),
               "Cetak Laporan Penerimaan Kasir", "@tarnel"},
     /* 15 */ {"cetak-laporan-pendapatan-perdokter",
-              withConnection(pending("frmLaporanPendapatanPerDokter.CetakLaporanPendapatanPerDokter",
-                                     p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7))),
+              withConnection(call<&frmLaporanPendapatanPerDokter::CetakLaporanPendapatanPerDokter>(
+                  p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7))),
               "Cetak Laporan Penerimaan Kasir", "@tarnel"},
     /* 16 */ {"cetak-laporan-pendapatan-ffs",
               withConnection(none()),
               "Cetak Laporan Penerimaan Kasir", "@tarnel"},
     /* 17 */ {"cetak-laporan-pendapatan-remun",
-              withConnection(pending("frmCRLaporanPendapatanRemun.CetakLaporanPendapatan",
-                                     p(0), p(1), p(2), p(3), p(4), p(5), p(6))),
+              withConnection(call<&frmCRLaporanPendapatanRemun::CetakLaporanPendapatan>(
+                  p(0), p(1), p(2), p(3), p(4), p(5), p(6))),
               "Cetak Laporan Penerimaan Kasir", "@tarnel"},
     /* 18 */ {"cetak-rekap-pendapatan",
-              pending("frmRekapPendapatan.CetakRekapPendapatan",
-                      p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7), p(8)),
+              call<&frmRekapPendapatan::CetakRekapPendapatan>(p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7), p(8)),
               "Cetak Rekap Penerimaan Kasir", "@tarnel"},
     /* 19 */ {"cetak-rekap-pendapatan-keuangan",
-              pending("frmRekapPendapatanKeuangan.CetakRekapPendapatanKeuangan",
-                      p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
+              call<&frmRekapPendapatanKeuangan::CetakRekapPendapatanKeuangan>(
+                  p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
               "Cetak Rekap Pendapatan", "@tarnel"},
     /* 20 */ {"cetak-laporan-penerimaan-kasir",
               pending("frmCRLaporanPenerimaanKasir.CetakLaporanPenerimaanKasir",
@@ -135,8 +143,7 @@ const ActionTable& kasirActions() {
                                      p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7))}),
               "Cetak Laporan", "@tarnel"},
     /* 28 */ {"cetak-laporan-pendapatan-adminmaterai",
-              pending("frmCRLaporanPendapatanAdminMaterai.CetakLaporan",
-                      p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
+              call<&frmCRLaporanPendapatanAdminMaterai::CetakLaporan>(p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
               "Cetak Laporan", "@tarnel"},
     /* 29 */ {"cetak-laporan-ffs-penunjangRad",
               pending("frmCRLaporanffsPenunjangRad.CetakLaporan",

@@ -1,6 +1,7 @@
 #include "departments/cashier/frmKwitansiLayananPiutang.h"
 
 #include "common/format/Format.h"
+#include "common/sql/PatientAddress.h"
 #include "departments/cashier/ServiceReceipt.h"
 #include "service/db/Koneksi.h"
 
@@ -8,9 +9,9 @@ using common::format::Format;
 
 namespace {
 
-// One address per patient (the first enabled one by id): a patient with two
-// address rows must not list, and charge, every line twice.
-const char* kLinesSql = R"sql(
+// One address per patient: a patient with two address rows must not list,
+// and charge, every line twice.
+const QString kLinesSql = R"sql(
 SELECT pm.namapasien, pm.nocm, pm.tgllahir, to_char(pm.tgllahir, 'DD-MM-YYYY') AS "tglKelahiran",
        pp.tglpelayanan, kp.kelompokpasien, rk.namarekanan AS penjamin, ru2.namaruangan AS ruanganperiksa,
        ru.namaruangan AS ruanganakhir, jk.reportdisplay AS jk, ar.asalrujukan, alm.alamatlengkap,
@@ -36,12 +37,7 @@ JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk
 JOIN ruangan_m ru2 ON ru2.id = apd.objectruanganfk
 LEFT JOIN rekanan_m rk ON rk.id = pd.objectrekananfk
 LEFT JOIN strukpelayanan_t spt ON spt.norec = pd.nostruklastfk
-LEFT JOIN LATERAL (
-    SELECT a.alamatlengkap FROM alamat_m a
-    WHERE a.nocmfk = pm.id AND a.statusenabled
-    ORDER BY a.id
-    LIMIT 1
-) alm ON true
+)sql" + common::sql::patientAddressJoin("pm.id", "alm") + R"sql(
 LEFT JOIN asalrujukan_m ar ON ar.id = apd.objectasalrujukanfk
 LEFT JOIN kelas_m ks ON ks.id = apd.objectkelasfk
 LEFT JOIN pegawai_m pg1 ON pg1.id = pd.objectpegawaifk

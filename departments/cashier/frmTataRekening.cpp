@@ -1,7 +1,7 @@
 #include "departments/cashier/frmTataRekening.h"
 
 #include "common/json/JNode.h"
-#include "departments/router/Stm.h"
+#include "common/stream/Stm.h"
 
 #include <QDebug>
 
@@ -18,7 +18,7 @@ QByteArray frmTataRekening::TataRekening(const QString& QueryText) {
     try {
         common::json::JNode reply;
         reply.Value("Status") = "Error";
-        return departments::router::sharedStream().Utf8Bytes(reply.JSON());
+        return common::stream::sharedStream().Utf8Bytes(reply.JSON());
     } catch (const std::exception& error) {
         qWarning().noquote() << "frmTataRekening.TataRekening: no reply:" << error.what();
         return {};

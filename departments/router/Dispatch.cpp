@@ -1,12 +1,13 @@
 #include "departments/router/Dispatch.h"
 
 #include "common/json/JNode.h"
-#include "departments/router/Stm.h"
+#include "common/stream/Stm.h"
 #include "service/db/Koneksi.h"
 
 #include <memory>
 
 namespace departments::router {
+using common::stream::sharedStream;
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 namespace service::host {
 
-RequestHost::RequestHost(std::vector<Route> routes, departments::router::Stm& stream)
+RequestHost::RequestHost(std::vector<Route> routes, common::stream::Stm& stream)
     : routes_(std::move(routes)), STM(stream) {}
 
 bool RequestHost::originAllowed(const service::http::HeaderMap& headers) const {

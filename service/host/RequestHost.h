@@ -2,7 +2,7 @@
 // The main window's side of every request: the route table that answers each
 // dynamic request, the allowed-origin check, and the request log that gets one
 // line per server event.
-#include "departments/router/Stm.h"
+#include "common/stream/Stm.h"
 #include "service/host/RequestLog.h"
 #include "service/host/Route.h"
 #include "service/http/RozedaroHost.h"
@@ -13,7 +13,7 @@ namespace service::host {
 
 class RequestHost : public service::http::RozedaroHost {
 public:
-    RequestHost(std::vector<Route> routes, departments::router::Stm& stream);
+    RequestHost(std::vector<Route> routes, common::stream::Stm& stream);
 
     // The origin (scheme, host and port) of the web application that may call
     // the service. A browser's request from anywhere else (the rule of
@@ -38,7 +38,7 @@ private:
     QByteArray callRoute(const Route& route, const QString& params);
 
     std::vector<Route> routes_;
-    departments::router::Stm& STM;
+    common::stream::Stm& STM;
     QString allowedOrigin_;
     RequestLog log_;
 };

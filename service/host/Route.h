@@ -18,7 +18,7 @@ struct Route {
     RouterFunction call;  // empty: the department is not in this build
 };
 
-// The service's 22 routes in their compare order (Routes.cpp).
-std::vector<Route> defaultRoutes();
+// The route table is the program's composition and lives with main()
+// (app/Routes.cpp): the host knows routes only as this data.
 
 } // namespace service::host

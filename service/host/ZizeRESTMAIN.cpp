@@ -111,7 +111,7 @@ ZizeRESTMAIN::ZizeRESTMAIN(HostOptions options, QWidget* parent)
 
 ZizeRESTMAIN::~ZizeRESTMAIN() {
     Rozedaro1.SetHost(nullptr);
-    departments::router::setSharedStream(nullptr);
+    common::stream::setSharedStream(nullptr);
 }
 
 void ZizeRESTMAIN::buildWindow() {
@@ -195,7 +195,7 @@ void ZizeRESTMAIN::Form_Initialize() {
 void ZizeRESTMAIN::Form_Load() {
     // 1. The shared reply stream, handed to every router.
     STM.Close();
-    departments::router::setSharedStream(&STM);
+    common::stream::setSharedStream(&STM);
 
     // 2. The request log, before the listener logs its start.
     host_.Log().Open(platform::desktop::driveRoot() + QStringLiteral("/log.txt"));

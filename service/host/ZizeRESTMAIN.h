@@ -3,7 +3,7 @@
 // then loading), owns the HTTP server, the shared reply stream and the request
 // log, sits in the notification area, opens the settings dialogs from its menu
 // "File" and shuts the service down.
-#include "departments/router/Stm.h"
+#include "common/stream/Stm.h"
 #include "service/host/RequestHost.h"
 #include "service/host/Route.h"
 #include "service/http/Rozedaro.h"
@@ -20,7 +20,7 @@ namespace service::host {
 
 struct HostOptions {
     std::optional<qint32> port; // --port; else the server's default (1237)
-    std::vector<Route> routes = defaultRoutes();
+    std::vector<Route> routes; // the program's route table; none: every path answers empty
 };
 
 class ZizeRESTMAIN : public QMainWindow {
@@ -43,7 +43,7 @@ public:
     // desktop has a notification area; otherwise the window just stays hidden).
     void minimize_to_tray();
 
-    departments::router::Stm STM;
+    common::stream::Stm STM;
     service::http::Rozedaro Rozedaro1;
     RequestHost& Host() { return host_; }
     QSystemTrayIcon& TrayIcon() { return *tray_; }

@@ -62,7 +62,7 @@ INSERT INTO pasiendaftar_t (norec, noregistrasi, nocmfk) VALUES ('PD91', '240990
         QString address;
     };
     for (const Case& c : {Case{"2409900001", "Jl. Rumah 2"}, Case{"2409900002", ""}}) {
-        service::db::OpenRs5(QString::fromUtf8(billdetails::kPatientAddressSql), {c.noreg});
+        service::db::OpenRs5(billdetails::kPatientAddressSql, {c.noreg});
         ASSERT_EQ(service::db::Rs5.RecordCount(), 1) << c.noreg.toStdString();
         EXPECT_EQ(service::db::Rs5.Text("alamat"), c.address);
     }

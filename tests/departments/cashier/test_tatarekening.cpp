@@ -1,7 +1,7 @@
 // The billing-accounts stub route: which query texts get the error status,
 // which an empty body, and that it never touches the shared connection.
 #include "departments/cashier/frmTataRekening.h"
-#include "departments/router/Stm.h"
+#include "common/stream/Stm.h"
 #include "platform/desktop/Folders.h"
 #include "service/db/Koneksi.h"
 #include "tests/support/department/DepartmentTestEnvironment.h"
@@ -17,9 +17,9 @@ const QByteArray kError = QByteArray("\xEF\xBB\xBF") + R"({"Status":"Error"})";
 
 class TataRekening : public ::testing::Test {
 protected:
-    void SetUp() override { departments::router::setSharedStream(&stm); }
-    void TearDown() override { departments::router::setSharedStream(nullptr); }
-    departments::router::Stm stm;
+    void SetUp() override { common::stream::setSharedStream(&stm); }
+    void TearDown() override { common::stream::setSharedStream(nullptr); }
+    common::stream::Stm stm;
 };
 
 } // namespace
@@ -48,10 +48,10 @@ TEST_F(TataRekening, RepliesByQueryText) {
 }
 
 TEST_F(TataRekening, AStreamFailureGivesAnEmptyBody) {
-    departments::router::setSharedStream(nullptr);
+    common::stream::setSharedStream(nullptr);
     EXPECT_EQ(frmTataRekening::TataRekening("other&x"), QByteArray());
     stm.Open(); // a stream someone left open cannot be opened again
-    departments::router::setSharedStream(&stm);
+    common::stream::setSharedStream(&stm);
     EXPECT_EQ(frmTataRekening::TataRekening("other&x"), QByteArray());
     stm.Close();
 }

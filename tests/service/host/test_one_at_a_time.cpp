@@ -1,6 +1,6 @@
 // A request whose handling opens a modal box holds the service; a second
 // request that arrives meanwhile is answered only after the first.
-#include "departments/router/Stm.h"
+#include "common/stream/Stm.h"
 #include "platform/desktop/MessageBox.h"
 #include "service/host/RequestHost.h"
 #include "service/http/Rozedaro.h"
@@ -42,7 +42,7 @@ struct Client {
 } // namespace
 
 TEST(OneRequestAtATime, ASecondRequestWaitsForTheModalBoxOfTheFirst) {
-    departments::router::Stm stm;
+    common::stream::Stm stm;
     service::host::RequestHost host(
         {{R"(\printvb\slow)", "slow",
           [](const QString&) {

@@ -1,6 +1,6 @@
 // The route table and the allowed-origin check, driven the way the HTTP
 // server drives them: one DynamicRequest per request.
-#include "departments/router/Stm.h"
+#include "common/stream/Stm.h"
 #include "service/host/RequestHost.h"
 
 #include "common/error/ComError.h"
@@ -41,7 +41,7 @@ protected:
         return r;
     }
 
-    departments::router::Stm stm;
+    common::stream::Stm stm;
     QStringList calls;
     RequestHost host;
 };

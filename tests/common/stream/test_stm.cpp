@@ -1,9 +1,9 @@
 #include "common/error/ComError.h"
-#include "departments/router/Stm.h"
+#include "common/stream/Stm.h"
 
 #include <gtest/gtest.h>
 
-using departments::router::Stm;
+using common::stream::Stm;
 
 TEST(Stm, RouterSequenceGivesByteOrderMarkThenUtf8) {
     Stm stm;
@@ -94,8 +94,8 @@ TEST(Stm, MisuseRaisesNumberedErrors) {
 
 TEST(Stm, SharedStreamIsTheInstalledOne) {
     Stm stm;
-    departments::router::setSharedStream(&stm);
-    EXPECT_EQ(&departments::router::sharedStream(), &stm);
-    departments::router::setSharedStream(nullptr);
-    EXPECT_THROW(departments::router::sharedStream(), common::ComError);
+    common::stream::setSharedStream(&stm);
+    EXPECT_EQ(&common::stream::sharedStream(), &stm);
+    common::stream::setSharedStream(nullptr);
+    EXPECT_THROW(common::stream::sharedStream(), common::ComError);
 }

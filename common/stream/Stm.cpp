@@ -1,8 +1,8 @@
-#include "departments/router/Stm.h"
+#include "common/stream/Stm.h"
 
 #include "common/error/ComError.h"
 
-namespace departments::router {
+namespace common::stream {
 namespace {
 
 // ADO's own numbers for a misused stream, so a router's log says what ADO would.
@@ -107,4 +107,4 @@ Stm& sharedStream() {
     return *g_shared;
 }
 
-} // namespace departments::router
+} // namespace common::stream

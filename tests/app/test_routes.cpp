@@ -1,12 +1,7 @@
-#include "departments/router/Stm.h"
-#include "service/host/QueryRoute.h"
-#include "service/host/Route.h"
+#include "app/Routes.h"
 
 #include <QSet>
 #include <gtest/gtest.h>
-
-using service::host::defaultRoutes;
-using service::host::QueryRoute;
 
 TEST(Routes, TheTwentyTwoPathsInCompareOrder) {
     const QStringList expected = {
@@ -33,7 +28,7 @@ TEST(Routes, TheTwentyTwoPathsInCompareOrder) {
         R"(\printvb\bridging)",
         R"(\printvb\pmkp)",
     };
-    const auto routes = defaultRoutes();
+    const auto routes = app::routes();
     QStringList paths;
     for (const auto& r : routes)
         paths << r.path;
@@ -43,28 +38,11 @@ TEST(Routes, TheTwentyTwoPathsInCompareOrder) {
     EXPECT_TRUE(bool(routes.front().call));
 }
 
-class QueryRouteTest : public ::testing::Test {
-protected:
-    void SetUp() override { departments::router::setSharedStream(&stm); }
-    void TearDown() override { departments::router::setSharedStream(nullptr); }
-    departments::router::Stm stm;
-};
-
-TEST_F(QueryRouteTest, AnswersByTheExactQueryText) {
-    struct Case {
-        const char* query;
-        QByteArray body;
-    };
-    const QByteArray bom("\xEF\xBB\xBF");
-    const Case cases[] = {
-        {"cetak", bom + R"({"Status":"Sukses Dicetak"})"},
-        {"Cetak", bom + R"({"Status":"Error"})"},
-        {"cetak=1", bom + R"({"Status":"Error"})"},
-        {" cetak", bom + R"({"Status":"Error"})"},
-        {"", {}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(QueryRoute(c.query), c.body) << c.query;
-        EXPECT_FALSE(stm.IsOpen()) << c.query;
+TEST(Routes, EveryBuiltDepartmentAnswersItsPath) {
+    // The cashier's two routes are built: their lines must carry a router.
+    for (const auto& r : app::routes()) {
+        if (r.path == R"(\printvb\kasir)" || r.path == R"(\printvb\tata-rekening)") {
+            EXPECT_TRUE(bool(r.call)) << r.path.toStdString();
+        }
     }
 }

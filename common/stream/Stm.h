@@ -10,7 +10,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace departments::router {
+namespace common::stream {
 
 class Stm {
 public:
@@ -58,4 +58,4 @@ void setSharedStream(Stm* stream);
 // The installed stream. Raises common::ComError when the host installed none.
 Stm& sharedStream();
 
-} // namespace departments::router
+} // namespace common::stream

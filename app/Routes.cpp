@@ -1,16 +1,18 @@
 // The route table: every path the service answers and the router function
 // behind it, in compare order. A department that is built adds its router by
-// filling in the third value of its line (and its library to the host's DEPS);
-// a route whose router is not in this build answers like a failing router:
-// 200 "ok" with an empty body.
+// filling in the third value of its line (its library is linked through
+// printvb_department); a route whose router is not in this build answers like
+// a failing router: 200 "ok" with an empty body.
+#include "app/Routes.h"
+
 #include "departments/cashier/frmKasir.h"
 #include "departments/cashier/frmTataRekening.h"
 #include "service/host/QueryRoute.h"
-#include "service/host/Route.h"
 
-namespace service::host {
+namespace app {
 
-std::vector<Route> defaultRoutes() {
+std::vector<service::host::Route> routes() {
+    using service::host::QueryRoute;
     return {
         {R"(\printvb\query)", "QueryRoute", QueryRoute},
         {R"(\printvb\cetak-antrian)", "frmCetakAntrian.CetakAntrian", {}},
@@ -37,4 +39,4 @@ std::vector<Route> defaultRoutes() {
     };
 }
 
-} // namespace service::host
+} // namespace app
