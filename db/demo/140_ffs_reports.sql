@@ -128,12 +128,11 @@ DROP TABLE demo_ffs_s;
 --   cetak-laporan-ffs-penunjangRad / cetak-rekap-ffs-penunjangRad  room 35; personKa 1 the patient
 --                                                          last in clinic 1003, 2 the one last in ward 1001
 -- Holders of positions 436 (the outpatient installation head) and 823, and
--- employee 255 (the acting head).
+-- employee 255 (the acting head, a row of 050_revenue_reports.sql).
 INSERT INTO jabatan_m (id, namajabatan) VALUES
   (436, 'Kepala Instalasi Rawat Jalan'), (823, 'Kepala Instalasi Radiologi')
 ON CONFLICT DO NOTHING;
 INSERT INTO pegawai_m (id, namalengkap, objecttypepegawaifk, objectjabatanstrukturalfk, objectjabatanlamarfk, nippns) VALUES
-  (255, 'dr. Rahmat Hidayat, Sp.THT', NULL, NULL, NULL, '197209092000031009'),
   (14003, 'dr. Sinta Maharani, Sp.An', 1, NULL, NULL, NULL),
   (14004, 'Agus Salim, S.Kep', 2, NULL, NULL, NULL),
   (14014, 'dr. Maya Puspita, Sp.PD', NULL, 436, NULL, '197610102002122010'),
