@@ -21,7 +21,7 @@ const QString kTo = QStringLiteral("2024-03-10");
 
 struct Case {
     const char* name;
-    std::initializer_list<QString> args;
+    std::vector<QString> args; // kept: a table of cases may outlive its braces
     QStringList lines;            // sorted before comparing: lines of one service share their time
     const char* refusal = nullptr; // the outcome's reason when refused
     const char* amount = "total";
@@ -204,6 +204,7 @@ const QString j01 = "2024-03-09 10:00:00 Sabtu Konsultasi Spesialis 200000";
 const QString j02 = "2024-03-05 18:00:00 Selasa Konsultasi Spesialis 200000";
 const QString j03 = "2024-03-06 10:00:00 Rabu Konsultasi Spesialis 360000";
 const QString j06 = "2024-03-10 12:00:00 Minggu Konsultasi Spesialis 200000";
+const QString lx = "2024-03-09 12:00:00 Sabtu Darah Lengkap 120000"; // a clinic service of the laboratory's fixture
 const QString e01 = "2024-03-06 16:00:00 Rabu Konsultasi Spesialis 350000";
 const QString e02 = "2024-03-06 10:00:00 Rabu Konsultasi Spesialis 350000";
 const QString e03 = "2024-03-09 10:00:00 Sabtu Konsultasi Spesialis 350000";
@@ -211,9 +212,9 @@ const QString e03 = "2024-03-09 10:00:00 Sabtu Konsultasi Spesialis 350000";
 TEST_F(FfsQueries, OutpatientClinics) {
     const std::vector<Case> cases = {
         // J06 has two doctors: once each, the full amount; J04 (kind 97) and J05 (no kind) never.
-        {"weekends only, the ward's rooms left out", {"1", kFrom, kTo, "sri.kasir", "", "", "", "", "", ""}, {j01, j06, j06}},
+        {"weekends only, the ward's rooms left out", {"1", kFrom, kTo, "sri.kasir", "", "", "", "", "", ""}, {j01, lx, j06, j06}},
         {"a ward room named lists nothing", {"1", kFrom, kTo, "sri.kasir", "", "", "", "491", "", ""}, {}},
-        {"the clinic named", {"1", kFrom, kTo, "sri.kasir", "", "", "", "1406", "", ""}, {j01, j06, j06}},
+        {"the clinic named", {"1", kFrom, kTo, "sri.kasir", "", "", "", "1406", "", ""}, {j01, lx, j06, j06}},
         {"Monday to Friday, nothing else", {"1", kFrom, kWeekdaysTo, "sri.kasir", "", "", "", "", "", ""}, {}, kNoRange},
         {"tipeDokter 1: the weekday bands of type-1 doctors",
          {"1", kFrom, kWeekdaysTo, "sri.kasir", "", "", "", "", "", "1"}, {j02}},
@@ -224,7 +225,7 @@ TEST_F(FfsQueries, OutpatientClinics) {
          {"2024-03-06 10:00:00 OT/Libur Konsultasi Spesialis 360000"}},
         {"a doctor keeps the weekends", {"1", kFrom, kTo, "sri.kasir", "", kTypeTwo, "", "", "", ""}, {j06}},
         {"kpid 2", {"1", kFrom, kTo, "sri.kasir", "", "", "", "", "2", ""}, {}},
-        {"kpid 153", {"1", kFrom, kTo, "sri.kasir", "", "", "", "", "153", ""}, {j01, j06, j06}},
+        {"kpid 153", {"1", kFrom, kTo, "sri.kasir", "", "", "", "", "153", ""}, {j01, lx, j06, j06}},
     };
     run<frmLaporanffsRJ>(&frmLaporanffsRJ::CetakLaporan, cases);
     run<frmRekapffsRJ>(&frmRekapffsRJ::CetakLaporan, cases);
@@ -236,7 +237,7 @@ TEST_F(FfsQueries, ExecutiveWard) {
         {"weekdays give the bands", {"1", kFrom, kWeekdaysTo, "sri.kasir", "", "", "", "", "", ""}, {e01}},
         {"a clinic named instead of the ward",
          {"1", kFrom, kTo, "sri.kasir", "", "", "", "1406", "", ""},
-         {j01, j02, j06, j06}},
+         {j01, j02, lx, j06, j06}},
         {"a room of another department", {"1", kFrom, kTo, "sri.kasir", "", "", "", "1401", "", ""}, {}},
         {"one ward room", {"1", kFrom, kTo, "sri.kasir", "", "", "", "512", "", ""}, {e03}},
         {"tipeDokter 2 adds whole days for type-2 doctors",
@@ -326,13 +327,13 @@ TEST_F(FfsQueries, OutpatientDetailClosesTheSharedConnection) {
                                          {"1", kFrom, kTo, "sri.kasir", "", "", "", "", "", ""});
     ASSERT_NE(detail, nullptr) << reason().toStdString();
     EXPECT_FALSE(service::db::ConnectionIsOpen()) << "closed after the preview was loaded";
-    EXPECT_EQ(lines(detail).size(), 3) << "the report keeps its own rows";
+    EXPECT_EQ(lines(detail).size(), 4) << "the report keeps its own rows";
     // The next request: the router opens the connection again.
     service::db::OpenConnection();
     auto* next = call<frmLaporanffsRJ>(&frmLaporanffsRJ::CetakLaporan,
                                        {"1", kFrom, kTo, "sri.kasir", "", "", "", "", "", ""});
     ASSERT_NE(next, nullptr) << reason().toStdString();
-    EXPECT_NE(next, detail);
+    EXPECT_EQ(previews<frmLaporanffsRJ>().size(), 2);
     // The recap leaves it open.
     service::db::OpenConnection();
     ASSERT_NE(call<frmRekapffsRJ>(&frmRekapffsRJ::CetakLaporan,

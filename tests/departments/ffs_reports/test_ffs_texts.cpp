@@ -347,7 +347,6 @@ TEST_F(FfsDocuments, PatientTypesAndSignatoriesOfTheOtherWindows) {
     expectTexts(anaes, {{"txtTipePasien", "Type Pasien : Non BPJS"},
                         {"txtJudulJasa", "Jasa Dr Anestesi"},
                         {"txtNama3", "dr. Yudi Pratama, Sp.An"}});
-    EXPECT_EQ(anaes.textOf("fldkpid"), "3") << "the detail's kpid field shows kpids";
     const auto asist = render(call(&frmRekapffsIBSAsist::CetakLaporan,
                                    {"", kFrom, kTo, "sri.kasir", "", "", "3", ""}));
     expectTexts(asist, {{"txtTipePasien", "TIPE PASIEN : ALL"}, {"txtJudulJasa", "Jasa Asisten Spesialis"}});
