@@ -359,6 +359,17 @@ TEST_F(FfsDocuments, OutpatientPrintButtonPrintsOnLaporanPenerimaan) {
     window->cmdCetak().click();
     ASSERT_EQ(recorder.jobs().size(), 1);
     EXPECT_EQ(recorder.jobs()[0].printer, kPrinter);
+
+    // Through the private CUPS server, with the shared connection closed since the preview.
+    if (testsupport::capturedJobsDir().isEmpty()) GTEST_SKIP() << "no private CUPS (run scripts/test)";
+    EXPECT_FALSE(service::db::ConnectionIsOpen());
+    platform::printing::setPrinting(nullptr);
+    const QStringList before = testsupport::capturedJobs(kPrinter);
+    window->cmdCetak().click();
+    const auto job = testsupport::waitForCapturedJob(kPrinter, before, [](const QByteArray& bytes) {
+        return testsupport::pdfText(bytes).contains(QStringLiteral("LAPORAN FEE FOR SERVICE RAWAT JALAN"));
+    });
+    EXPECT_TRUE(job.has_value()) << "no job of this report reached queue " << kPrinter.toStdString();
 }
 
 } // namespace
