@@ -6,12 +6,7 @@
 
 -- --- training ---------------------------------------------------------------------------
 
--- Positions and their holders: an employee may hold several mappings.
-CREATE TABLE IF NOT EXISTS jabatan_m (
-    id integer PRIMARY KEY,
-    statusenabled boolean NOT NULL DEFAULT true,
-    namajabatan text
-);
+-- The holders of positions (jabatan_m): an employee may hold several mappings.
 CREATE TABLE IF NOT EXISTS mappegawaijabatantounitkerja_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,

@@ -2,6 +2,7 @@
 // the windows stood in for.
 #include "common/stream/Stm.h"
 #include "departments/remuneration/frmRemun.h"
+#include "departments/report_window/CallOutcome.h"
 #include "departments/router/PrintCall.h"
 #include "tests/support/department/DepartmentTestEnvironment.h"
 
@@ -16,7 +17,7 @@ protected:
     void SetUp() override {
         REQUIRE_DATABASE();
         // The router opens and closes the connection around each request.
-        ASSERT_NO_FATAL_FAILURE(setUpEnvironment(testsupport::department::loadFixture(""), {},
+        ASSERT_NO_FATAL_FAILURE(setUpEnvironment(testsupport::department::loadFixture("SELECT 1;"), {},
                                                  {.openConnection = false, .applicationVersion = {}}));
         common::stream::setSharedStream(&stm);
         departments::router::setPrintSeam([this](PrintCall& call) {
