@@ -94,7 +94,7 @@ INSERT INTO jeniskemasan_m (id, jeniskemasan) VALUES (1, 'Racikan'), (2, 'Non Ra
 -- departments, 438 the fee verifier (held as an earlier post).
 INSERT INTO jabatan_m (id, namajabatan) VALUES
   (82, 'Direktur'), (155, 'Kepala Bidang Keuangan'), (436, 'Kepala Instalasi Rawat Jalan'),
-  (437, 'Kepala Instalasi Bedah Sentral'), (438, 'Verifikator Jasa');
+  (437, 'Kepala Instalasi Bedah Sentral'), (438, 'Verifikator Jasa'), (823, 'Kepala Instalasi Radiologi');
 
 -- The employee who signs the revenue recap by id.
 INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk) VALUES

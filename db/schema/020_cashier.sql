@@ -43,7 +43,11 @@ CREATE TABLE ruangan_m (
     objectdepartemenfk integer REFERENCES departemen_m (id),
     -- the insurer's codes of a clinic, printed on the eligibility letters
     kodeexternal text,
-    kdinternal text
+    kdinternal text,
+    -- the head of the room signs the training requests; iseksekutif marks the
+    -- executive rooms of the remuneration reports
+    objectpegawaikepalafk integer,
+    iseksekutif boolean
 );
 
 CREATE TABLE kelompokpasien_m (
@@ -62,7 +66,9 @@ CREATE TABLE pegawai_m (
     -- the employee's type (1: a doctor who earns fees only out of hours) and an
     -- earlier structural position
     objecttypepegawaifk integer,
-    objectjabatanlamarfk integer
+    objectjabatanlamarfk integer,
+    -- the last education (pendidikan_m), printed on the training letters
+    objectpendidikanterakhirfk integer
 );
 
 CREATE TABLE loginuser_s (

@@ -136,7 +136,10 @@ CREATE TABLE pelayananpasien_t (
     satuanviewfk integer,
     qtydetailresep numeric(18, 2),
     aturanpakai text,
-    keteranganpakai2 text
+    keteranganpakai2 text,
+    -- the remuneration flags of a service
+    isparamedis boolean,
+    iscito boolean
 );
 CREATE INDEX pelayananpasien_t_noregistrasifk ON pelayananpasien_t (noregistrasifk);
 CREATE INDEX pelayananpasien_t_strukresepfk ON pelayananpasien_t (strukresepfk);
