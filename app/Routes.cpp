@@ -7,6 +7,7 @@
 
 #include "departments/cashier/frmKasir.h"
 #include "departments/cashier/frmTataRekening.h"
+#include "departments/emr/frmRekamMedisElektronik.h"
 #include "service/host/QueryRoute.h"
 
 namespace app {
@@ -33,7 +34,7 @@ std::vector<service::host::Route> routes() {
         {R"(\printvb\jenazah)", "frmJenazah.Fungsi", {}},
         {R"(\printvb\remun)", "frmRemun.Remun", {}},
         {R"(\printvb\gizi)", "frmGizi.gizi", {}},
-        {R"(\printvb\e-rekammedis)", "frmRekamMedisElektronik.Fungsi", {}},
+        {R"(\printvb\e-rekammedis)", "frmRekamMedisElektronik.Fungsi", frmRekamMedisElektronik::Fungsi},
         {R"(\printvb\bridging)", "frmBridging.Fungsi", {}},
         {R"(\printvb\pmkp)", "frmPmkp.pmkp", {}},
     };

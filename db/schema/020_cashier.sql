@@ -10,14 +10,19 @@ CREATE TABLE pasien_m (
     statusenabled boolean NOT NULL DEFAULT true,
     nocm text,
     namapasien text,
-    tgllahir timestamp
+    tgllahir timestamp,
+    nobpjs text,
+    objectsukufk integer,
+    objectagamafk integer
 );
 
 CREATE TABLE alamat_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     nocmfk integer REFERENCES pasien_m (id),
-    alamatlengkap text
+    alamatlengkap text,
+    kecamatan text,
+    kotakabupaten text
 );
 
 CREATE TABLE departemen_m (
@@ -42,7 +47,8 @@ CREATE TABLE kelompokpasien_m (
 CREATE TABLE pegawai_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
-    namalengkap text
+    namalengkap text,
+    nip text
 );
 
 CREATE TABLE loginuser_s (
@@ -63,7 +69,8 @@ CREATE TABLE pasiendaftar_t (
     nocmfk integer REFERENCES pasien_m (id),
     objectruanganlastfk integer REFERENCES ruangan_m (id),
     objectkelompokpasienlastfk integer REFERENCES kelompokpasien_m (id),
-    nosbmlastfk text
+    nosbmlastfk text,
+    objectdokterpemeriksafk integer
 );
 CREATE INDEX pasiendaftar_t_noregistrasi ON pasiendaftar_t (noregistrasi);
 

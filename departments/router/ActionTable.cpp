@@ -10,6 +10,10 @@ RowCall none() {
     return [](Query&, Steps&) { return RowResult{}; };
 }
 
+RowCall notAvailable() {
+    return [](Query&, Steps&) { return RowResult{RowResult::Kind::NotDelivered, kNotAvailable}; };
+}
+
 RowCall calls(std::initializer_list<RowCall> inOrder) {
     return [all = std::vector<RowCall>(inOrder)](Query& query, Steps& steps) {
         RowResult result;

@@ -150,6 +150,10 @@ template <class... Sources> RowCall pending(const char* method, Sources... sourc
 // The row prints nothing by design and answers its texts.
 RowCall none();
 
+// A row that no window answers in this system: whatever its values, it
+// answers {"Status":"Error","Message":kNotAvailable}.
+RowCall notAvailable();
+
 // Several calls in order, each its own step; the row answers its texts only
 // when every call delivered, else the first failure's reason.
 RowCall calls(std::initializer_list<RowCall> inOrder);
