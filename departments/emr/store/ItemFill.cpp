@@ -30,7 +30,7 @@ std::vector<Write> standardWrites(const QString& type) {
     if (type == QLatin1String("datetime")) return {{As::Date}};
     if (type == QLatin1String("time")) return {{As::Time}};
     if (type == QLatin1String("checkboxtextbox"))
-        return {{As::Tick, QStringLiteral("txt{id}1")}, {As::Stored}};
+        return {{As::V, QStringLiteral("txt{id}1")}, {As::Stored}};
     return {{As::Stored}};
 }
 
@@ -200,6 +200,9 @@ std::vector<SkippedItem> fillItems(platform::report::Report& report, service::db
                 if (ticked) report.SetText(t.section, t.object, kV);
                 break;
             }
+            case As::V:
+                report.SetText(t.section, t.object, kV);
+                break;
             case As::Date:
                 report.SetText(t.section, t.object, date.toString(QStringLiteral("dd-MM-yyyy")));
                 break;

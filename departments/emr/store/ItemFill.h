@@ -73,6 +73,7 @@ enum class As {
     Stored,      // the value as stored
     Combo,       // the second "~" field
     Tick,        // "V" by the window's checkbox form; nothing when not ticked
+    V,           // "V", whatever the value (the box of a checkboxtextbox item)
     Date,        // "dd-MM-yyyy" of the first 10 characters
     SpacedDate,  // "dd - MM - yyyy"
     LongDate,    // "dd - MMMM - yyyy", the month's Indonesian name
