@@ -2,6 +2,7 @@
 // radiology row and the progress-note rows, and how the query text is read.
 #include "common/stream/Stm.h"
 #include "departments/emr/frmRekamMedisElektronik.h"
+#include "departments/report_window/CallOutcome.h"
 #include "departments/router/PrintCall.h"
 #include "service/db/Koneksi.h"
 #include "tests/support/department/DepartmentTestEnvironment.h"
@@ -30,7 +31,7 @@ struct WindowDouble {
 
 class EmrRouter : public testsupport::department::DepartmentTest {
 protected:
-    static void SetUpTestSuite() { values = testsupport::department::loadFixture(""); }
+    static void SetUpTestSuite() { values = testsupport::department::loadFixture("SELECT 1;"); }
     void SetUp() override {
         REQUIRE_DATABASE();
         ASSERT_NO_FATAL_FAILURE(setUpEnvironment(values, {}, {.openConnection = false}));

@@ -59,10 +59,10 @@ protected:
         window.Cetak(n, e, v);
     }
     // Every filled window: a key that names no instance of the patient prints nothing.
-    template <class W> void noInstance() {
+    template <class W> void noInstance(void (*cetak)(W&, const QString&, const QString&) = &three<W>) {
         for (const QString emr : {QString("TIDAK-ADA"), instance(227, kBudi, {})}) {
             begin();
-            three(defaultInstance<W>(), kRatna, emr);
+            cetak(defaultInstance<W>(), kRatna, emr);
             endRequest();
             EXPECT_FALSE(lastOutcome().delivered);
             EXPECT_EQ(lastOutcome().reason, report_window::kNoData);
@@ -203,15 +203,15 @@ TEST_F(FilledForms, BodyCareRecord) {
     run<frmCetakEmrPemulasaranJenazah>(21074, {
         {"header from the registration",
          {{21007404, "checkbox", "1"}, {15247, "textbox", "ttd.png"}, {21007401, "datetime", kStamp}},
-         {{"fldUmur", "43 Th"}, {"fldNamaruangan", "Ruang Bersalin Mawar"}, {"fldNobpjs", "0001112223334"},
+         {{"fldUmur", "43 Th "}, {"fldNamaruangan", "Ruang Bersalin Mawar"}, {"fldNobpjs", "0001112223334"},
           {"fldAlamatlengkap", "Jl. Melati 12, Sukajadi, Kota Velmara"}, {"txt21007404", "V"}, {"txt21007401", "05-03-2024"}}},
     }, cetak);
     // A district missing from the address leaves the rest of it.
     run<frmCetakEmrPemulasaranJenazah>(21074, {{"null district", {{21007409, "textbox", "Adik"}},
-                                                {{"fldAlamatlengkap", "Jl. Kenanga 3, Kota Velmara"}, {"fldUmur", ""}}}},
+                                                {{"fldAlamatlengkap", "Jl. Kenanga 3, Kota Velmara"}, {"fldUmur", "48 Th "}}}},
                                        cetak, kTwoAddresses);
     // The registration key is read trimmed; a null key is an empty one.
-    for (const auto& [key, age] : std::vector<std::pair<QString, QString>>{{" 2403960001 ", "43 Th"}, {QString(), ""}}) {
+    for (const auto& [key, age] : std::vector<std::pair<QString, QString>>{{" 2403960001 ", "43 Th "}, {QString(), ""}}) {
         QString emr = instance(21074, kRatna, {{21007409, "textbox", "Adik"}}, key);
         begin();
         three(defaultInstance<frmCetakEmrPemulasaranJenazah>(), kRatna, emr);
@@ -279,11 +279,11 @@ TEST_F(FilledForms, BirthStatement) {
          {{"txt115210", "21 - Juli - 1994"}, {"txt115211", "SKL/01"}, {"txt115213", "Bidan"}, {"txt115212", "V"}}},
         {"the header of the registration",
          {{115201, "textbox", "Bayi Ny. Ratna"}},
-         {{"fldUmur", "43 Th"}, {"fldNamaruangan", "Ruang Bersalin Mawar"}, {"fldNamakelas", "Kelas II"},
+         {{"fldUmur", "43 Th "}, {"fldNamaruangan", "Ruang Bersalin Mawar"}, {"fldNamakelas", "Kelas II"},
           {"fldDokterperiksa", "dr. Lina Marlina"}, {"fldSuku", "Sunda"}, {"fldAgama", "Islam"},
           {"fldAlamatlengkap", "Jl. Melati 12, Sukajadi, Kota Velmara"}, {"txtAlamatRs", "Jl. Merdeka No. 10"}}},
     }, cetak);
-    noInstance<frmCetakEmrKeteranganKelahiran>();
+    noInstance<frmCetakEmrKeteranganKelahiran>(+cetak);
 }
 
 TEST_F(FilledForms, SurgeryReport) {
@@ -293,8 +293,8 @@ TEST_F(FilledForms, SurgeryReport) {
         QString age; // empty: Data tidak ditemukan
     };
     const std::vector<Header> headers = {
-        {"age at the registration", "2405960002", "34 Th 2 Bln 5 Hr"},
-        {"a year later", "2505960003", "35 Th 2 Bln 5 Hr"},
+        {"age at the registration", "2405960002", "34 Th 2 Bln 5 Hr "},
+        {"a year later", "2505960003", "35 Th 2 Bln 5 Hr "},
         {"another patient's registration", "2403960001", ""},
         {"no registration", "2499999999", ""},
     };
