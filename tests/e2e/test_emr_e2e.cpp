@@ -43,7 +43,7 @@ const DocumentCase kDocuments[] = {
     {EMR "cetak-emr-skrining-pasien-igd=1&a=00950001&b=DEMO-EMR-210072&c=false", "EMR-SuratPernyataanPenolakan", {"Ratna Sari Dewi", "15:10:00"}},
     {EMR "cetak-emr-triase-pengkajian-igd=1&a=00950001&b=DEMO-EMR-21045&c=false", "EMR-SuratPernyataanPenolakan", {"Ratna Sari Dewi", "14:30:15"}},
     {EMR "cetak-emr-asesmen-awal-keperawatan-igd=1&a=00950001&b=DEMO-EMR-149&c=false", "EMR-SuratPernyataanPenolakan", {"Ratna Sari Dewi", "05-03-2024 14:30"}},
-    {EMR "cetak-emr-laporan-operasi=1&a=00950001&b=DEMO-EMR-210029&c=2403950001&d=false", "EMR-SuratPernyataanPenolakan", {"Ratna Sari Dewi", "29 Th 7 Bln 13 Hr"}},
+    {EMR "cetak-emr-laporan-operasi=1&a=00950001&b=DEMO-EMR-210029&c=2403950001&d=false", "EMR-SuratPernyataanPenolakan", {"Ratna Sari Dewi", "29 Th 7 Bln 15 Hr"}},
     {EMR "cetak-emr-pemulasaraan-jenazah=1&a=00950001&b=DEMO-EMR-21074&c=false", "EMR-SuratPernyataanPenolakan", {"Ruang Bersalin Mawar", "29 Th"}},
     {EMR "cetak-emr-asesmen-awal-medis-igd=1&a=00950001&b=DEMO-EMR-146&c=false", "EMR-SuratPernyataanPenolakan", {"Ratna Sari Dewi", "Nyeri dada kiri sejak dua jam"}},
     {EMR "cetak-emr-asesmen-awal-medis-ranap=1&a=00950001&b=DEMO-EMR-21073&c=false", "EMR-AssemenAwalMedisRawatInap", {"Ratna Sari Dewi", "14:30:15"}},

@@ -34,7 +34,7 @@ struct Member {
     const char* printer;
     std::optional<QString> city;    // txtKota
     bool age;                       // txtUmur
-    bool sexInName;                 // fldNamapasienjk bound (the two age forms)
+    bool sexInName;                 // fldNamapasienjk: the name with the sex letter
     const char* dateSeparator;      // txtTanggalJam; nullptr: none
     bool split;                     // txtTanggal and txtJam
 };
@@ -42,15 +42,15 @@ struct Member {
 TEST_F(BlankForms, EachMemberFillsWhatItsRowSays) {
     const std::vector<Member> members = {
         {"AnastesiUmum", cetak<frmCetakTindakanAnastesiUmum>(), "P-EMR-TidakanAnastesiUmum", "Velmara,", true, true, nullptr, false},
-        {"Fiksasi", cetak<frmCetakTindakanFiksasi>(), "P-EMR-TidakanAnastesiUmum", "Velmara, ", false, false, " Jam ", false},
-        {"Injeksi", cetak<frmCetakTindakanInjeksi>(), "P-EMR-TidakanInjeksi", "Velmara, ", false, false, " Jam ", false},
+        {"Fiksasi", cetak<frmCetakTindakanFiksasi>(), "P-EMR-TidakanAnastesiUmum", "Velmara, ", false, true, " Jam ", false},
+        {"Injeksi", cetak<frmCetakTindakanInjeksi>(), "P-EMR-TidakanInjeksi", "Velmara, ", false, true, " Jam ", false},
         {"ECT", cetak<frmCetakTindakanECT>(), "P-EMR-TidakanECT", "Velmara, ", true, true, " Jam ", false},
         {"Penolakan", cetak<frmCetakSuratPernyataanPenolakan>(), "P-EMR-SuratPernyataanPenolakan", "Velmara, ", false, false, " Jam : ", false},
         {"PemberianInformasi", cetak<frmCetakPemberianInformasi>(), "P-EMR-PemberianInformasi", std::nullopt, false, false, nullptr, false},
         {"BarangMilikPasien", cetak<frmCetakSuratBarangMilikPasien>(), "P-EMR-SuratBarangMilikPasien", std::nullopt, false, false, nullptr, true},
-        {"RencanaPulang", cetak<frmCetakKebutuhanRencanaPulang>(), "P-EMR-KebutuhanRencanaPulang", std::nullopt, false, false, nullptr, false},
-        {"Infus", cetak<frmCetakTindakanInfus>(), "P-EMR-TidakanInfus", std::nullopt, false, false, nullptr, false},
-        {"Kateter", cetak<frmCetakTindakanKateter>(), "P-EMR-TidakanKateter", std::nullopt, false, false, nullptr, false},
+        {"RencanaPulang", cetak<frmCetakKebutuhanRencanaPulang>(), "P-EMR-KebutuhanRencanaPulang", std::nullopt, false, true, nullptr, false},
+        {"Infus", cetak<frmCetakTindakanInfus>(), "P-EMR-TidakanInfus", std::nullopt, false, true, nullptr, false},
+        {"Kateter", cetak<frmCetakTindakanKateter>(), "P-EMR-TidakanKateter", std::nullopt, false, true, nullptr, false},
     };
     const QString today = common::format::Format(QDate::currentDate(), "dd MMMM yyyy");
     for (const Member& m : members) {
@@ -72,11 +72,18 @@ TEST_F(BlankForms, EachMemberFillsWhatItsRowSays) {
                           {"fldNamapasien", "Ratna Sari Dewi"},
                           {"fldJk", "P"}});
         EXPECT_EQ(doc.hasItem("txtKota"), m.city.has_value());
-        if (m.city) EXPECT_EQ(doc.textOf("txtKota"), *m.city);
+        if (m.city) {
+            EXPECT_EQ(doc.textOf("txtKota"), *m.city);
+        }
         EXPECT_EQ(doc.hasItem("txtUmur"), m.age);
-        if (m.age) EXPECT_TRUE(doc.textOf("txtUmur").startsWith(QString::number(ratnaYears()) + " thn")) << doc.textOf("txtUmur").toStdString();
+        if (m.age) {
+            EXPECT_TRUE(doc.textOf("txtUmur").startsWith(QString::number(ratnaYears()) + " thn"))
+                << doc.textOf("txtUmur").toStdString();
+        }
         EXPECT_EQ(doc.hasItem("fldNamapasienjk"), m.sexInName);
-        if (m.sexInName) EXPECT_EQ(doc.textOf("fldNamapasienjk"), "Ratna Sari Dewi ( P )");
+        if (m.sexInName) {
+            EXPECT_EQ(doc.textOf("fldNamapasienjk"), "Ratna Sari Dewi ( P )");
+        }
         EXPECT_EQ(doc.hasItem("txtTanggalJam"), m.dateSeparator != nullptr);
         if (m.dateSeparator) {
             const QRegularExpression line("^" + QRegularExpression::escape(today + m.dateSeparator) + R"(\d\d:\d\d$)");
