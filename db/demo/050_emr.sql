@@ -3,38 +3,33 @@
 -- lists, dates, times), her delivery stay with room, class and examining
 -- doctor, a midwife with a NIP, and an unidentified emergency patient without
 -- an address row.
---   cetak-emr-asesmen-rj          a=00950001 b=DEMO-EMR-227
+--   cetak-emr-asesmen-rj          a=00970001 b=DEMO-EMR-227
 --   cetak-emr-asesmen-gd          b=DEMO-EMR-146 (also cetak-emr-asesmen-awal-medis-igd)
 --   cetak-surat-permintaan-ri     DEMO-EMR-224;  cetak-emr-skrining-pasien DEMO-EMR-21028
 --   cetak-emr-skrining-pasien-igd DEMO-EMR-210072; cetak-emr-triase-pengkajian-igd DEMO-EMR-21045
 --   cetak-emr-asesmen-awal-keperawatan-igd DEMO-EMR-149; cetak-emr-pemulasaraan-jenazah DEMO-EMR-21074
 --   cetak-emr-asesmen-awal-medis-ranap DEMO-EMR-21073; cetak-emr-catatan-edukasi DEMO-EMR-21050
---   cetak-emr-surat-keterangan-lahir DEMO-EMR-210246; cetak-emr-laporan-operasi DEMO-EMR-210029, noreg 2403950001
---   cetak-emr-asesmen-keperawatan-jiwa-anakremaja-rj DEMO-EMR-201; blank forms: 00950001 or 00950002
--- Ids from 9500 and norecs beginning DEMO-EMR- keep clear of the other demo files.
+--   cetak-emr-surat-keterangan-lahir DEMO-EMR-210246; cetak-emr-laporan-operasi DEMO-EMR-210029, noreg 2403970001
+--   cetak-emr-asesmen-keperawatan-jiwa-anakremaja-rj DEMO-EMR-201; blank forms: 00970001 or 00970002
+-- Ids from 9700 and norecs beginning DEMO-EMR- keep clear of the other demo files.
 
 INSERT INTO pegawai_m (id, namalengkap, nip) VALUES
-  (9501, 'dr. Lina Marlina, Sp.OG', '198503122010012003'), (9502, 'Bidan Siti Rahma', '199001012015032001'),
-  (9503, 'Bidan Ani Lestari', NULL)
-ON CONFLICT DO NOTHING;
-INSERT INTO ruangan_m (id, namaruangan) VALUES (9501, 'Ruang Bersalin Mawar') ON CONFLICT DO NOTHING;
-INSERT INTO kelas_m (id, namakelas) VALUES (9501, 'Kelas II') ON CONFLICT DO NOTHING;
-INSERT INTO suku_m (id, suku) VALUES (9501, 'Sunda') ON CONFLICT DO NOTHING;
-INSERT INTO agama_m (id, agama) VALUES (9501, 'Islam') ON CONFLICT DO NOTHING;
+  (9701, 'dr. Lina Marlina, Sp.OG', '198503122010012003'), (9702, 'Bidan Siti Rahma', '199001012015032001'),
+  (9703, 'Bidan Ani Lestari', NULL);
+INSERT INTO ruangan_m (id, namaruangan) VALUES (9701, 'Ruang Bersalin Mawar');
+INSERT INTO kelas_m (id, namakelas) VALUES (9701, 'Kelas II');
+INSERT INTO suku_m (id, suku) VALUES (9701, 'Sunda');
+INSERT INTO agama_m (id, agama) VALUES (9701, 'Islam');
 INSERT INTO pasien_m (id, nocm, namapasien, tgllahir, objectjeniskelaminfk, nobpjs, objectsukufk, objectagamafk) VALUES
-  (9501, '00950001', 'Ratna Sari Dewi', '1994-07-21', 2, '0001234567890', 9501, 9501),
-  (9502, '00950002', 'Tn. X (tanpa identitas)', NULL, 1, NULL, NULL, NULL)
-ON CONFLICT DO NOTHING;
+  (9701, '00970001', 'Ratna Sari Dewi', '1994-07-21', 2, '0001234567890', 9701, 9701),
+  (9702, '00970002', 'Tn. X (tanpa identitas)', NULL, 1, NULL, NULL, NULL);
 INSERT INTO alamat_m (id, nocmfk, alamatlengkap, kecamatan, kotakabupaten) VALUES
-  (9501, 9501, 'Jl. Melati Indah No. 12', 'Sukajadi', 'Kota Velmara')
-ON CONFLICT DO NOTHING;
+  (9701, 9701, 'Jl. Melati Indah No. 12', 'Sukajadi', 'Kota Velmara');
 INSERT INTO pasiendaftar_t (norec, noregistrasi, tglregistrasi, tglpulang, nocmfk, objectruanganlastfk,
                             objectdokterpemeriksafk) VALUES
-  ('DEMO-EMR-PD-1', '2403950001', '2024-03-05 09:30', '2024-03-08 10:00', 9501, 9501, 9501)
-ON CONFLICT DO NOTHING;
+  ('DEMO-EMR-PD-1', '2403970001', '2024-03-05 09:30', '2024-03-08 10:00', 9701, 9701, 9701);
 INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk, objectkelasfk) VALUES
-  ('DEMO-EMR-APD-1', 'DEMO-EMR-PD-1', 9501, 9501)
-ON CONFLICT DO NOTHING;
+  ('DEMO-EMR-APD-1', 'DEMO-EMR-PD-1', 9701, 9701);
 
 -- Form and item definitions of the EMR forms the documents print (generated with their templates).
 INSERT INTO emr_t (id, caption) VALUES
@@ -51,8 +46,7 @@ INSERT INTO emr_t (id, caption) VALUES
   (21074, 'Pemulasaraan Jenazah'),
   (210029, 'Laporan Operasi'),
   (210072, 'Skrining Pasien Gawat Darurat'),
-  (210246, 'Surat Keterangan Kelahiran')
-ON CONFLICT DO NOTHING;
+  (210246, 'Surat Keterangan Kelahiran');
 INSERT INTO emrd_t (id, caption, type, nourut) VALUES
   (4189, 'Keluhan utama', 'textbox', 1),
   (4190, 'Datang sendiri', 'checkbox', 2),
@@ -326,23 +320,22 @@ INSERT INTO emrd_t (id, caption, type, nourut) VALUES
   (21003250, 'Skor tersembunyi', 'checkbox', NULL),
   (21009267, 'Kode sistem', 'textbox', NULL),
   (21009234, 'Catatan evaluasi (teks)', 'textbox', NULL),
-  (15247, 'Tanda tangan (berkas)', 'textbox', NULL)
-ON CONFLICT DO NOTHING;
+  (15247, 'Tanda tangan (berkas)', 'textbox', NULL);
 
 INSERT INTO emrpasien_t (norec, noemr, nocm, tglemr, pegawaifk, noregistrasifk) VALUES
-  ('DEMO-EMR-146', 'DEMO-EMR-N146', '00950001', '2024-03-05 14:45', 9501, '2403950001'),
-  ('DEMO-EMR-149', 'DEMO-EMR-N149', '00950001', '2024-03-05 14:45', 9501, '2403950001'),
-  ('DEMO-EMR-201', 'DEMO-EMR-N201', '00950001', '2024-03-05 14:45', 9501, '2403950001'),
-  ('DEMO-EMR-224', 'DEMO-EMR-N224', '00950001', '2024-03-05 14:45', 9501, '2403950001'),
-  ('DEMO-EMR-227', 'DEMO-EMR-N227', '00950001', '2024-03-05 14:45', 9501, '2403950001'),
-  ('DEMO-EMR-21028', 'DEMO-EMR-N21028', '00950001', '2024-03-05 14:45', 9501, '2403950001'),
-  ('DEMO-EMR-21045', 'DEMO-EMR-N21045', '00950001', '2024-03-05 14:45', 9501, '2403950001'),
-  ('DEMO-EMR-21050', 'DEMO-EMR-N21050', '00950001', '2024-03-05 14:45', 9501, '2403950001'),
-  ('DEMO-EMR-21073', 'DEMO-EMR-N21073', '00950001', '2024-03-05 14:45', 9501, '2403950001'),
-  ('DEMO-EMR-21074', 'DEMO-EMR-N21074', '00950001', '2024-03-05 14:45', 9501, '2403950001'),
-  ('DEMO-EMR-210029', 'DEMO-EMR-N210029', '00950001', '2024-03-05 14:45', 9501, '2403950001'),
-  ('DEMO-EMR-210072', 'DEMO-EMR-N210072', '00950001', '2024-03-05 14:45', 9501, '2403950001'),
-  ('DEMO-EMR-210246', 'DEMO-EMR-N210246', '00950001', '2024-03-05 14:45', 9501, '2403950001');
+  ('DEMO-EMR-146', 'DEMO-EMR-N146', '00970001', '2024-03-05 14:45', 9701, '2403970001'),
+  ('DEMO-EMR-149', 'DEMO-EMR-N149', '00970001', '2024-03-05 14:45', 9701, '2403970001'),
+  ('DEMO-EMR-201', 'DEMO-EMR-N201', '00970001', '2024-03-05 14:45', 9701, '2403970001'),
+  ('DEMO-EMR-224', 'DEMO-EMR-N224', '00970001', '2024-03-05 14:45', 9701, '2403970001'),
+  ('DEMO-EMR-227', 'DEMO-EMR-N227', '00970001', '2024-03-05 14:45', 9701, '2403970001'),
+  ('DEMO-EMR-21028', 'DEMO-EMR-N21028', '00970001', '2024-03-05 14:45', 9701, '2403970001'),
+  ('DEMO-EMR-21045', 'DEMO-EMR-N21045', '00970001', '2024-03-05 14:45', 9701, '2403970001'),
+  ('DEMO-EMR-21050', 'DEMO-EMR-N21050', '00970001', '2024-03-05 14:45', 9701, '2403970001'),
+  ('DEMO-EMR-21073', 'DEMO-EMR-N21073', '00970001', '2024-03-05 14:45', 9701, '2403970001'),
+  ('DEMO-EMR-21074', 'DEMO-EMR-N21074', '00970001', '2024-03-05 14:45', 9701, '2403970001'),
+  ('DEMO-EMR-210029', 'DEMO-EMR-N210029', '00970001', '2024-03-05 14:45', 9701, '2403970001'),
+  ('DEMO-EMR-210072', 'DEMO-EMR-N210072', '00970001', '2024-03-05 14:45', 9701, '2403970001'),
+  ('DEMO-EMR-210246', 'DEMO-EMR-N210246', '00970001', '2024-03-05 14:45', 9701, '2403970001');
 INSERT INTO emrpasiend_t (norec, emrpasienfk, emrdfk, emrfk, value) VALUES
   ('DEMO-EMR-V0001', 'DEMO-EMR-N146', 4189, 146, 'Nyeri dada kiri sejak dua jam'),
   ('DEMO-EMR-V0002', 'DEMO-EMR-N146', 4190, 146, '1'),
@@ -612,5 +605,5 @@ INSERT INTO emrpasiend_t (norec, emrpasienfk, emrdfk, emrfk, value) VALUES
   ('DEMO-EMR-V0266', 'DEMO-EMR-N210246', 115213, 210246, '2~Bidan'),
   ('DEMO-EMR-V0267', 'DEMO-EMR-N210246', 115214, 210246, '2024-03-05 14:30:15'),
   ('DEMO-EMR-V0268', 'DEMO-EMR-N210246', 115215, 210246, '2024-03-05 15:10:00'),
-  ('DEMO-EMR-V0269', 'DEMO-EMR-N210246', 115224, 210246, '9502~Bidan Siti Rahma'),
+  ('DEMO-EMR-V0269', 'DEMO-EMR-N210246', 115224, 210246, '9702~Bidan Siti Rahma'),
   ('DEMO-EMR-V0270', 'DEMO-EMR-N210246', 15247, 210246, 'ttd-dokter.png');

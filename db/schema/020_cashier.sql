@@ -11,6 +11,8 @@ CREATE TABLE pasien_m (
     nocm text,
     namapasien text,
     tgllahir timestamp,
+    objectjeniskelaminfk integer,
+    alamatrmh text,
     nobpjs text,
     objectsukufk integer,
     objectagamafk integer
@@ -48,6 +50,9 @@ CREATE TABLE pegawai_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     namalengkap text,
+    -- the civil-servant number and the structural position (jabatan_m) signatories are found by
+    nippns text,
+    objectjabatanstrukturalfk integer,
     nip text
 );
 
@@ -59,7 +64,9 @@ CREATE TABLE loginuser_s (
 );
 
 -- A registration (visit) of a patient; nosbmlastfk is the norec of its last
--- payment (no constraint: the payment refers back to the registration).
+-- payment (no constraint: the payment refers back to the registration);
+-- objectpegawaifk the doctor in charge; kdprofile the hospital profile the
+-- registration belongs to.
 CREATE TABLE pasiendaftar_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
@@ -70,23 +77,40 @@ CREATE TABLE pasiendaftar_t (
     objectruanganlastfk integer REFERENCES ruangan_m (id),
     objectkelompokpasienlastfk integer REFERENCES kelompokpasien_m (id),
     nosbmlastfk text,
+    objectpegawaifk integer,
+    objectkelasfk integer,
+    objectrekananfk integer,
+    nostruklastfk text,
+    kdprofile integer,
+    -- the patient's status at registration (new or returning patient)
+    statuspasien text,
     objectdokterpemeriksafk integer
 );
 CREATE INDEX pasiendaftar_t_noregistrasi ON pasiendaftar_t (noregistrasi);
 
 -- A service struk (bill) of a registration, or of a non-service sale to a client.
+-- A bill in force carries no status (statusenabled is null); a cancelled bill
+-- is marked. The hospital's table allows the null, so this one does too.
 CREATE TABLE strukpelayanan_t (
     norec text PRIMARY KEY,
-    statusenabled boolean NOT NULL DEFAULT true,
+    statusenabled boolean DEFAULT true,
     nostruk text,
     noregistrasifk text REFERENCES pasiendaftar_t (norec),
     nocmfk integer REFERENCES pasien_m (id),
     objectruanganfk integer REFERENCES ruangan_m (id),
     namapasien_klien text,
     totalharusdibayar numeric(18, 2),
-    tglfaktur timestamp
+    tglfaktur timestamp,
+    objectrekananfk integer,
+    tglstruk timestamp,
+    nofaktur text,
+    nostruk_intern text,
+    -- the guarantor's share and the bill's last payment (strukbuktipenerimaan_t.norec)
+    totalprekanan numeric(18, 2),
+    nosbmlastfk text
 );
 CREATE INDEX strukpelayanan_t_noregistrasifk ON strukpelayanan_t (noregistrasifk);
+CREATE INDEX strukpelayanan_t_nostruk ON strukpelayanan_t (nostruk);
 
 -- A payment received against a struk (a deposit return is stored negative).
 CREATE TABLE strukbuktipenerimaan_t (
@@ -97,7 +121,12 @@ CREATE TABLE strukbuktipenerimaan_t (
     tglsbm timestamp,
     totaldibayar numeric(18, 2),
     keteranganlainnya text,
-    objectpegawaipenerimafk integer REFERENCES loginuser_s (id)
+    objectpegawaipenerimafk integer REFERENCES loginuser_s (id),
+    -- the amount tendered and the change given
+    totaluang numeric(18, 2),
+    totalkembalian numeric(18, 2),
+    -- the cashier's counter that took the payment
+    objectruanganfk integer
 );
 CREATE INDEX strukbuktipenerimaan_t_nosbm ON strukbuktipenerimaan_t (nosbm);
 CREATE INDEX strukbuktipenerimaan_t_nostrukfk ON strukbuktipenerimaan_t (nostrukfk);

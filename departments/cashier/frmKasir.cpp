@@ -20,6 +20,20 @@
 #include "departments/cashier/frmKwitansiLayananNonLayanan.h"
 #include "departments/cashier/frmKwitansiLayananPiutang.h"
 #include "departments/cashier/frmSuratPerintahBayar.h"
+#include "departments/revenue_reports/frmCRCetakLaporanPendapatanRuanganDetail.h"
+#include "departments/revenue_reports/frmCRLaporanPendapatan.h"
+#include "departments/revenue_reports/frmCRLaporanPendapatanAdminMaterai.h"
+#include "departments/revenue_reports/frmCRLaporanPendapatanRemun.h"
+#include "departments/revenue_reports/frmCRLaporanPenerimaan.h"
+#include "departments/revenue_reports/frmCRLaporanPenerimaanRemun.h"
+#include "departments/revenue_reports/frmLaporanPendapatanPerDokter.h"
+#include "departments/revenue_reports/frmRekapPendapatan.h"
+#include "departments/revenue_reports/frmRekapPendapatanKeuangan.h"
+#include "departments/revenue_reports/frmRekapPenerimaan.h"
+#include "departments/ffs_reports/EmergencyReports.h"
+#include "departments/ffs_reports/InpatientReports.h"
+#include "departments/ffs_reports/LaboratoryReport.h"
+#include "departments/ffs_reports/TheatreReports.h"
 #include "departments/router/Dispatch.h"
 
 using namespace departments::router;
@@ -40,8 +54,10 @@ const ActionTable& kasirActions() {
               "Cetak Kwitansi", noBy},
     /*  3 */ {"cetak-kwitansiv2-kembali-deposit",
               calls({
-                  call<&frmCRCetakKuitansiPasienV2::CetakUlangJenisKuitansi>(p(1), n(), p(2), p(3), p(4)),
-                  call<&frmCRCetakKuitansiPasienV2::CetakUlangJenisKuitansi>(p(5), n(), p(2), p(3), p(4)),
+                  part("kwitansi 1", p(1),
+                       call<&frmCRCetakKuitansiPasienV2::CetakUlangJenisKuitansi>(p(1), n(), p(2), p(3), p(4))),
+                  part("kwitansi 2", p(5),
+                       call<&frmCRCetakKuitansiPasienV2::CetakUlangJenisKuitansi>(p(5), n(), p(2), p(3), p(4))),
               }),
               "Cetak Kwitansi", noBy},
     /*  4 */ {"cetak-kip", none(), "Cetak Kwitansi", noBy},
@@ -59,44 +75,40 @@ const ActionTable& kasirActions() {
               call<&frmCRCetakRincianBiaya_kelasdijamin::CetakRincianBiaya>(p(1), p(2), p(3), p(4), p(5)),
               "Cetak Rincian Biaya", noBy},
     /*  9 */ {"cetak-LaporanPendapatanRuanganDetail",
-              pending("frmCRCetakLaporanPendapatanRuanganDetail.CetakLaporanPendapatanRuanganDetail",
-                      p(1), p(2), p(3), p(4), p(5), p(6)),
+              call<&frmCRCetakLaporanPendapatanRuanganDetail::CetakLaporanPendapatanRuanganDetail>(
+                  p(1), p(2), p(3), p(4), p(5), p(6)),
               "Cetak Laporan Pendapatan Ruangan Detail", noBy},
     /* 10 */ {"cetak-laporan-penerimaan",
-              pending("frmCRLaporanPenerimaan.CetakLaporanPenerimaan",
-                      p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
+              call<&frmCRLaporanPenerimaan::CetakLaporanPenerimaan>(p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
               "Cetak Laporan Penerimaan Kasir", "@tarnel"},
     /* 11 */ {"cetak-laporan-penerimaan-ffs", none(), "Cetak Laporan Penerimaan Kasir", "@tarnel"},
     /* 12 */ {"cetak-laporan-penerimaan-remun",
-              pending("frmCRLaporanPenerimaanRemun.CetakLaporanPenerimaan",
-                      p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
+              call<&frmCRLaporanPenerimaanRemun::CetakLaporanPenerimaan>(p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
               "Cetak Laporan Penerimaan Kasir", "@tarnel"},
     /* 13 */ {"cetak-rekap-penerimaan",
-              pending("frmRekapPenerimaan.CetakRekapPenerimaan",
-                      p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
+              call<&frmRekapPenerimaan::CetakRekapPenerimaan>(p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
               "Cetak Rekap Penerimaan Kasir", "@tarnel"},
     /* 14 */ {"cetak-laporan-pendapatan",
-              withConnection(pending("frmCRLaporanPendapatan.CetakLaporanPendapatan",
-                                     p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7), p(8))),
+              withConnection(call<&frmCRLaporanPendapatan::CetakLaporanPendapatan>(
+                  p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7), p(8))),
               "Cetak Laporan Penerimaan Kasir", "@tarnel"},
     /* 15 */ {"cetak-laporan-pendapatan-perdokter",
-              withConnection(pending("frmLaporanPendapatanPerDokter.CetakLaporanPendapatanPerDokter",
-                                     p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7))),
+              withConnection(call<&frmLaporanPendapatanPerDokter::CetakLaporanPendapatanPerDokter>(
+                  p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7))),
               "Cetak Laporan Penerimaan Kasir", "@tarnel"},
     /* 16 */ {"cetak-laporan-pendapatan-ffs",
               withConnection(none()),
               "Cetak Laporan Penerimaan Kasir", "@tarnel"},
     /* 17 */ {"cetak-laporan-pendapatan-remun",
-              withConnection(pending("frmCRLaporanPendapatanRemun.CetakLaporanPendapatan",
-                                     p(0), p(1), p(2), p(3), p(4), p(5), p(6))),
+              withConnection(call<&frmCRLaporanPendapatanRemun::CetakLaporanPendapatan>(
+                  p(0), p(1), p(2), p(3), p(4), p(5), p(6))),
               "Cetak Laporan Penerimaan Kasir", "@tarnel"},
     /* 18 */ {"cetak-rekap-pendapatan",
-              pending("frmRekapPendapatan.CetakRekapPendapatan",
-                      p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7), p(8)),
+              call<&frmRekapPendapatan::CetakRekapPendapatan>(p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7), p(8)),
               "Cetak Rekap Penerimaan Kasir", "@tarnel"},
     /* 19 */ {"cetak-rekap-pendapatan-keuangan",
-              pending("frmRekapPendapatanKeuangan.CetakRekapPendapatanKeuangan",
-                      p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
+              call<&frmRekapPendapatanKeuangan::CetakRekapPendapatanKeuangan>(
+                  p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
               "Cetak Rekap Pendapatan", "@tarnel"},
     /* 20 */ {"cetak-laporan-penerimaan-kasir",
               pending("frmCRLaporanPenerimaanKasir.CetakLaporanPenerimaanKasir",
@@ -107,19 +119,19 @@ const ActionTable& kasirActions() {
                       p(0), p(1), p(2), p(5), p(4), p(3), p(6)),
               "Cetak Laporan Penerimaan Kasir Perusahaan", "@tarnel"},
     /* 22 */ {"cetak-laporan-ffs-gawatdarurat",
-              pending("frmCRLaporanffsIGD.CetakLaporan", p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
+              call<&frmCRLaporanffsIGD::CetakLaporan>(p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
               "Cetak Laporan", "@tarnel"},
     /* 23 */ {"cetak-rekap-ffs-gawatdarurat",
-              pending("frmCRRekapffsIGD.CetakLaporan", p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
+              call<&frmCRRekapffsIGD::CetakLaporan>(p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
               "Cetak Laporan", "@tarnel"},
     /* 24 */ {"cetak-laporan-ffs-ranap",
-              pending("frmCRLaporanffsRI.CetakLaporan", p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
+              call<&frmCRLaporanffsRI::CetakLaporan>(p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
               "Cetak Laporan", "@tarnel"},
     /* 25 */ {"cetak-rekap-ffs-ranap",
-              pending("frmCRRekapffsRI.CetakLaporan", p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
+              call<&frmCRRekapffsRI::CetakLaporan>(p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
               "Cetak Laporan", "@tarnel"},
     /* 26 */ {"cetak-laporan-ffs-bedah",
-              byNumberIn(6, {pending("frmCRLaporanffsIBS.CetakLaporan",
+              byNumberIn(6, {call<&frmCRLaporanffsIBS::CetakLaporan>(
                                      p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
                              pending("frmLaporanffsIBSAnes.CetakLaporan",
                                      p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
@@ -127,7 +139,7 @@ const ActionTable& kasirActions() {
                                      p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7))}),
               "Cetak Laporan", "@tarnel"},
     /* 27 */ {"cetak-rekap-ffs-bedah",
-              byNumberIn(6, {pending("frmCRRekapffsIBS.CetakLaporan",
+              byNumberIn(6, {call<&frmCRRekapffsIBS::CetakLaporan>(
                                      p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
                              pending("frmRekapffsIBSAnes.CetakLaporan",
                                      p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
@@ -135,8 +147,7 @@ const ActionTable& kasirActions() {
                                      p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7))}),
               "Cetak Laporan", "@tarnel"},
     /* 28 */ {"cetak-laporan-pendapatan-adminmaterai",
-              pending("frmCRLaporanPendapatanAdminMaterai.CetakLaporan",
-                      p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
+              call<&frmCRLaporanPendapatanAdminMaterai::CetakLaporan>(p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
               "Cetak Laporan", "@tarnel"},
     /* 29 */ {"cetak-laporan-ffs-penunjangRad",
               pending("frmCRLaporanffsPenunjangRad.CetakLaporan",
@@ -147,7 +158,7 @@ const ActionTable& kasirActions() {
                       p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
               "Cetak Laporan", "@tarnel"},
     /* 31 */ {"cetak-laporan-ffs-penunjang",
-              pending("frmCRLaporanffsPenunjang.CetakLaporan", p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
+              call<&frmCRLaporanffsPenunjang::CetakLaporan>(p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
               "Cetak Laporan", "@tarnel"},
     /* 32 */ {"cetak-rekap-ffs-penunjang",
               pending("frmCRRekapffsPenunjang.CetakLaporan", p(0), p(1), p(2), p(3), p(4), p(5), p(6)),

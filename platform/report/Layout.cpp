@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
+#include <QSet>
 
 #include <algorithm>
 #include <functional>
@@ -213,16 +214,50 @@ private:
                                   QStringLiteral("sum %1 is of column %2, which the command does not return")
                                       .arg(sum.name, sum.column));
             }
+            const auto columnOf = [&](const QString& name, const char* role) {
+                if (name.isEmpty()) return -1;
+                const int c = rows_.indexOf(name);
+                if (c < 0 && hasSource_)
+                    templateError(def_.name, QStringLiteral("%1 %2 reads column %3 (%4), which the command "
+                                                            "does not return")
+                                                 .arg(sum.kind == SummaryKind::Sum ? "sum" : "count", sum.name,
+                                                      name, QLatin1String(role)));
+                return c;
+            };
+            const int less = columnOf(sum.less, "less");
+            const int times = columnOf(sum.times, "times");
+            const int where = columnOf(sum.where, "where");
+            const int counted = columnOf(sum.countColumn, "column");
             running_[s].resize(rows_.size());
             double total = 0;
+            QSet<QString> seen;
             for (int i = 0; i < rows_.size(); ++i) {
-                if (g >= 0 && groupStart_[g][i]) total = 0;
-                if (sum.kind == SummaryKind::Count)
-                    total += 1;
-                else if (field)
+                if (g >= 0 && groupStart_[g][i]) {
+                    total = 0;
+                    seen.clear();
+                }
+                const QVariantList& row = rows_.rows[i];
+                const bool included =
+                    where < 0 || (!row.value(where).isNull() && sum.in.contains(row.value(where).toString()));
+                if (!included) {
+                } else if (sum.kind == SummaryKind::Count) {
+                    if (counted < 0) {
+                        if (sum.countColumn.isEmpty()) total += 1;
+                    } else if (const QVariant v = row.value(counted); !v.isNull() && v.isValid()) {
+                        if (!sum.distinct) total += 1;
+                        else if (!seen.contains(v.toString())) {
+                            seen.insert(v.toString());
+                            total += 1;
+                        }
+                    }
+                } else if (field) {
                     total += fieldValue(*field, i, i).toDouble();
-                else if (column >= 0)
-                    total += rows_.rows[i].value(column).toDouble();
+                } else if (column >= 0) {
+                    double value = row.value(column).toDouble();
+                    if (less >= 0) value -= row.value(less).toDouble();
+                    if (times >= 0 && !row.value(times).isNull()) value *= row.value(times).toDouble();
+                    total += value;
+                }
                 running_[s][i] = total;
             }
         }

@@ -238,16 +238,31 @@ private:
         s.name = node.get("name");
         s.reset = node.get("reset");
         if (node.name == "sum") {
-            allow(node, {"name", "column", "field", "reset"});
+            allow(node, {"name", "column", "field", "reset", "less", "times", "where", "in"});
             s.kind = SummaryKind::Sum;
             s.column = node.get("column");
             s.field = node.get("field");
+            s.less = node.get("less");
+            s.times = node.get("times");
             if (s.column.isEmpty() == s.field.isEmpty())
                 fail(node, QStringLiteral("<sum> needs either column or field"));
+            if (!s.field.isEmpty() && !(s.less.isEmpty() && s.times.isEmpty()))
+                fail(node, QStringLiteral("less and times go with column, not with field"));
         } else {
-            allow(node, {"name", "reset"});
+            allow(node, {"name", "reset", "column", "distinct", "where", "in"});
             s.kind = SummaryKind::Count;
+            s.countColumn = node.get("column");
+            const QString distinct = node.get("distinct");
+            if (!distinct.isEmpty() && distinct != "true" && distinct != "false")
+                fail(node, QStringLiteral("distinct=\"%1\" must be true or false").arg(distinct));
+            s.distinct = distinct == "true";
+            if (s.distinct && s.countColumn.isEmpty()) fail(node, QStringLiteral("a distinct <count> needs a column"));
         }
+        s.where = node.get("where");
+        const QString in = node.get("in");
+        s.in = in.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (s.where.isEmpty() != s.in.isEmpty())
+            fail(node, QStringLiteral("where and in go together (in: values separated by blanks)"));
         if (s.name.isEmpty()) fail(node, QStringLiteral("<%1> needs a name").arg(node.name));
         for (const SummaryDef& other : def.summaries)
             if (other.name == s.name) fail(node, QStringLiteral("%1 is declared twice").arg(s.name));

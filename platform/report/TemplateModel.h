@@ -81,6 +81,17 @@ struct SummaryDef {
     QString column; // Sum: the column summed (or empty when `field` is used)
     QString field;  // Sum: a field object whose value is summed
     QString reset;  // a group name, or empty for the whole report
+    // Sum of a column: (column - less) * times, each empty when not given (a null
+    // counts 0 in `less`, 1 in `times`).
+    QString less;
+    QString times;
+    // Only the rows whose column `where` holds one of `in` (compared as text).
+    QString where;
+    QStringList in;
+    // Count: with a column, the rows where it is not null; distinct: its different
+    // non-null values.
+    QString countColumn;
+    bool distinct = false;
 };
 
 struct TemplateDef {

@@ -40,7 +40,9 @@ TEST(Routes, TheTwentyTwoPathsInCompareOrder) {
 
 TEST(Routes, EveryBuiltDepartmentAnswersItsPath) {
     // The cashier's two routes are built: their lines must carry a router.
-    for (const auto& r : app::routes())
-        if (r.path == R"(\printvb\kasir)" || r.path == R"(\printvb\tata-rekening)")
+    for (const auto& r : app::routes()) {
+        if (r.path == R"(\printvb\kasir)" || r.path == R"(\printvb\tata-rekening)") {
             EXPECT_TRUE(bool(r.call)) << r.path.toStdString();
+        }
+    }
 }

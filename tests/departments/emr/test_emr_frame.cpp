@@ -78,7 +78,9 @@ TEST_F(Frame, EveryWindowHasItsKeys) {
         const bool fixed = QString::fromLatin1(k.window) == "KeperawatanIGD";
         const Qt::WindowFlags flags = window->windowFlags();
         EXPECT_EQ(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint), fixed);
-        if (fixed) EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint) || flags.testFlag(Qt::WindowMinimizeButtonHint));
+        if (fixed) {
+            EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint) || flags.testFlag(Qt::WindowMinimizeButtonHint));
+        }
     }
 }
 

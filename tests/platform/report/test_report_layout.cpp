@@ -343,3 +343,33 @@ TEST(ReportLayout, LinesOfCrLfTextContinueOnTheNextPage) {
     for (const QString& part : doc.textsOf("fldCatatan")) shown += part.split('\n');
     EXPECT_EQ(shown, lines);
 }
+
+TEST(ReportSummaries, LimitedSumsNetAmountsAndDistinctCounts) {
+    Report report("tplSaring");
+    // dokter, noreg, komponen, harga, diskon, jumlah
+    report.Database().SetRows(rowsOf({"dokter", "noreg", "komponen", "harga", "diskon", "jumlah"},
+                                     {{"A", "R1", 35, 100, 10, 2},
+                                      {"A", "R1", 25, 50, QVariant(), 1},
+                                      {"A", "R2", 35, 200, QVariant(), QVariant()},
+                                      {"A", QVariant(), 35, 10, 0, 1},
+                                      {"B", "R1", 25, 40, 0, 3},
+                                      {"B", "R3", QVariant(), 5, 0, 1}}));
+    const RenderedDocument doc = report.render();
+    QStringList jasa, jasaDua, pasien;
+    for (const auto& page : doc.pages)
+        for (const auto& item : page.items) {
+            if (item.name == "fldJasa") jasa << item.text;
+            if (item.name == "fldJasaDua") jasaDua << item.text;
+            if (item.name == "fldPasien") pasien << item.text;
+        }
+    // A: (100-10)*2 + 200 (no quantity counts once) + 10 = 390; B has no component 35.
+    EXPECT_EQ(jasa, (QStringList{"390", "0"}));
+    // Either component, the price alone; a null component never matches.
+    EXPECT_EQ(jasaDua, (QStringList{"360", "40"}));
+    // Different registration numbers, nulls left out, counted again in each group.
+    EXPECT_EQ(pasien, (QStringList{"2", "2"}));
+    EXPECT_EQ(doc.textOf("fldBersih"), "565"); // 180 + 50 + 200 + 10 + 120 + 5
+    EXPECT_EQ(doc.textOf("fldPasienSemua"), "3");
+    EXPECT_EQ(doc.textOf("fldTerisi"), "5");
+    EXPECT_EQ(doc.textOf("fldBaris"), "6");
+}

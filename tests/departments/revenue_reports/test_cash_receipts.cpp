@@ -1,0 +1,157 @@
+// The cash-receipt report, the remuneration receipt report and the per-doctor
+// revenue: lists, summaries and the printer the view rule picks.
+#include "departments/revenue_reports/frmCRLaporanPenerimaan.h"
+#include "departments/revenue_reports/frmCRLaporanPenerimaanRemun.h"
+#include "departments/revenue_reports/frmLaporanPendapatanPerDokter.h"
+#include "tests/departments/revenue_reports/revenue_fixture.h"
+
+namespace revenuetest {
+namespace {
+
+using report_window::defaultInstance;
+using report_window::lastOutcome;
+
+const QString kFrom = "2024-12-01 00:00:00";
+const QString kTo = "2024-12-31 23:59:59";
+
+class CashReceipts : public RevenueTest {
+protected:
+    void penerimaan(QString kasir, QString ruangan = "", QString dokter = "", QString view = "false",
+                    QString to = kTo) {
+        QString from = kFrom, nama = "Sri Wahyuni";
+        report_window::beginCall();
+        defaultInstance<frmCRLaporanPenerimaan>().CetakLaporanPenerimaan(kasir, from, to, ruangan, dokter, nama,
+                                                                         view);
+        endRequest();
+    }
+};
+
+TEST_F(CashReceipts, ListAndSummaryOfThePeriod) {
+    penerimaan("");
+    ASSERT_TRUE(lastOutcome().delivered) << lastOutcome().reason.toStdString();
+    EXPECT_EQ(onlyJob().printer, "Lap-Penerimaan");
+    const auto& doc = onlyJob().document;
+    // Two doctors' visits of one bill, the BPJS bill, and a bill paid in cash and by card;
+    // the cancelled bills are missing.
+    EXPECT_EQ(column(doc, "fldnoregistrasi"),
+              (QStringList{"2412000001", "2412000001", "2412000002", "2412000005", "2412000005"}));
+    EXPECT_EQ(column(doc, "fldcc"), (QStringList{"-", "-", "v", "-", "v"}));
+    EXPECT_EQ(column(doc, "fldpj"), (QStringList{"-", "-", "v", "-", "-"}));
+    EXPECT_EQ(column(doc, "fldkarcis"), (QStringList{"50,000.00", "0.00", "0.00", "0.00", "0.00"}));
+    // The bill of two visits counts once in the summary: medical fee 180,000 + 120,000 + 80,000.
+    expectTexts(doc, {{"txtKasir", "Sri Wahyuni"},
+                      {"txtPeriode", "Periode : 2024-12-01 00:00:00 s/d 2024-12-31 23:59:59 ' "},
+                      {"txtTunai", "400,000.00"},
+                      {"txtNonTunai", "100,000.00"},
+                      {"txtNonTunai3", "3,000.00"},
+                      {"txtPenjamin", "200,000.00"},
+                      {"txtJasaMedis", "380,000.00"},
+                      {"txtJasaMedisPagi", "26,000.00"},
+                      {"txtJasaMedisDasar", "380,000.00"},
+                      {"txtJasaMedisPph", "28,500.00"},
+                      {"txtJasaMedisDiterima", "351,500.00"},
+                      {"txtJasaParamedis", "150,000.00"},
+                      {"txtJasaParamedisPagi", "7,000.00"},
+                      {"txtJasaParamedisPph", "11,250.00"},
+                      {"txtJasaParamedisDiterima", "138,750.00"},
+                      {"txtJasaParamedisDiterima2", "138,750.00"},
+                      {"txtNol", "0.00"}});
+}
+
+TEST_F(CashReceipts, ConditionsNarrowListAndSummary) {
+    struct Case {
+        const char* what;
+        QString kasir, ruangan, dokter;
+        int rows;
+        QString cash, medical;
+    };
+    const Case cases[] = {
+        {"the cashier narrows the list only", "4", "", "", 1, "400,000.00", "380,000.00"},
+        {"another cashier", "3", "", "", 4, "400,000.00", "380,000.00"},
+        {"the doctor narrows both", "", "", "1", 1, "300,000.00", "180,000.00"},
+        {"the room narrows both", "", "160", "", 1, "0.00", "120,000.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        recorder.clear();
+        penerimaan(c.kasir, c.ruangan, c.dokter);
+        EXPECT_EQ(column(onlyJob().document, "fldnoregistrasi").size(), c.rows);
+        expectTexts(onlyJob().document, {{"txtTunai", c.cash}, {"txtJasaMedis", c.medical}});
+    }
+}
+
+TEST_F(CashReceipts, ABareEndDateRunsToTheEndOfItsDay) {
+    penerimaan("", "", "", "false", "2024-12-06");
+    // The bill of the 6th at 13:30 counts; the 7th's does not.
+    EXPECT_EQ(column(onlyJob().document, "fldnoregistrasi"),
+              (QStringList{"2412000001", "2412000001", "2412000005", "2412000005"}));
+}
+
+TEST_F(CashReceipts, OnlyExactlyFalsePrints) {
+    for (const QString view : {"False", "FALSE", "true"}) {
+        penerimaan("", "", "", view);
+        EXPECT_TRUE(lastOutcome().delivered);
+    }
+    EXPECT_TRUE(recorder.jobs().isEmpty());
+    EXPECT_EQ(previews<frmCRLaporanPenerimaan>().size(), 3);
+}
+
+TEST_F(CashReceipts, AnInvalidPeriodPrintsNothing) {
+    EXPECT_THROW(penerimaan("", "", "", "false", "kemarin"), std::exception);
+    EXPECT_TRUE(recorder.jobs().isEmpty());
+}
+
+TEST_F(CashReceipts, RemunerationReceiptsInTheWindowOnly) {
+    struct Case {
+        QString kasir;
+        QStringList registrations;
+    };
+    // The Saturday's cancelled bill stays out; Wednesday 13:00 is outside the window.
+    const Case cases[] = {
+        {"", {"2412000001", "2412000001", "2412000002", "2412000005", "2412000005"}},
+        {"4", {"2412000002"}},
+    };
+    for (const Case& c : cases) {
+        recorder.clear();
+        QString kasir = c.kasir, from = kFrom, to = kTo, ruangan, dokter, nama = "Tono", view = "false";
+        report_window::beginCall();
+        defaultInstance<frmCRLaporanPenerimaanRemun>().CetakLaporanPenerimaan(kasir, from, to, ruangan, dokter,
+                                                                              nama, view);
+        endRequest();
+        ASSERT_TRUE(lastOutcome().delivered) << lastOutcome().reason.toStdString();
+        const auto& doc = onlyJob().document;
+        EXPECT_EQ(column(doc, "fldnoregistrasi"), c.registrations);
+        EXPECT_EQ(doc.textOf("txtPeriode"), "Periode : " + kFrom + " s/d " + kTo + " ' ");
+    }
+    // The Saturday bill of Tono: its medical-fee rows only, 60,000 twice.
+    EXPECT_EQ(column(recorder.jobs().isEmpty() ? platform::document::RenderedDocument() : recorder.jobs().front().document,
+                     "fldtindakan"),
+              QStringList{"120,000.00"});
+}
+
+TEST_F(CashReceipts, PerDoctorLeavesBpjsOutOfTheListOnly) {
+    QString kasir = "99", from = kFrom, to = kTo, ruangan, dokter, kelompok, nama = "Sri", view = "false";
+    defaultInstance<frmLaporanPendapatanPerDokter>().CetakLaporanPendapatanPerDokter(kasir, from, to, ruangan,
+                                                                                    dokter, kelompok, nama, view);
+    endRequest();
+    ASSERT_TRUE(lastOutcome().delivered) << lastOutcome().reason.toStdString();
+    const auto& doc = onlyJob().document;
+    EXPECT_FALSE(column(doc, "fldnoregistrasi").contains("2412000002"));
+    EXPECT_EQ(column(doc, "fldnoregistrasi").size(), 8); // the bills of a registration repeat its lines
+    expectTexts(doc, {{"txtPeriode", "Periode : " + kFrom + " s/d " + kTo},
+                      {"txtTunai", "540,000.00"},
+                      {"txtNonTunai", "370,000.00"},
+                      {"txtPenjamin", "690,000.00"},
+                      {"txtJasaMedis", "620,000.00"},
+                      {"txtJasaMedisPph", "46,500.00"}});
+    // The patient group narrows the list; the summary stays.
+    recorder.clear();
+    kelompok = "5";
+    defaultInstance<frmLaporanPendapatanPerDokter>().CetakLaporanPendapatanPerDokter(kasir, from, to, ruangan,
+                                                                                    dokter, kelompok, nama, view);
+    EXPECT_EQ(column(onlyJob().document, "fldnoregistrasi"), QStringList{"2412000004"});
+    EXPECT_EQ(onlyJob().document.textOf("txtJasaMedis"), "620,000.00");
+}
+
+} // namespace
+} // namespace revenuetest

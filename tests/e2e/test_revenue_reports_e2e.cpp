@@ -1,0 +1,117 @@
+// Every revenue and cash-receipt report end to end: a GET to the real binary
+// on the demo period of December 2024. Direct prints reach their queue of the
+// private CUPS server as Qt's PDF; the two reports that always preview are
+// read from the capture folder.
+#include "tests/e2e/ServiceProcess.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/capture/CapturedJobs.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using e2e::ServiceOptions;
+using e2e::ServiceProcess;
+
+namespace {
+
+struct PrintCase {
+    const char* target;
+    const char* reply; // after the byte-order mark
+    const char* queue;
+    QStringList texts; // the period and a computed amount the PDF must hold
+};
+
+const char* kLaporan = R"({"Status":"Cetak Laporan Penerimaan Kasir","by":"@tarnel"})";
+
+const PrintCase kPrints[] = {
+    {"/printvb/kasir?cetak-laporan-penerimaan=&a=2024-12-01%2000:00:00&b=2024-12-31%2023:59:59&c=&d=&e=Sri%20Wahyuni&f=false",
+     kLaporan, "LaporanPenerimaan", {"2024-12-01 00:00:00 s/d 2024-12-31 23:59:59", "415,000.00"}},
+    {"/printvb/kasir?cetak-laporan-pendapatan=&a=2024-12-01&b=2024-12-31&c=&d=&e=&f=153&g=Sri%20Wahyuni&h=false",
+     kLaporan, "LaporanPenerimaan", {"2024-12-01 s/d 2024-12-31", "LAPORAN PENDAPATAN"}},
+    {"/printvb/kasir?cetak-laporan-pendapatan-perdokter=&a=2024-12-01&b=2024-12-31&c=&d=&e=&f=Sri%20Wahyuni&g=false",
+     kLaporan, "LaporanPenerimaan", {"PER DOKTER", "2024-12-01 s/d 2024-12-31"}},
+    {"/printvb/kasir?cetak-laporan-penerimaan-remun=9506&a=2024-12-01&b=2024-12-31&c=&d=&e=Sri%20Wahyuni&f=false",
+     kLaporan, "LaporanPenerimaan", {"(REMUNERASI)", "2412009501"}},
+    {"/printvb/kasir?cetak-laporan-pendapatan-remun=&a=2024-12-01&b=2024-12-31&c=&d=&e=Sri%20Wahyuni&f=false",
+     kLaporan, "LaporanPenerimaan", {"LAPORAN PENDAPATAN (REMUNERASI)", "2412009503"}},
+    {"/printvb/kasir?cetak-rekap-penerimaan=9506&a=2024-12-01&b=2024-12-31&c=&d=&e=Sri%20Wahyuni&f=false",
+     R"({"Status":"Cetak Rekap Penerimaan Kasir","by":"@tarnel"})", "RekapPenerimaan",
+     {"REKAP PENERIMAAN KASIR", "415,000.00"}},
+    {"/printvb/kasir?cetak-rekap-pendapatan-keuangan=&a=2024-12-01&b=2024-12-31&c=&d=0&e=Sri%20Wahyuni&f=false",
+     R"({"Status":"Cetak Rekap Pendapatan","by":"@tarnel"})", "RekapPenerimaan",
+     {"REKAP PENDAPATAN KEUANGAN", "2024-12-01 s/d 2024-12-31"}},
+    {"/printvb/kasir?cetak-LaporanPendapatanRuanganDetail=1&a=2024-12-01&b=2024-12-31&c=&d=&e=9506&f=false",
+     R"({"Status":"Cetak Laporan Pendapatan Ruangan Detail"})", "LaporanPendapatanRuanganDetail",
+     {"01/12/2024 00:00:00", "SRI WAHYUNI"}},
+};
+
+class RevenueReportsE2E : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!testsupport::databaseAvailable()) return;
+        testsupport::freshDatabase();
+        QDir demo(testsupport::sourcePath("db/demo"));
+        for (const QString& file : demo.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
+            QFile f(demo.filePath(file));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+            testsupport::exec(QString::fromUtf8(f.readAll()));
+        }
+    }
+    void SetUp() override {
+        REQUIRE_DATABASE();
+        if (testsupport::capturedJobsDir().isEmpty()) GTEST_SKIP() << "no private CUPS (run scripts/test)";
+    }
+};
+
+TEST_F(RevenueReportsE2E, EveryPrintedReportReachesItsQueue) {
+    ServiceOptions options;
+    for (const PrintCase& c : kPrints) options.printers.insert(c.queue, c.queue);
+    ServiceProcess service(options);
+    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
+    for (const PrintCase& c : kPrints) {
+        SCOPED_TRACE(c.target);
+        const QStringList before = testsupport::capturedJobs(c.queue);
+        const e2e::HttpReply reply = service.get(c.target);
+        ASSERT_TRUE(reply.received);
+        EXPECT_EQ(reply.body, QByteArray("\xEF\xBB\xBF") + c.reply) << reply.body.toStdString();
+        const auto job = testsupport::waitForCapturedJob(c.queue, before, [&](const QByteArray& bytes) {
+            const QString text = testsupport::pdfText(bytes);
+            for (const QString& t : c.texts)
+                if (!text.contains(t)) return false;
+            return true;
+        });
+        EXPECT_TRUE(job.has_value()) << "no PDF with " << c.texts.join(" | ").toStdString() << " on " << c.queue;
+    }
+}
+
+TEST_F(RevenueReportsE2E, TheAlwaysPreviewedReportsAreCaptured) {
+    ServiceProcess service;
+    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
+    struct PreviewCase {
+        const char* target;
+        const char* reply;
+        const char* templateName;
+        const char* text;
+    };
+    const PreviewCase cases[] = {
+        {"/printvb/kasir?cetak-rekap-pendapatan=&a=2024-12-01&b=2024-12-31&c=&d=&e=&f=1&g=153&h=Sri%20Wahyuni",
+         R"({"Status":"Cetak Rekap Penerimaan Kasir","by":"@tarnel"})", "crRekapPendapatan", "dr. Fitri Handayani"},
+        {"/printvb/kasir?cetak-laporan-pendapatan-adminmaterai=&a=2024-12-01&b=2024-12-31&c=Sri%20Wahyuni&d=&e=&f=",
+         R"({"Status":"Cetak Laporan","by":"@tarnel"})", "crLaporanPendapatanAdminMaterai", "2024 Des 01 s/d 2024 Des 31"},
+    };
+    for (const PreviewCase& c : cases) {
+        SCOPED_TRACE(c.target);
+        const e2e::HttpReply reply = service.get(c.target);
+        EXPECT_EQ(reply.body, QByteArray("\xEF\xBB\xBF") + c.reply) << reply.body.toStdString();
+        // The preview is laid out, and kept in the capture folder, before the reply goes.
+        bool found = false;
+        for (const QString& name : QDir(service.captureDir()).entryList({QString("*-%1.json").arg(c.templateName)})) {
+            QFile f(QDir(service.captureDir()).filePath(name));
+            if (f.open(QIODevice::ReadOnly) && f.readAll().contains(c.text)) found = true;
+        }
+        EXPECT_TRUE(found) << "no captured preview of " << c.templateName << " holding " << c.text;
+    }
+}
+
+} // namespace
