@@ -97,30 +97,36 @@ QString ageToday(const QString& birth) {
     date.remove(QLatin1Char(' '));
     const QDate born = QDate::fromString(date, QStringLiteral("dd-MM-yyyy"));
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
-    return common::words::AgeText(service::db::DbConnection(), born.isValid() ? born.toString(QStringLiteral("yyyy/MM/dd")) : QString(),
+    return common::words::AgeText(service::db::DbConnection(),
+                                  born.isValid() ? born.toString(QStringLiteral("yyyy/MM/dd")) : QString(),
                                   today);
 }
 
 // The member table, in the router's compare order.
-const BlankForm kAnastesiUmum = {"crERMTindakanAnastersiUmum", Identity::WithSexInName, QStringLiteral(","), true,
-                                 true, Dated::None, {}};
-const BlankForm kFiksasi = {"crERMTindakanFiksasi", Identity::WithSexInName, QStringLiteral(", "), false, false,
-                            Dated::Line, QStringLiteral(" Jam ")};
-const BlankForm kInjeksi = {"crERMTindakanInjeksi", Identity::WithSexInName, QStringLiteral(", "), false, false,
-                            Dated::Line, QStringLiteral(" Jam ")};
-const BlankForm kEct = {"crERMTindakanECT", Identity::WithSexInName, QStringLiteral(", "), true, true, Dated::Line,
-                        QStringLiteral(" Jam ")};
-const BlankForm kPenolakan = {"crSuratPernyataanPenolakan", Identity::RefusalAddress, QStringLiteral(", "), true,
-                              false, Dated::Line, QStringLiteral(" Jam : ")};
-const BlankForm kPemberianInformasi = {"crSuratPemberianInformasi", Identity::Base, std::nullopt, false, false,
-                                       Dated::None, {}};
-const BlankForm kBarangMilikPasien = {"crSuratBarangMilikPasien", Identity::BaseOneRow, std::nullopt, false, false,
-                                      Dated::Split, QStringLiteral(" Jam : ")};
-const BlankForm kRencanaPulang = {"crSuratKebutuhanRencanaPulang", Identity::WithSexInName, std::nullopt, false,
-                                  false, Dated::None, {}};
-const BlankForm kInfus = {"crERMTindakanInfus", Identity::WithSexInName, std::nullopt, false, false, Dated::None, {}};
-const BlankForm kKateter = {"crERMTindakanKateter", Identity::WithSexInName, std::nullopt, false, false, Dated::None,
-                            {}};
+const BlankForm kAnastesiUmum = {
+    "crERMTindakanAnastersiUmum", Identity::WithSexInName, QStringLiteral(","), true, true, Dated::None, {}};
+const BlankForm kFiksasi = {
+    "crERMTindakanFiksasi", Identity::WithSexInName, QStringLiteral(", "), false, false, Dated::Line,
+    QStringLiteral(" Jam ")};
+const BlankForm kInjeksi = {
+    "crERMTindakanInjeksi", Identity::WithSexInName, QStringLiteral(", "), false, false, Dated::Line,
+    QStringLiteral(" Jam ")};
+const BlankForm kEct = {"crERMTindakanECT", Identity::WithSexInName, QStringLiteral(", "), true, true,
+                        Dated::Line,        QStringLiteral(" Jam ")};
+const BlankForm kPenolakan = {
+    "crSuratPernyataanPenolakan", Identity::RefusalAddress, QStringLiteral(", "), true, false, Dated::Line,
+    QStringLiteral(" Jam : ")};
+const BlankForm kPemberianInformasi = {
+    "crSuratPemberianInformasi", Identity::Base, std::nullopt, false, false, Dated::None, {}};
+const BlankForm kBarangMilikPasien = {
+    "crSuratBarangMilikPasien", Identity::BaseOneRow, std::nullopt, false, false, Dated::Split,
+    QStringLiteral(" Jam : ")};
+const BlankForm kRencanaPulang = {
+    "crSuratKebutuhanRencanaPulang", Identity::WithSexInName, std::nullopt, false, false, Dated::None, {}};
+const BlankForm kInfus = {
+    "crERMTindakanInfus", Identity::WithSexInName, std::nullopt, false, false, Dated::None, {}};
+const BlankForm kKateter = {
+    "crERMTindakanKateter", Identity::WithSexInName, std::nullopt, false, false, Dated::None, {}};
 
 } // namespace
 
@@ -150,12 +156,15 @@ void BlankFormWindow::printBlank(const BlankForm& form, const QString& nocm, con
 
     if (form.identity == Identity::RefusalAddress) {
         rpt.SetText(QStringLiteral("txtPetugas"), QStringLiteral("Petugas ") + profile.ExternalName);
-        rpt.SetText(QStringLiteral("txtNamaLine"),
-                    Rs1.Text(QStringLiteral("namapasien")) + QStringLiteral(" No. RM ") + Rs1.Text(QStringLiteral("nocm")));
-        rpt.SetText(QStringLiteral("txtLahirLine"), Rs1.Text(QStringLiteral("tgllahir")) + QStringLiteral("   /  ") + age);
-        rpt.SetText(QStringLiteral("txtAlamatLine"), Rs1.Text(QStringLiteral("alamatlengkap")) +
-                                                         QStringLiteral("  ,Kec. ") + Rs1.Text(QStringLiteral("kecamatan")) +
-                                                         QStringLiteral("  , ") + Rs1.Text(QStringLiteral("kotakabupaten")));
+        rpt.SetText(QStringLiteral("txtNamaLine"), Rs1.Text(QStringLiteral("namapasien")) +
+                                                       QStringLiteral(" No. RM ") +
+                                                       Rs1.Text(QStringLiteral("nocm")));
+        rpt.SetText(QStringLiteral("txtLahirLine"),
+                    Rs1.Text(QStringLiteral("tgllahir")) + QStringLiteral("   /  ") + age);
+        rpt.SetText(QStringLiteral("txtAlamatLine"),
+                    Rs1.Text(QStringLiteral("alamatlengkap")) + QStringLiteral("  ,Kec. ") +
+                        Rs1.Text(QStringLiteral("kecamatan")) + QStringLiteral("  , ") +
+                        Rs1.Text(QStringLiteral("kotakabupaten")));
     }
 
     switch (form.dated) {

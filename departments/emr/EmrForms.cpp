@@ -24,7 +24,8 @@ WHERE pm.statusenabled = true AND pm.nocm = $1%3
 
 QString patientSql(const PatientQuery& query) {
     return QString::fromLatin1(kPatientSql)
-        .arg(query.birthPattern, common::sql::patientAddressJoin(QStringLiteral("pm.id"), QStringLiteral("alm")),
+        .arg(query.birthPattern,
+             common::sql::patientAddressJoin(QStringLiteral("pm.id"), QStringLiteral("alm")),
              query.oneRow ? QStringLiteral("\nORDER BY pm.id LIMIT 1") : QString());
 }
 
@@ -56,7 +57,8 @@ void bindHeader(platform::report::Report& report, const QStringList& columns, co
 }
 
 void FilledWindow::printForm(const FilledForm& form, const QString& nocm, const QString& emr,
-                             const QString& view, const std::function<void(platform::report::Report&)>& more) {
+                             const QString& view,
+                             const std::function<void(platform::report::Report&)>& more) {
     beginPrintProcedure();
     auto& rpt = newReport(form.templateName);
     skipped_.clear();

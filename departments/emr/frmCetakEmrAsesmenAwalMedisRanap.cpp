@@ -31,7 +31,9 @@ frmCetakEmrAsesmenAwalMedisRanap::frmCetakEmrAsesmenAwalMedisRanap()
 void frmCetakEmrAsesmenAwalMedisRanap::Cetak(QString& nocm, QString& emr, QString& view) {
     printForm(kForm, nocm, emr, view, [](platform::report::Report& rpt) {
         bindHeader(rpt, kHeaderColumns, QStringLiteral("2"));
-        rpt.SetText(QStringLiteral("txtTglCetak"), QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy")));
-        rpt.SetText(QStringLiteral("txtJamCetak"), QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss")));
+        rpt.SetText(QStringLiteral("txtTglCetak"),
+                    QDateTime::currentDateTime().toString(QStringLiteral("dd-MM-yyyy")));
+        rpt.SetText(QStringLiteral("txtJamCetak"),
+                    QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss")));
     });
 }

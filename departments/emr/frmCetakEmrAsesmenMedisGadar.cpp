@@ -7,7 +7,7 @@ namespace {
 // The 47 items with objects of their own, by kind.
 const Ids kText = {4189, 4193, 4194, 4195, 4203, 4204, 4224, 4225, 4226, 4228,
                    4229, 4230, 4231, 4234, 4235, 4237, 4238, 4239, 4240};
-const Ids kTick = {4190, 4191, 4197, 4201, 4206, 4209, 4212, 4213, 4214, 4215,
+const Ids kTick = {4190, 4191, 4197, 4201, 4206, 4209, 4212, 4213,  4214, 4215,
                    4219, 4220, 4221, 9044, 9050, 9052, 9055, 90000, 90002};
 const Ids kTickWithText = {4198, 4199, 4202, 4207, 4210, 4216, 4222, 90003};
 // Items 4824 to 4858 follow the standard rule; every other item changes nothing.

@@ -9,7 +9,8 @@ namespace {
 const FilledForm kForm = {
     .templateName = QStringLiteral("crEmrCatatanEdukasi"),
     .items = {.formIds = {21050}},
-    .rule = {.sections = {.second = QStringLiteral("SecondItemSection"), .toSecond = {range(21007240, 21007372)}},
+    .rule = {.sections = {.second = QStringLiteral("SecondItemSection"),
+                          .toSecond = {range(21007240, 21007372)}},
              .skip = {}},
     .header = {QStringLiteral("nocm"), QStringLiteral("namapasien"), QStringLiteral("tgllahir")},
 };

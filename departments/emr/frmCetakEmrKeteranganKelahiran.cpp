@@ -67,7 +67,9 @@ const FillRule kRule = {
                         {As::Month, QStringLiteral("txt{id}bulan")},
                         {As::Year, QStringLiteral("txt{id}tahun")}}},
             {.ids = Ids::any(), .type = QStringLiteral("date"), .writes = {{As::LongDate}}},
-            {.ids = {115211}, .type = kOtherType, .writes = {{As::Stored, QStringLiteral("txt{id}"), In::Second}}},
+            {.ids = {115211},
+             .type = kOtherType,
+             .writes = {{As::Stored, QStringLiteral("txt{id}"), In::Second}}},
         },
 };
 
@@ -84,9 +86,11 @@ void frmCetakEmrKeteranganKelahiran::Cetak(QString& nocm, QString& norecapd, QSt
 
     openItems(kItems, nocm, emr);
     const QString registration = Rs1.Eof() ? QString() : Rs1.Text(QStringLiteral("noregistrasifk"));
-    service::db::SqlText = QString::fromLatin1(kPatientSql)
-                               .arg(common::sql::patientAddressJoin(QStringLiteral("pm.id"), QStringLiteral("alm")));
-    rpt.Database().AddADOCommand(service::db::DbConnectionString(), {service::db::SqlText, {nocm, registration}});
+    service::db::SqlText =
+        QString::fromLatin1(kPatientSql)
+            .arg(common::sql::patientAddressJoin(QStringLiteral("pm.id"), QStringLiteral("alm")));
+    rpt.Database().AddADOCommand(service::db::DbConnectionString(),
+                                 {service::db::SqlText, {nocm, registration}});
 
     const auto& profile = service::db::HospitalProfile();
     rpt.SetText(QStringLiteral("txtPemerintahan"), profile.GovernmentName);

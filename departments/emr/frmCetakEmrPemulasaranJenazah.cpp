@@ -27,10 +27,10 @@ LEFT JOIN ruangan_m ru ON ru.id = pd.objectruanganlastfk
 WHERE pm.statusenabled = true AND pm.nocm = $1
 )sql";
 
-const QStringList kFields = {QStringLiteral("nocm"),          QStringLiteral("namapasien"),
-                             QStringLiteral("nobpjs"),        QStringLiteral("jk"),
-                             QStringLiteral("tgllahir"),      QStringLiteral("alamatlengkap"),
-                             QStringLiteral("namaruangan"),   QStringLiteral("umur")};
+const QStringList kFields = {QStringLiteral("nocm"),        QStringLiteral("namapasien"),
+                             QStringLiteral("nobpjs"),      QStringLiteral("jk"),
+                             QStringLiteral("tgllahir"),    QStringLiteral("alamatlengkap"),
+                             QStringLiteral("namaruangan"), QStringLiteral("umur")};
 
 } // namespace
 
@@ -47,9 +47,11 @@ void frmCetakEmrPemulasaranJenazah::Cetak(QString& nocm, QString& emr, QString& 
     openItems(kItems, nocm, emr);
     const QString registration = Rs1.Eof() ? QString() : Rs1.Text(QStringLiteral("noregistrasifk"));
 
-    service::db::SqlText = QString::fromLatin1(kPatientSql)
-                               .arg(common::sql::patientAddressJoin(QStringLiteral("pm.id"), QStringLiteral("alm")));
-    rpt.Database().AddADOCommand(service::db::DbConnectionString(), {service::db::SqlText, {nocm, registration}});
+    service::db::SqlText =
+        QString::fromLatin1(kPatientSql)
+            .arg(common::sql::patientAddressJoin(QStringLiteral("pm.id"), QStringLiteral("alm")));
+    rpt.Database().AddADOCommand(service::db::DbConnectionString(),
+                                 {service::db::SqlText, {nocm, registration}});
     fillLetterhead(rpt);
     bindHeader(rpt, kFields);
     skipped_ = fillItems(rpt, Rs1, FillRule{}, windowName());

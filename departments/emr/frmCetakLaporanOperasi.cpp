@@ -36,8 +36,9 @@ void frmCetakLaporanOperasi::Cetak(QString& nocm, QString& emr, QString& noreg, 
     beginPrintProcedure();
     auto& rpt = newReport(kForm.templateName);
     skipped_.clear();
-    service::db::SqlText = QString::fromLatin1(kHeaderSql)
-                               .arg(common::sql::patientAddressJoin(QStringLiteral("pm.id"), QStringLiteral("alm")));
+    service::db::SqlText =
+        QString::fromLatin1(kHeaderSql)
+            .arg(common::sql::patientAddressJoin(QStringLiteral("pm.id"), QStringLiteral("alm")));
     if (service::db::OpenRecordset(service::db::SqlText, {noreg, nocm}).Eof() || !instanceExists(nocm, emr))
         return stopCall(report_window::kNoData);
 

@@ -49,10 +49,11 @@ std::vector<SkippedItem> fillByOrderNumber(platform::report::Report& rpt, servic
         } else if (n == QLatin1String("13")) {
             const QDate date = readDate(v);
             const QTime time = QTime::fromString(v.mid(11, 5), QStringLiteral("HH:mm"));
-            write(QStringLiteral("txDateTime13"),
-                  date.isValid() && time.isValid()
-                      ? date.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ') + time.toString(QStringLiteral("HH:mm"))
-                      : v);
+            write(QStringLiteral("txDateTime13"), date.isValid() && time.isValid()
+                                                      ? date.toString(QStringLiteral("dd-MM-yyyy")) +
+                                                            QLatin1Char(' ') +
+                                                            time.toString(QStringLiteral("HH:mm"))
+                                                      : v);
         } else if (n == QLatin1String("12")) {
             write(QStringLiteral("txMark12"), QStringLiteral("V"));
             write(object, v);

@@ -25,13 +25,15 @@ SELECT 1 FROM emrpasien_t WHERE norec = $1 AND nocm = $2 LIMIT 1
 
 QString itemSql(const ItemQuery& query) {
     QString extra;
-    for (const QString& column : query.extraColumns) extra += QStringLiteral(", ") + column;
+    for (const QString& column : query.extraColumns)
+        extra += QStringLiteral(", ") + column;
     return QString::fromLatin1(kItemSql).arg(extra, query.orderBy);
 }
 
 void openItems(const ItemQuery& query, const QString& nocm, const QString& emr) {
     QStringList forms;
-    for (long long id : query.formIds) forms << QString::number(id);
+    for (long long id : query.formIds)
+        forms << QString::number(id);
     service::db::SqlText2 = itemSql(query);
     service::db::OpenRs1(service::db::SqlText2, {nocm, emr, forms});
 }

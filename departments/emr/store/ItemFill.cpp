@@ -29,8 +29,7 @@ std::vector<Write> standardWrites(const QString& type) {
     if (type == QLatin1String("combobox")) return {{As::Combo}};
     if (type == QLatin1String("datetime")) return {{As::Date}};
     if (type == QLatin1String("time")) return {{As::Time}};
-    if (type == QLatin1String("checkboxtextbox"))
-        return {{As::V, QStringLiteral("txt{id}1")}, {As::Stored}};
+    if (type == QLatin1String("checkboxtextbox")) return {{As::V, QStringLiteral("txt{id}1")}, {As::Stored}};
     return {{As::Stored}};
 }
 
@@ -147,7 +146,8 @@ std::vector<SkippedItem> fillItems(platform::report::Report& report, service::db
         const QTime time = readTime(text);
         bool unreadable = false;
         for (const Write& w : writes)
-            if ((readsDate(w.as) && !date.isValid()) || (w.as == As::DateTime && !readMinutes(text).isValid()) ||
+            if ((readsDate(w.as) && !date.isValid()) ||
+                (w.as == As::DateTime && !readMinutes(text).isValid()) ||
                 ((w.as == As::Time || w.as == As::TimeMinutes) && !time.isValid()))
                 unreadable = true;
 
@@ -159,22 +159,25 @@ std::vector<SkippedItem> fillItems(platform::report::Report& report, service::db
                 Planned p{w, w.object, targetOf(w, w.object)};
                 if (readsDate(w.as) || readsTime(w.as)) {
                     const bool isOwn = p.target.object == own.object && p.target.section == own.section;
-                    p.write = isOwn ? Write{As::Stored} : Write{As::Computed, {}, In::Chosen,
-                                                                [](const QString&) { return QString(); }};
+                    p.write =
+                        isOwn ? Write{As::Stored}
+                              : Write{As::Computed, {}, In::Chosen, [](const QString&) { return QString(); }};
                     ownWritten = ownWritten || isOwn;
                 }
                 plan.push_back(p);
             }
             if (!ownWritten) plan.push_back({{As::Stored}, whenUnreadable, own});
         } else {
-            for (const Write& w : writes) plan.push_back({w, w.object, targetOf(w, w.object)});
+            for (const Write& w : writes)
+                plan.push_back({w, w.object, targetOf(w, w.object)});
         }
 
         // An object named after a stored item that the section does not hold:
         // the item is left out, with a line in the log, and the form goes on.
         bool missing = false;
         for (const Planned& p : plan) {
-            if (p.pattern.contains(QStringLiteral("{id}")) && !report.hasObject(p.target.section, p.target.object)) {
+            if (p.pattern.contains(QStringLiteral("{id}")) &&
+                !report.hasObject(p.target.section, p.target.object)) {
                 qWarning().noquote() << form << ": item" << id << "skipped: section" << p.target.section
                                      << "has no object" << p.target.object;
                 skipped.push_back({id, p.target.object, p.target.section});
@@ -195,8 +198,8 @@ std::vector<SkippedItem> fillItems(platform::report::Report& report, service::db
                 report.SetText(t.section, t.object, comboText(text));
                 break;
             case As::Tick: {
-                const bool ticked =
-                    rule.checkbox == Checkbox::TickedWhenOne ? text == QLatin1String("1") : tickedUnlessEmpty(value);
+                const bool ticked = rule.checkbox == Checkbox::TickedWhenOne ? text == QLatin1String("1")
+                                                                             : tickedUnlessEmpty(value);
                 if (ticked) report.SetText(t.section, t.object, kV);
                 break;
             }
@@ -249,7 +252,8 @@ std::vector<SkippedItem> fillItems(platform::report::Report& report, service::db
             }
             case As::Computed:
                 if (p.write.compute)
-                    if (const auto computed = p.write.compute(text)) report.SetText(t.section, t.object, *computed);
+                    if (const auto computed = p.write.compute(text))
+                        report.SetText(t.section, t.object, *computed);
                 break;
             }
         }

@@ -32,25 +32,34 @@ struct Member {
     const char* window;
     std::function<void(QString&, QString&)> cetak;
     const char* printer;
-    std::optional<QString> city;    // txtKota
-    bool age;                       // txtUmur
-    bool sexInName;                 // fldNamapasienjk: the name with the sex letter
-    const char* dateSeparator;      // txtTanggalJam; nullptr: none
-    bool split;                     // txtTanggal and txtJam
+    std::optional<QString> city; // txtKota
+    bool age;                    // txtUmur
+    bool sexInName;              // fldNamapasienjk: the name with the sex letter
+    const char* dateSeparator;   // txtTanggalJam; nullptr: none
+    bool split;                  // txtTanggal and txtJam
 };
 
 TEST_F(BlankForms, EachMemberFillsWhatItsRowSays) {
     const std::vector<Member> members = {
-        {"AnastesiUmum", cetak<frmCetakTindakanAnastesiUmum>(), "P-EMR-TidakanAnastesiUmum", "Velmara,", true, true, nullptr, false},
-        {"Fiksasi", cetak<frmCetakTindakanFiksasi>(), "P-EMR-TidakanAnastesiUmum", "Velmara, ", false, true, " Jam ", false},
-        {"Injeksi", cetak<frmCetakTindakanInjeksi>(), "P-EMR-TidakanInjeksi", "Velmara, ", false, true, " Jam ", false},
+        {"AnastesiUmum", cetak<frmCetakTindakanAnastesiUmum>(), "P-EMR-TidakanAnastesiUmum", "Velmara,", true,
+         true, nullptr, false},
+        {"Fiksasi", cetak<frmCetakTindakanFiksasi>(), "P-EMR-TidakanAnastesiUmum", "Velmara, ", false, true,
+         " Jam ", false},
+        {"Injeksi", cetak<frmCetakTindakanInjeksi>(), "P-EMR-TidakanInjeksi", "Velmara, ", false, true,
+         " Jam ", false},
         {"ECT", cetak<frmCetakTindakanECT>(), "P-EMR-TidakanECT", "Velmara, ", true, true, " Jam ", false},
-        {"Penolakan", cetak<frmCetakSuratPernyataanPenolakan>(), "P-EMR-SuratPernyataanPenolakan", "Velmara, ", false, false, " Jam : ", false},
-        {"PemberianInformasi", cetak<frmCetakPemberianInformasi>(), "P-EMR-PemberianInformasi", std::nullopt, false, false, nullptr, false},
-        {"BarangMilikPasien", cetak<frmCetakSuratBarangMilikPasien>(), "P-EMR-SuratBarangMilikPasien", std::nullopt, false, false, nullptr, true},
-        {"RencanaPulang", cetak<frmCetakKebutuhanRencanaPulang>(), "P-EMR-KebutuhanRencanaPulang", std::nullopt, false, true, nullptr, false},
-        {"Infus", cetak<frmCetakTindakanInfus>(), "P-EMR-TidakanInfus", std::nullopt, false, true, nullptr, false},
-        {"Kateter", cetak<frmCetakTindakanKateter>(), "P-EMR-TidakanKateter", std::nullopt, false, true, nullptr, false},
+        {"Penolakan", cetak<frmCetakSuratPernyataanPenolakan>(), "P-EMR-SuratPernyataanPenolakan",
+         "Velmara, ", false, false, " Jam : ", false},
+        {"PemberianInformasi", cetak<frmCetakPemberianInformasi>(), "P-EMR-PemberianInformasi", std::nullopt,
+         false, false, nullptr, false},
+        {"BarangMilikPasien", cetak<frmCetakSuratBarangMilikPasien>(), "P-EMR-SuratBarangMilikPasien",
+         std::nullopt, false, false, nullptr, true},
+        {"RencanaPulang", cetak<frmCetakKebutuhanRencanaPulang>(), "P-EMR-KebutuhanRencanaPulang",
+         std::nullopt, false, true, nullptr, false},
+        {"Infus", cetak<frmCetakTindakanInfus>(), "P-EMR-TidakanInfus", std::nullopt, false, true, nullptr,
+         false},
+        {"Kateter", cetak<frmCetakTindakanKateter>(), "P-EMR-TidakanKateter", std::nullopt, false, true,
+         nullptr, false},
     };
     const QString today = common::format::Format(QDate::currentDate(), "dd MMMM yyyy");
     for (const Member& m : members) {
@@ -86,8 +95,10 @@ TEST_F(BlankForms, EachMemberFillsWhatItsRowSays) {
         }
         EXPECT_EQ(doc.hasItem("txtTanggalJam"), m.dateSeparator != nullptr);
         if (m.dateSeparator) {
-            const QRegularExpression line("^" + QRegularExpression::escape(today + m.dateSeparator) + R"(\d\d:\d\d$)");
-            EXPECT_TRUE(line.match(doc.textOf("txtTanggalJam")).hasMatch()) << doc.textOf("txtTanggalJam").toStdString();
+            const QRegularExpression line("^" + QRegularExpression::escape(today + m.dateSeparator) +
+                                          R"(\d\d:\d\d$)");
+            EXPECT_TRUE(line.match(doc.textOf("txtTanggalJam")).hasMatch())
+                << doc.textOf("txtTanggalJam").toStdString();
         }
         if (m.split) {
             EXPECT_EQ(doc.textOf("txtTanggal"), today);

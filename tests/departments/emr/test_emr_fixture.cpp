@@ -39,10 +39,10 @@ INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk, ob
 
 const testsupport::department::Printers kPrinters = [] {
     testsupport::department::Printers printers;
-    for (const char* key : {"EMR-TidakanAnastesiUmum", "EMR-TidakanFiksasi", "EMR-TidakanInjeksi", "EMR-TidakanECT",
-                            "EMR-SuratPernyataanPenolakan", "EMR-PemberianInformasi", "EMR-SuratBarangMilikPasien",
-                            "EMR-KebutuhanRencanaPulang", "EMR-TidakanInfus", "EMR-TidakanKateter",
-                            "EMR-AssemenAwalMedisRawatInap", "EMR-CatatanEdukasi"})
+    for (const char* key : {"EMR-TidakanAnastesiUmum", "EMR-TidakanFiksasi", "EMR-TidakanInjeksi",
+                            "EMR-TidakanECT", "EMR-SuratPernyataanPenolakan", "EMR-PemberianInformasi",
+                            "EMR-SuratBarangMilikPasien", "EMR-KebutuhanRencanaPulang", "EMR-TidakanInfus",
+                            "EMR-TidakanKateter", "EMR-AssemenAwalMedisRawatInap", "EMR-CatatanEdukasi"})
         printers[QString::fromLatin1(key)] = QStringLiteral("P-") + QString::fromLatin1(key);
     return printers;
 }();
@@ -70,11 +70,13 @@ QString EmrTest::instance(long long form, const QString& nocm, const std::vector
     auto run = [&](const QString& sql, const QVariantList& params) {
         QSqlQuery q(db);
         q.prepare(sql);
-        for (const QVariant& p : params) q.addBindValue(p);
+        for (const QVariant& p : params)
+            q.addBindValue(p);
         EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString() << " in " << sql.toStdString();
     };
     run("INSERT INTO emrpasien_t (norec, noemr, nocm, tglemr, noregistrasifk) VALUES (?, ?, ?, now(), ?)",
-        {norec, QStringLiteral("N") + norec, nocm, registration.isNull() ? QVariant() : QVariant(registration)});
+        {norec, QStringLiteral("N") + norec, nocm,
+         registration.isNull() ? QVariant() : QVariant(registration)});
     int k = 0;
     for (const Value& v : rows) {
         const long long f = v.form ? v.form : form;
@@ -83,7 +85,8 @@ QString EmrTest::instance(long long form, const QString& nocm, const std::vector
             "ON CONFLICT (id) DO UPDATE SET type = EXCLUDED.type, nourut = EXCLUDED.nourut",
             {v.item, v.type, v.nourut.isNull() ? QVariant(QMetaType::fromType<int>()) : v.nourut});
         run("INSERT INTO emrpasiend_t (norec, emrpasienfk, emrdfk, emrfk, value) VALUES (?, ?, ?, ?, ?)",
-            {QStringLiteral("%1-%2").arg(norec).arg(++k, 3, 10, QLatin1Char('0')), QStringLiteral("N") + norec, v.item, f,
+            {QStringLiteral("%1-%2").arg(norec).arg(++k, 3, 10, QLatin1Char('0')),
+             QStringLiteral("N") + norec, v.item, f,
              v.value.isNull() ? QVariant(QMetaType::fromType<QString>()) : v.value});
     }
     return norec;

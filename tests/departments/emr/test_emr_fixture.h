@@ -26,8 +26,8 @@ inline const QString kTwoAddresses = QStringLiteral("00960003");
 struct Value {
     long long item;
     QString type;
-    QVariant value; // a null QVariant is a database null
-    long long form = 0; // 0: the instance's form
+    QVariant value;       // a null QVariant is a database null
+    long long form = 0;   // 0: the instance's form
     QVariant nourut = {}; // the item's order number on its form
 };
 

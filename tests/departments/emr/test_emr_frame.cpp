@@ -44,10 +44,12 @@ TEST_F(Frame, EveryWindowHasItsKeys) {
         {"Injeksi", make<frmCetakTindakanInjeksi>(), "EMR-TidakanInjeksi", "EMR-TidakanInjeksi"},
         {"ECT", make<frmCetakTindakanECT>(), "EMR-TidakanECT", "EMR-TidakanECT"},
         {"Penolakan", make<frmCetakSuratPernyataanPenolakan>(), penolakan, penolakan},
-        {"PemberianInformasi", make<frmCetakPemberianInformasi>(), "EMR-PemberianInformasi", "EMR-PemberianInformasi"},
+        {"PemberianInformasi", make<frmCetakPemberianInformasi>(), "EMR-PemberianInformasi",
+         "EMR-PemberianInformasi"},
         {"BarangMilikPasien", make<frmCetakSuratBarangMilikPasien>(), "EMR-SuratBarangMilikPasien",
          "EMR-SuratBarangMilikPasien"},
-        {"AnastesiUmum", make<frmCetakTindakanAnastesiUmum>(), "EMR-TidakanAnastesiUmum", "EMR-TidakanAnastesiUmum"},
+        {"AnastesiUmum", make<frmCetakTindakanAnastesiUmum>(), "EMR-TidakanAnastesiUmum",
+         "EMR-TidakanAnastesiUmum"},
         {"RencanaPulang", make<frmCetakKebutuhanRencanaPulang>(), "EMR-KebutuhanRencanaPulang",
          "EMR-KebutuhanRencanaPulang"},
         {"Infus", make<frmCetakTindakanInfus>(), "EMR-TidakanInfus", "EMR-TidakanInfus"},
@@ -79,7 +81,8 @@ TEST_F(Frame, EveryWindowHasItsKeys) {
         const Qt::WindowFlags flags = window->windowFlags();
         EXPECT_EQ(flags.testFlag(Qt::MSWindowsFixedSizeDialogHint), fixed);
         if (fixed) {
-            EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint) || flags.testFlag(Qt::WindowMinimizeButtonHint));
+            EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint) ||
+                         flags.testFlag(Qt::WindowMinimizeButtonHint));
         }
     }
 }

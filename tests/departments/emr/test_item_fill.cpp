@@ -25,12 +25,14 @@ struct Row {
 };
 
 std::unique_ptr<platform::report::Report> fixture() {
-    return platform::report::Report::fromFile(testsupport::sourcePath("tests/departments/emr/templates/crEmrFillFixture.xml"));
+    return platform::report::Report::fromFile(
+        testsupport::sourcePath("tests/departments/emr/templates/crEmrFillFixture.xml"));
 }
 
 service::db::Recordset rowsOf(const std::vector<Row>& rows) {
     QList<QVariantList> data;
-    for (const Row& r : rows) data << QVariantList{r.id, QString::fromLatin1(r.type), r.value};
+    for (const Row& r : rows)
+        data << QVariantList{r.id, QString::fromLatin1(r.type), r.value};
     return service::db::Recordset::fromRows({"emrdfk", "type", "value"}, data);
 }
 
@@ -42,13 +44,15 @@ struct Case {
     std::map<QString, QString> texts; // every other object keeps "."
 };
 
-const QStringList kObjects = {"txt1001", "txt1002", "txt1003", "txt1004", "txt1005", "txt1006", "txt10061",
-                              "txt1007", "txt15247", "txt1008", "txt1008jam", "txtJam", "txt2001", "txt20011"};
+const QStringList kObjects = {"txt1001",    "txt1002",  "txt1003", "txt1004",  "txt1005",
+                              "txt1006",    "txt10061", "txt1007", "txt15247", "txt1008",
+                              "txt1008jam", "txtJam",   "txt2001", "txt20011"};
 
 void expectFilled(platform::report::Report& report, const std::map<QString, QString>& texts) {
     for (const QString& name : kObjects) {
         const auto it = texts.find(name);
-        EXPECT_EQ(report.text(name), it == texts.end() ? QStringLiteral(".") : it->second) << name.toStdString();
+        EXPECT_EQ(report.text(name), it == texts.end() ? QStringLiteral(".") : it->second)
+            << name.toStdString();
     }
 }
 
@@ -68,14 +72,20 @@ TEST(ItemFill, TheStandardRule) {
         {"time", {{1004, "time", "2024-03-05 14:30:15"}}, {{"txt1004", "14:30:15"}}},
         {"time unreadable", {{1004, "time", "2024-03-05"}}, {{"txt1004", "2024-03-05"}}},
         {"textarea", {{1005, "textarea", "baris satu\nbaris dua"}}, {{"txt1005", "baris satu\nbaris dua"}}},
-        {"checkboxtextbox", {{1006, "checkboxtextbox", "ya, penisilin"}}, {{"txt10061", "V"}, {"txt1006", "ya, penisilin"}}},
+        {"checkboxtextbox",
+         {{1006, "checkboxtextbox", "ya, penisilin"}},
+         {{"txt10061", "V"}, {"txt1006", "ya, penisilin"}}},
         {"plain", {{1007, "textbox", "120/80"}}, {{"txt1007", "120/80"}}},
         {"kind compared exactly", {{1007, "Checkbox", "1"}}, {{"txt1007", "1"}}},
         {"15247 never", {{15247, "textbox", "ttd.png"}}, {}},
         {"two rows of one item: the last stays",
-         {{1007, "textbox", "pertama"}, {1007, "textbox", "kedua"}}, {{"txt1007", "kedua"}}},
+         {{1007, "textbox", "pertama"}, {1007, "textbox", "kedua"}},
+         {{"txt1007", "kedua"}}},
         {"null passes over every kind",
-         {{1002, "combobox", kNull}, {1003, "datetime", kNull}, {1005, "textarea", kNull}, {1006, "checkboxtextbox", kNull}},
+         {{1002, "combobox", kNull},
+          {1003, "datetime", kNull},
+          {1005, "textarea", kNull},
+          {1006, "checkboxtextbox", kNull}},
          {}},
     };
     for (const Case& c : cases) {
@@ -91,7 +101,9 @@ TEST(ItemFill, AnItemWithoutItsObjectIsSkippedAndLogged) {
     auto report = fixture();
     // 1010 was added to the form after the template was made; 1006's second object is there, 2001's is not
     // in the item section.
-    auto rows = rowsOf({{1001, "checkbox", "1"}, {1010, "textbox", "baru"}, {2001, "textbox", "salah tempat"},
+    auto rows = rowsOf({{1001, "checkbox", "1"},
+                        {1010, "textbox", "baru"},
+                        {2001, "textbox", "salah tempat"},
                         {1007, "textbox", "tetap"}});
     ::testing::internal::CaptureStderr();
     const auto skipped = fillItems(*report, rows, FillRule{}, "frmTest");
@@ -101,22 +113,25 @@ TEST(ItemFill, AnItemWithoutItsObjectIsSkippedAndLogged) {
     EXPECT_EQ(skipped[0].object, "txt1010");
     EXPECT_EQ(skipped[1].id, 2001);
     EXPECT_EQ(skipped[1].section, "ItemSection");
-    EXPECT_NE(log.find("frmTest : item 1010 skipped: section ItemSection has no object txt1010"), std::string::npos) << log;
+    EXPECT_NE(log.find("frmTest : item 1010 skipped: section ItemSection has no object txt1010"),
+              std::string::npos)
+        << log;
     expectFilled(*report, {{"txt1001", "V"}, {"txt1007", "tetap"}});
 }
 
 TEST(ItemFill, ObjectsTheRuleNamesItselfMustBeThere) {
     auto report = fixture();
     auto rows = rowsOf({{1003, "datetime", "2024-03-05 14:30:15"}});
-    const FillRule rule = {.departures = {{.ids = Ids::any(), .type = "datetime",
-                                           .writes = {{As::Date}, {As::Time, "txtTidakAda"}}}}};
+    const FillRule rule = {
+        .departures = {
+            {.ids = Ids::any(), .type = "datetime", .writes = {{As::Date}, {As::Time, "txtTidakAda"}}}}};
     EXPECT_THROW(fillItems(*report, rows, rule, "frmTest"), common::ComError);
 }
 
 TEST(ItemFill, Departures) {
     const FillRule sections = {.sections = {.second = "SecondItemSection", .toSecond = {range(2000, 2999)}}};
-    const FillRule timeObject = {.departures = {{.ids = {1003}, .type = "datetime",
-                                                 .writes = {{As::Date}, {As::Time, "txtJam"}}}}};
+    const FillRule timeObject = {
+        .departures = {{.ids = {1003}, .type = "datetime", .writes = {{As::Date}, {As::Time, "txtJam"}}}}};
     const FillRule jam = {.departures = {{.ids = {1008}, .writes = {{As::Date}, {As::Time, "txt{id}jam"}}}}};
     const FillRule minutes = {.departures = {{.ids = {1008}, .writes = {{As::DateTime}}}}};
     const FillRule ticksUnlessEmpty = {.checkbox = Checkbox::TickedUnlessEmpty};
@@ -130,21 +145,52 @@ TEST(ItemFill, Departures) {
         std::map<QString, QString> texts;
     };
     const std::vector<Dep> cases = {
-        {"second section by range", &sections,
-         {{2001, "checkboxtextbox", "x"}, {1007, "textbox", "y"}}, {{"txt2001", "x"}, {"txt20011", "V"}, {"txt1007", "y"}}},
-        {"time object", &timeObject, {{1003, "datetime", "2024-03-05 14:30:15"}}, {{"txt1003", "05-03-2024"}, {"txtJam", "14:30:15"}}},
-        {"time object only for its type", &timeObject, {{1003, "textbox", "2024-03-05 14:30:15"}}, {{"txt1003", "2024-03-05 14:30:15"}}},
-        {"time object, unreadable date", &timeObject, {{1003, "datetime", "05/03/2024"}}, {{"txt1003", "05/03/2024"}, {"txtJam", ""}}},
-        {"jam object", &jam, {{1008, "textbox", "2024-03-05 14:30:15"}}, {{"txt1008", "05-03-2024"}, {"txt1008jam", "14:30:15"}}},
-        {"jam object, unreadable time", &jam, {{1008, "textbox", "2024-03-05 siang"}}, {{"txt1008", "2024-03-05 siang"}, {"txt1008jam", ""}}},
-        {"minute-exact", &minutes, {{1008, "combobox", "2024-03-05 14:30:15"}}, {{"txt1008", "05-03-2024 14:30"}}},
-        {"ticked unless 0", &ticksUnlessEmpty, {{1001, "checkbox", "0"}, {1006, "checkboxtextbox", ""}}, {{"txt1006", ""}, {"txt10061", "V"}}},
-        {"ticked unless empty: any other value", &ticksUnlessEmpty, {{1001, "checkbox", "ya"}}, {{"txt1001", "V"}}},
-        {"skip list of ranges", &skipRange,
-         {{1001, "checkbox", "1"}, {1002, "combobox", "a~b"}, {1003, "datetime", "2024-03-05"}, {1005, "textarea", "t"},
+        {"second section by range",
+         &sections,
+         {{2001, "checkboxtextbox", "x"}, {1007, "textbox", "y"}},
+         {{"txt2001", "x"}, {"txt20011", "V"}, {"txt1007", "y"}}},
+        {"time object",
+         &timeObject,
+         {{1003, "datetime", "2024-03-05 14:30:15"}},
+         {{"txt1003", "05-03-2024"}, {"txtJam", "14:30:15"}}},
+        {"time object only for its type",
+         &timeObject,
+         {{1003, "textbox", "2024-03-05 14:30:15"}},
+         {{"txt1003", "2024-03-05 14:30:15"}}},
+        {"time object, unreadable date",
+         &timeObject,
+         {{1003, "datetime", "05/03/2024"}},
+         {{"txt1003", "05/03/2024"}, {"txtJam", ""}}},
+        {"jam object",
+         &jam,
+         {{1008, "textbox", "2024-03-05 14:30:15"}},
+         {{"txt1008", "05-03-2024"}, {"txt1008jam", "14:30:15"}}},
+        {"jam object, unreadable time",
+         &jam,
+         {{1008, "textbox", "2024-03-05 siang"}},
+         {{"txt1008", "2024-03-05 siang"}, {"txt1008jam", ""}}},
+        {"minute-exact",
+         &minutes,
+         {{1008, "combobox", "2024-03-05 14:30:15"}},
+         {{"txt1008", "05-03-2024 14:30"}}},
+        {"ticked unless 0",
+         &ticksUnlessEmpty,
+         {{1001, "checkbox", "0"}, {1006, "checkboxtextbox", ""}},
+         {{"txt1006", ""}, {"txt10061", "V"}}},
+        {"ticked unless empty: any other value",
+         &ticksUnlessEmpty,
+         {{1001, "checkbox", "ya"}},
+         {{"txt1001", "V"}}},
+        {"skip list of ranges",
+         &skipRange,
+         {{1001, "checkbox", "1"},
+          {1002, "combobox", "a~b"},
+          {1003, "datetime", "2024-03-05"},
+          {1005, "textarea", "t"},
           {15247, "textbox", "ditulis"}},
          {{"txt1003", "05-03-2024"}, {"txt15247", "ditulis"}}},
-        {"rule only in a range", &onlyRange,
+        {"rule only in a range",
+         &onlyRange,
          {{1002, "combobox", "a~b"}, {1003, "datetime", "2024-03-05"}, {1004, "time", "2024-03-05 08:00:00"}},
          {{"txt1003", "05-03-2024"}, {"txt1004", "08:00:00"}}},
     };
@@ -156,7 +202,8 @@ TEST(ItemFill, Departures) {
         expectFilled(*report, c.texts);
     }
     // A mark shows for the number 1 and stays hidden for anything else.
-    for (const auto& [value, shown] : std::vector<std::pair<QVariant, bool>>{{"1", true}, {"1.0", true}, {"0", false}, {"2", false}, {"x", false}}) {
+    for (const auto& [value, shown] : std::vector<std::pair<QVariant, bool>>{
+             {"1", true}, {"1.0", true}, {"0", false}, {"2", false}, {"x", false}}) {
         auto report = fixture();
         auto rows = rowsOf({{1009, "checkbox", value}});
         fillItems(*report, rows, mark, "frmTest");
