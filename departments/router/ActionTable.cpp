@@ -11,18 +11,10 @@ RowCall none() {
     return [](Query&, Steps&) { return RowResult{}; };
 }
 
-<<<<<<< HEAD
 RowCall notAvailable() {
     return [](Query&, Steps&) { return RowResult{RowResult::Kind::NotDelivered, kNotAvailable}; };
 }
 
-RowCall calls(std::initializer_list<RowCall> inOrder) {
-    return [all = std::vector<RowCall>(inOrder)](Query& query, Steps& steps) {
-        RowResult result;
-        for (const RowCall& one : all) {
-            const RowResult each = one(query, steps);
-            if (result.kind == RowResult::Kind::Reply) result = each;
-=======
 RowCall calls(std::initializer_list<RowPart> inOrder) {
     return [all = std::vector<RowPart>(inOrder)](Query& query, Steps& steps) {
         QStringList told;
@@ -39,7 +31,6 @@ RowCall calls(std::initializer_list<RowPart> inOrder) {
                 allDelivered = false;
                 told << one.name + QStringLiteral(": ") + each.reason;
             }
->>>>>>> main
         }
         if (!asked) return RowResult{RowResult::Kind::NotDelivered, kMissingValue};
         if (allDelivered) return RowResult{};

@@ -150,15 +150,10 @@ template <class... Sources> RowCall pending(const char* method, Sources... sourc
 // The row prints nothing by design and answers its texts.
 RowCall none();
 
-<<<<<<< HEAD
 // A row that no window answers in this system: whatever its values, it
 // answers {"Status":"Error","Message":kNotAvailable}.
 RowCall notAvailable();
 
-// Several calls in order, each its own step; the row answers its texts only
-// when every call delivered, else the first failure's reason.
-RowCall calls(std::initializer_list<RowCall> inOrder);
-=======
 // One call of a row of several calls: its name in the reply's Message
 // ("kwitansi 2"), the pair whose value asks for it, and the call.
 struct RowPart {
@@ -180,7 +175,6 @@ inline RowPart part(const char* name, PairValue key, RowCall call) {
 // dicetak; kwitansi 2: Data tidak ditemukan"). A request that asks for no
 // call answers kMissingValue.
 RowCall calls(std::initializer_list<RowPart> inOrder);
->>>>>>> main
 
 // Opens the shared connection first when it is closed.
 RowCall withConnection(RowCall inner);
