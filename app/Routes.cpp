@@ -12,6 +12,7 @@
 #include "departments/registration/frmPendaftaran.h"
 #include "departments/hr/frmSdm.h"
 #include "departments/remuneration/frmRemun.h"
+#include "departments/emr/frmRekamMedisElektronik.h"
 #include "service/host/QueryRoute.h"
 
 namespace app {
@@ -38,7 +39,7 @@ std::vector<service::host::Route> routes() {
         {R"(\printvb\jenazah)", "frmJenazah.Fungsi", {}},
         {R"(\printvb\remun)", "frmRemun.Remun", frmRemun::Remun},
         {R"(\printvb\gizi)", "frmGizi.gizi", {}},
-        {R"(\printvb\e-rekammedis)", "frmRekamMedisElektronik.Fungsi", {}},
+        {R"(\printvb\e-rekammedis)", "frmRekamMedisElektronik.Fungsi", frmRekamMedisElektronik::Fungsi},
         {R"(\printvb\bridging)", "frmBridging.Fungsi", {}},
         {R"(\printvb\pmkp)", "frmPmkp.pmkp", {}},
     };

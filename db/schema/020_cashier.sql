@@ -19,7 +19,10 @@ CREATE TABLE pasien_m (
     namasuamiistri text,
     objectstatusperkawinanfk integer,
     nohp text,
-    notelepon text
+    notelepon text,
+    nobpjs text,
+    objectsukufk integer,
+    objectagamafk integer
 );
 
 CREATE TABLE alamat_m (
@@ -27,7 +30,9 @@ CREATE TABLE alamat_m (
     statusenabled boolean NOT NULL DEFAULT true,
     nocmfk integer REFERENCES pasien_m (id),
     alamatlengkap text,
-    mobilephone2 text
+    mobilephone2 text,
+    kecamatan text,
+    kotakabupaten text
 );
 
 CREATE TABLE departemen_m (
@@ -68,7 +73,8 @@ CREATE TABLE pegawai_m (
     objecttypepegawaifk integer,
     objectjabatanlamarfk integer,
     -- the last education (pendidikan_m), printed on the training letters
-    objectpendidikanterakhirfk integer
+    objectpendidikanterakhirfk integer,
+    nip text
 );
 
 CREATE TABLE loginuser_s (
