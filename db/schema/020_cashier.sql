@@ -105,3 +105,8 @@ CREATE TABLE strukbuktipenerimaan_t (
 CREATE INDEX strukbuktipenerimaan_t_nosbm ON strukbuktipenerimaan_t (nosbm);
 CREATE INDEX strukbuktipenerimaan_t_nostrukfk ON strukbuktipenerimaan_t (nostrukfk);
 
+
+-- The names the cashier receipt reports print: an employee's and a login
+-- account's external name.
+ALTER TABLE pegawai_m ADD COLUMN IF NOT EXISTS namaexternal text;
+ALTER TABLE loginuser_s ADD COLUMN IF NOT EXISTS namaexternal text;

@@ -105,7 +105,9 @@ CREATE TABLE IF NOT EXISTS strukresep_t (norec text PRIMARY KEY);
 ALTER TABLE strukresep_t
     ADD COLUMN IF NOT EXISTS statusenabled boolean NOT NULL DEFAULT true,
     ADD COLUMN IF NOT EXISTS noresep text,
-    ADD COLUMN IF NOT EXISTS ruanganfk integer;
+    ADD COLUMN IF NOT EXISTS ruanganfk integer,
+    -- the visit it was written for (antrianpasiendiperiksa_t.norec)
+    ADD COLUMN IF NOT EXISTS pasienfk text;
 
 -- One service line of a visit (noregistrasifk is the visit's norec); strukfk
 -- is the bill it was charged on, strukresepfk its prescription.
@@ -124,7 +126,10 @@ ALTER TABLE pelayananpasien_t
     ADD COLUMN IF NOT EXISTS strukfk text,
     ADD COLUMN IF NOT EXISTS strukresepfk text,
     -- read by the bill details
-    ADD COLUMN IF NOT EXISTS iskronis boolean;
+    ADD COLUMN IF NOT EXISTS iskronis boolean,
+    -- the net price and the dosage instruction (set on pharmacy lines), read by the receipt reports
+    ADD COLUMN IF NOT EXISTS harganetto numeric(18, 2),
+    ADD COLUMN IF NOT EXISTS aturanpakai text;
 CREATE INDEX IF NOT EXISTS pelayananpasien_t_noregistrasifk ON pelayananpasien_t (noregistrasifk);
 CREATE INDEX IF NOT EXISTS pelayananpasien_t_strukfk ON pelayananpasien_t (strukfk);
 
@@ -155,7 +160,14 @@ CREATE INDEX IF NOT EXISTS strukpelayanandetail_t_nostrukfk ON strukpelayanandet
 CREATE TABLE IF NOT EXISTS strukpelayananpenjamin_t (norec text PRIMARY KEY);
 ALTER TABLE strukpelayananpenjamin_t
     ADD COLUMN IF NOT EXISTS statusenabled boolean NOT NULL DEFAULT true,
-    ADD COLUMN IF NOT EXISTS nostrukfk text;
+    ADD COLUMN IF NOT EXISTS nostrukfk text,
+    -- the guarantor's record of a bill, read by the company receipts
+    ADD COLUMN IF NOT EXISTS kdrekananpenjamin integer,
+    ADD COLUMN IF NOT EXISTS totalppenjamin numeric(18, 2),
+    ADD COLUMN IF NOT EXISTS totalharusdibayar numeric(18, 2),
+    ADD COLUMN IF NOT EXISTS totalsudahdibayar numeric(18, 2),
+    ADD COLUMN IF NOT EXISTS totalbiaya numeric(18, 2),
+    ADD COLUMN IF NOT EXISTS noverifikasi text;
 
 CREATE TABLE IF NOT EXISTS strukpelayananpenjamindetail_t (norec text PRIMARY KEY);
 ALTER TABLE strukpelayananpenjamindetail_t
