@@ -37,6 +37,9 @@
 #include "departments/revenue_reports/frmCrPasienDalamPerawatan.h"
 #include "departments/revenue_reports/frmCrPenerimaanDeposit.h"
 #include "departments/revenue_reports/frmLaporanPendapatanPerDokter.h"
+#include "departments/revenue_reports/frmLaporanPenerimaanKasirPerusahaan.h"
+#include "departments/revenue_reports/frmLaporanPenerimaanPendaftaranKonsul.h"
+#include "departments/revenue_reports/frmLaporanPenerimaanTindakanPoli.h"
 #include "departments/revenue_reports/frmPenerimaanPertransaksiDetail.h"
 #include "departments/revenue_reports/frmRekapPendapatan.h"
 #include "departments/revenue_reports/frmRekapPendapatanKeuangan.h"
@@ -120,7 +123,7 @@ const ActionTable& kasirActions() {
                       p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
               "Cetak Laporan Penerimaan Kasir", "@tarnel"},
     /* 21 */ {"cetak-laporan-penerimaan-kasir-perusahaan",
-              pending("frmLaporanPenerimaanKasirPerusahaan.CetakLaporanPenerimaanKasirPerusahaan",
+              call<&frmLaporanPenerimaanKasirPerusahaan::CetakLaporanPenerimaanKasirPerusahaan>(
                       p(0), p(1), p(2), p(5), p(4), p(3), p(6)),
               "Cetak Laporan Penerimaan Kasir Perusahaan", "@tarnel"},
     /* 22 */ {"cetak-laporan-ffs-gawatdarurat",
@@ -251,10 +254,10 @@ const ActionTable& kasirActions() {
               call<&frmCRCetakRekapRincianBiaya::Cetak>(p(1), p(2), p(3), p(4), p(5)),
               "Cetak Rincian Biaya", noBy},
     /* 58 */ {"cetak-laporan-penerimaan-pendaftarankonsul",
-              pending("frmLaporanPenerimaanPendaftaranKonsul.Cetak", p(0), p(1), p(2), p(3), p(4), p(5)),
+              call<&frmLaporanPenerimaanPendaftaranKonsul::Cetak>(p(0), p(1), p(2), p(3), p(4), p(5)),
               "Cetak Laporan Penerimaan Kasir", "@tarnel"},
     /* 59 */ {"cetak-laporan-penerimaan-tindakanpoli",
-              pending("frmLaporanPenerimaanTindakanPoli.Cetak", p(0), p(1), p(2), p(3), p(4), p(5)),
+              call<&frmLaporanPenerimaanTindakanPoli::Cetak>(p(0), p(1), p(2), p(3), p(4), p(5)),
               "Cetak Laporan Penerimaan Kasir", "@tarnel"},
     /* 60 */ {"cetak-surat-perintah-bayar",
               call<&frmSuratPerintahBayar::Cetak>(p(1), p(2), p(3), p(4)),
