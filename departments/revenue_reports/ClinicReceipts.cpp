@@ -22,7 +22,7 @@ QString cashierListCondition(QueryParams& q, const QString& column, const QStrin
 
 QString cashierNamesText(const QString& idPegawai) {
     if (idPegawai.isEmpty()) return {};
-    service::db::OpenRs2(QStringLiteral("SELECT namalengkap FROM pegawai_m WHERE id = ANY($1::integer[])"),
+    service::db::OpenRs2(QStringLiteral("SELECT namalengkap FROM pegawai_m WHERE id = ANY($1::integer[]) ORDER BY id"),
                          {idList(idPegawai)});
     QStringList names;
     for (service::db::Rs2.MoveFirst(); !service::db::Rs2.Eof(); service::db::Rs2.MoveNext())

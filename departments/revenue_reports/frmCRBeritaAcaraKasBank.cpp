@@ -12,6 +12,7 @@ namespace {
 const char* kRowsSql = R"sql(
 SELECT idtempberita, jenis, penerimaan, pengeluaran, jumlah, saldoawal, saldoakhir
 FROM temp_ba_kasbank_t WHERE idtempberita = $1::integer AND jenis = '%1'
+ORDER BY norec
 )sql";
 const char* kAnySql = "SELECT 1 FROM temp_ba_kasbank_t WHERE idtempberita = $1::integer AND jenis IN ('kas', 'bank')";
 
