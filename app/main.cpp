@@ -8,6 +8,7 @@
 #include "platform/desktop/MessageBox.h"
 #include "platform/printing/Capture.h"
 #include "platform/printing/Fonts.h"
+#include "service/db/PooledReportConnections.h"
 #include "service/host/ZizeRESTMAIN.h"
 
 #include <QApplication>
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
     if (!line.driveRoot.isEmpty()) platform::desktop::setDriveRoot(line.driveRoot);
     if (line.unattended) platform::desktop::setUnattended(true);
     if (!line.captureDir.isEmpty()) platform::printing::setCaptureDir(line.captureDir);
+    // The report engine's connections come from the pool the shared connection uses.
+    platform::report::setConnectionSource(&service::db::pooledReportConnections());
 
     service::host::HostOptions options;
     options.port = line.port;

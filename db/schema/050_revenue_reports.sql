@@ -42,6 +42,7 @@ CREATE TABLE IF NOT EXISTS jabatan_m (
 -- The lines of one extract of the general cash book (idbukukasumum).
 CREATE TABLE IF NOT EXISTS tempbukukasumum_t (
     norec text PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
     idbukukasumum integer NOT NULL,
     nobukti text,
     tglpenerimaan timestamp,
@@ -59,6 +60,7 @@ CREATE INDEX IF NOT EXISTS tempbukukasumum_t_idbukukasumum ON tempbukukasumum_t 
 -- The figures of one cash and bank count (idtempberita): "kas" rows and one "bank" row.
 CREATE TABLE IF NOT EXISTS temp_ba_kasbank_t (
     norec text PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
     idtempberita integer NOT NULL,
     jenis text,
     penerimaan numeric(18, 2),
@@ -72,6 +74,7 @@ CREATE INDEX IF NOT EXISTS temp_ba_kasbank_t_idtempberita ON temp_ba_kasbank_t (
 -- The attachment of a count (idtemplampiran): the cash by denomination and the bank balances.
 CREATE TABLE IF NOT EXISTS temp_lampiranba_kasbank_t (
     norec text PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
     idtemplampiran integer NOT NULL,
     pecahan100k numeric(18, 2),
     pecahan50k numeric(18, 2),
@@ -92,6 +95,7 @@ CREATE INDEX IF NOT EXISTS temp_lampiranba_kasbank_t_idtemplampiran ON temp_lamp
 -- The rows of one prepared discharged-patient report (idlappulang).
 CREATE TABLE IF NOT EXISTS templaporanpasienpulang_t (
     norec text PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
     idlappulang integer NOT NULL,
     nosep text,
     tglregistrasi timestamp,

@@ -1,6 +1,9 @@
 #include "platform/document/DocumentPainter.h"
 
+#include "platform/document/PdfWriter.h"
 #include "platform/document/TextMetrics.h"
+
+#include <QSaveFile>
 
 #include <QFont>
 #include <QPageLayout>
@@ -26,15 +29,7 @@ QFont makeFont(const FontSpec& spec, double pxPerMm) {
 // units to the device, so the wrap does not change with the resolution.
 void drawText(QPainter& painter, const PlacedItem& item, const QRectF& r, double sx, double sy) {
     const auto layout = layoutText(item.text, item.font, item.rect.width(), item.wrap, item.align);
-    const double textHeight = layout->lineCount() > 0 ? (layout->lineAt(layout->lineCount() - 1).y() +
-                                                         layout->lineAt(layout->lineCount() - 1).height()) /
-                                                            kTextUnitsPerMm
-                                                      : 0.0;
-    double top = 0;
-    if (item.align & Qt::AlignBottom)
-        top = item.rect.height() - textHeight;
-    else if (item.align & Qt::AlignVCenter)
-        top = (item.rect.height() - textHeight) / 2;
+    const double top = textTopMm(*layout, item.rect.height(), item.align);
     painter.save();
     painter.translate(r.topLeft());
     painter.scale(sx / kTextUnitsPerMm, sy / kTextUnitsPerMm);
@@ -109,22 +104,9 @@ void paintPage(QPainter& painter, const RenderedDocument& doc, int page, const Q
 }
 
 bool writePdf(const RenderedDocument& doc, const QString& path) {
-    QPdfWriter writer(path);
-    writer.setTitle(doc.title);
-    writer.setCreator(QStringLiteral("printvb"));
-    writer.setResolution(300);
-    const QPageSize size(doc.pageSizeMm, QPageSize::Millimeter);
-    writer.setPageLayout(
-        QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-    QPainter painter;
-    if (!painter.begin(&writer)) return false;
-    const int pageCount = qMax(1, doc.pageCount());
-    for (int p = 0; p < pageCount; ++p) {
-        if (p > 0) writer.newPage();
-        const QRectF target(0, 0, writer.width(), writer.height());
-        paintPage(painter, doc, p, target);
-    }
-    return painter.end();
+    const QByteArray pdf = documentPdf(doc);
+    QSaveFile file(path);
+    return !pdf.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.commit();
 }
 
 QImage renderPageImage(const RenderedDocument& doc, int page, int dpi) {

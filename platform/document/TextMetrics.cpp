@@ -46,6 +46,15 @@ std::unique_ptr<QTextLayout> layoutText(const QString& text, const FontSpec& fon
     return layout;
 }
 
+double textTopMm(const QTextLayout& layout, double boxHeightMm, int align) {
+    const int n = layout.lineCount();
+    const double textHeight =
+        n > 0 ? (layout.lineAt(n - 1).y() + layout.lineAt(n - 1).height()) / kTextUnitsPerMm : 0.0;
+    if (align & Qt::AlignBottom) return boxHeightMm - textHeight;
+    if (align & Qt::AlignVCenter) return (boxHeightMm - textHeight) / 2;
+    return 0.0;
+}
+
 QList<TextLine> textLines(const QString& text, const FontSpec& font, double widthMm, bool wrap) {
     const auto layout = layoutText(text, font, widthMm, wrap, Qt::AlignLeft);
     QList<TextLine> out;

@@ -36,4 +36,8 @@ double textHeightMm(const QString& text, const FontSpec& font, double widthMm, b
 std::unique_ptr<QTextLayout> layoutText(const QString& text, const FontSpec& font, double widthMm, bool wrap,
                                         int align);
 
+// Offset from the top of a box `boxHeightMm` high to the top of the laid-out text, for
+// the vertical part of `align` (top, centre or bottom).
+double textTopMm(const QTextLayout& layout, double boxHeightMm, int align);
+
 } // namespace platform::document

@@ -1,6 +1,6 @@
 #include "platform/printing/Capture.h"
 
-#include "platform/document/DocumentPainter.h"
+#include "platform/document/PdfWriter.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace platform::printing {
 namespace {
@@ -60,6 +59,24 @@ QJsonArray objectsOf(const document::RenderedDocument& doc) {
     return objects;
 }
 
+// Written under a temporary name and renamed, so a reader never sees half a
+// file; not synced to disk (QSaveFile's fsync cost more than the document itself).
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    const QString part = path + QStringLiteral(".part");
+    QFile out(part);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
+        out.remove();
+        return false;
+    }
+    out.close();
+    QFile::remove(path);
+    if (!QFile::rename(part, path)) {
+        QFile::remove(part);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void setCaptureDir(const QString& dir) {
@@ -71,7 +88,8 @@ QString captureDir() {
 }
 
 void captureDocument(const document::RenderedDocument& doc, const QString& window,
-                     const QString& templateName, const QString& printerOrPreview, const QJsonArray& rows) {
+                     const QString& templateName, const QString& printerOrPreview, const QJsonArray& rows,
+                     const QByteArray& pdf) {
     const QString dir = folder();
     if (dir.isEmpty()) return;
     if (!QDir().mkpath(dir)) {
@@ -83,7 +101,8 @@ void captureDocument(const document::RenderedDocument& doc, const QString& windo
                                                 .arg(now.toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")))
                                                 .arg(++sequence)
                                                 .arg(fileSafe(templateName)));
-    if (!document::writePdf(doc, base + QStringLiteral(".pdf")))
+    const QByteArray bytes = pdf.isEmpty() ? document::documentPdf(doc) : pdf;
+    if (bytes.isEmpty() || !writeFile(base + QStringLiteral(".pdf"), bytes))
         qWarning().noquote() << "capture: cannot write" << base + QStringLiteral(".pdf");
 
     const QJsonObject record{
@@ -97,10 +116,8 @@ void captureDocument(const document::RenderedDocument& doc, const QString& windo
         {QStringLiteral("objects"), objectsOf(doc)},
         {QStringLiteral("rows"), rows},
     };
-    QSaveFile file(base + QStringLiteral(".json"));
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QJsonDocument(record).toJson(QJsonDocument::Indented)) < 0 || !file.commit())
-        qWarning().noquote() << "capture: cannot write" << file.fileName();
+    if (!writeFile(base + QStringLiteral(".json"), QJsonDocument(record).toJson(QJsonDocument::Indented)))
+        qWarning().noquote() << "capture: cannot write" << base + QStringLiteral(".json");
 }
 
 } // namespace platform::printing

@@ -12,8 +12,10 @@ namespace platform::printing {
 void setCaptureDir(const QString& dir); // empty = off (default)
 QString captureDir();
 // Writes <dir>/<yyyyMMdd-HHmmss-zzz>-<n>-<templateName>.pdf and .json when capturing is on.
-// A failure to write is logged and never stops the print.
+// The PDF file holds `pdf` byte for byte (the bytes the printer gets), or the
+// document's PDF when `pdf` is empty. A failure to write is logged and never stops the print.
 void captureDocument(const document::RenderedDocument& doc, const QString& window,
-                     const QString& templateName, const QString& printerOrPreview, const QJsonArray& rows);
+                     const QString& templateName, const QString& printerOrPreview, const QJsonArray& rows,
+                     const QByteArray& pdf = {});
 
 } // namespace platform::printing

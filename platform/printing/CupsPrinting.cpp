@@ -1,16 +1,17 @@
 #include "platform/printing/CupsPrinting.h"
 
 #include "common/error/ComError.h"
-#include "platform/document/DocumentPainter.h"
+#include "platform/document/PdfWriter.h"
 #include "platform/printing/PrinterChoice.h"
 
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include <cups/cups.h>
+
+#include <cmath>
 
 namespace platform::printing {
 namespace {
@@ -23,78 +24,117 @@ QString lastCupsError() {
     return QString::fromUtf8(cupsLastErrorString());
 }
 
-bool cupsFailed() {
-    return cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE;
-}
-
 } // namespace
 
+void CupsPrinting::ensureDestinations() {
+    if (asked_.isValid() && asked_.elapsed() < kDestinationsMaxAgeMs) return;
+    cups_dest_t* dests = nullptr;
+    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    printers_.clear();
+    default_.clear();
+    for (int i = 0; i < count; ++i) {
+        if (dests[i].instance) continue; // instances are option sets of a queue, not printers
+        const QString name = QString::fromUtf8(dests[i].name);
+        printers_ << name;
+        if (dests[i].is_default) default_ = name;
+    }
+    cupsFreeDests(count, dests);
+    asked_.start();
+}
+
+void CupsPrinting::refreshPrinters() {
+    asked_.invalidate();
+}
+
+QStringList CupsPrinting::printersHolding(const QString& name) {
+    ensureDestinations();
+    if (!name.isEmpty() && !printers_.contains(name)) {
+        refreshPrinters();
+        ensureDestinations();
+    }
+    return printers_;
+}
+
 QStringList CupsPrinting::installedPrinters() {
-    return QPrinterInfo::availablePrinterNames();
+    ensureDestinations();
+    return printers_;
 }
 
 QString CupsPrinting::defaultPrinter() {
-    return QPrinterInfo::defaultPrinterName();
+    ensureDestinations();
+    return default_;
 }
 
 void CupsPrinting::printDocument(const document::RenderedDocument& doc, const QString& printerName,
                                  int copies, const QString& title) {
-    requireCopies(copies);
-    const QString name = resolveDocumentPrinter(installedPrinters(), defaultPrinter(), printerName);
+    printPdf(doc, document::documentPdf(doc), printerName, copies, title);
+}
 
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::NativeFormat);
-    printer.setPrinterName(name);
-    if (!printer.isValid()) fail(QStringLiteral("Printer \"%1\" cannot be opened").arg(name));
-    printer.setDocName(title);
-    printer.setCreator(QStringLiteral("printvb"));
-    printer.setFullPage(true);
-    printer.setCopyCount(copies);
-    // QPageSize keeps sizes upright; a landscape page is the upright size turned.
+void CupsPrinting::printPdf(const document::RenderedDocument& doc, const QByteArray& pdf,
+                            const QString& printerName, int copies, const QString& title) {
+    requireCopies(copies);
+    const QStringList installed = printersHolding(printerName);
+    const QString name = resolveDocumentPrinter(installed, default_, printerName);
+    if (pdf.isEmpty()) fail(QStringLiteral("Printer \"%1\": the document could not be made").arg(name));
+
+    // The page size travels with the job as well as in the PDF, so a driver
+    // that picks paper by the job's media takes the right sheet.
     const QSizeF size = doc.pageSizeMm.isEmpty() ? QSizeF(210, 297) : doc.pageSizeMm;
     const bool landscape = size.width() > size.height();
     const QSizeF upright = landscape ? size.transposed() : size;
-    QPageLayout layout(QPageSize(upright, QPageSize::Millimeter),
-                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                       QPageLayout::Millimeter);
-    // Documents place everything themselves, relative to the paper's corner;
-    // a printer's own margins must not refuse or shift them.
-    layout.setMode(QPageLayout::FullPageMode);
-    if (!printer.setPageLayout(layout))
-        fail(QStringLiteral("Printer \"%1\" does not take pages of %2 x %3 mm")
-                 .arg(name)
-                 .arg(size.width())
-                 .arg(size.height()));
+    cups_option_t* options = nullptr;
+    int optionCount = 0;
+    optionCount = cupsAddOption("copies", QByteArray::number(copies).constData(), optionCount, &options);
+    if (pwg_media_t* media = pwgMediaForSize(int(std::lround(upright.width() * 100)),
+                                             int(std::lround(upright.height() * 100))))
+        optionCount = cupsAddOption("media", media->pwg, optionCount, &options);
+    if (landscape) optionCount = cupsAddOption("orientation-requested", "4", optionCount, &options);
 
-    QPainter painter;
-    if (!painter.begin(&printer)) fail(QStringLiteral("Printer \"%1\" cannot start a job").arg(name));
-    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-    const QRectF target(0, 0, paper.width(), paper.height());
-    const int pages = qMax(1, doc.pageCount());
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0 && !printer.newPage())
-            fail(QStringLiteral("Printer \"%1\" cannot start a new page").arg(name));
-        document::paintPage(painter, doc, page, target);
+    const QByteArray queue = name.toUtf8();
+    const QByteArray jobTitle = title.toUtf8();
+    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), jobTitle.constData(), optionCount, options);
+    cupsFreeOptions(optionCount, options);
+    if (job == 0) {
+        const QString reason = lastCupsError();
+        refreshPrinters();
+        fail(QStringLiteral("Printer \"%1\" refused the job: %2").arg(name, reason));
     }
-    // Qt hands the finished job to CUPS inside end() and keeps CUPS's answer
-    // to itself; libcups still holds it, so a refused job does not pass for printed.
-    if (!painter.end()) fail(QStringLiteral("Printer \"%1\" could not finish the job").arg(name));
-    if (cupsFailed()) fail(QStringLiteral("Printer \"%1\" refused the job: %2").arg(name, lastCupsError()));
+    auto abandon = [&](const QString& what) {
+        const QString reason = lastCupsError();
+        cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData());
+        cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
+        refreshPrinters();
+        fail(QStringLiteral("Printer \"%1\": %2: %3").arg(name, what, reason));
+    };
+    if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, jobTitle.constData(), CUPS_FORMAT_PDF, 1) !=
+        HTTP_STATUS_CONTINUE)
+        abandon(QStringLiteral("the job could not be started"));
+    if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), size_t(pdf.size())) != HTTP_STATUS_CONTINUE)
+        abandon(QStringLiteral("the job's data could not be sent"));
+    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        const QString reason = lastCupsError();
+        refreshPrinters();
+        fail(QStringLiteral("Printer \"%1\" did not accept the job: %2").arg(name, reason));
+    }
 }
 
 void CupsPrinting::printRaw(const QByteArray& bytes, const QString& printerName, const QString& title) {
-    requireRawQueue(installedPrinters(), printerName);
+    requireRawQueue(printersHolding(printerName), printerName);
     if (bytes.isEmpty()) fail(QStringLiteral("The raw job for \"%1\" is empty").arg(printerName));
     const QByteArray queue = printerName.toUtf8();
     const QByteArray jobTitle = title.toUtf8();
 
     const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), jobTitle.constData(), 0, nullptr);
-    if (job == 0)
-        fail(QStringLiteral("Printer \"%1\" refused the job: %2").arg(printerName, lastCupsError()));
+    if (job == 0) {
+        const QString reason = lastCupsError();
+        refreshPrinters();
+        fail(QStringLiteral("Printer \"%1\" refused the job: %2").arg(printerName, reason));
+    }
     auto abandon = [&](const QString& what) {
         const QString reason = lastCupsError();
         cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData());
         cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
+        refreshPrinters();
         fail(QStringLiteral("Printer \"%1\": %2: %3").arg(printerName, what, reason));
     };
     if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, jobTitle.constData(), CUPS_FORMAT_RAW,
@@ -106,8 +146,11 @@ void CupsPrinting::printRaw(const QByteArray& bytes, const QString& printerName,
         if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, bytes.constData() + at, length) != HTTP_STATUS_CONTINUE)
             abandon(QStringLiteral("the job's data could not be sent"));
     }
-    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) > IPP_STATUS_OK_EVENTS_COMPLETE)
-        fail(QStringLiteral("Printer \"%1\" did not accept the job: %2").arg(printerName, lastCupsError()));
+    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        const QString reason = lastCupsError();
+        refreshPrinters();
+        fail(QStringLiteral("Printer \"%1\" did not accept the job: %2").arg(printerName, reason));
+    }
 }
 
 PageGeometry CupsPrinting::pageGeometry(const QString& printerName) {

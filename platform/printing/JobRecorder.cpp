@@ -29,6 +29,12 @@ void JobRecorder::printDocument(const document::RenderedDocument& doc, const QSt
     jobs_.append(job);
 }
 
+void JobRecorder::printPdf(const document::RenderedDocument& doc, const QByteArray& pdf, const QString& printerName,
+                           int copies, const QString& title) {
+    printDocument(doc, printerName, copies, title);
+    jobs_.last().pdf = pdf;
+}
+
 void JobRecorder::printRaw(const QByteArray& bytes, const QString& printerName, const QString& title) {
     requireRawQueue(installed_, printerName);
     RecordedJob job;

@@ -19,6 +19,7 @@ struct RecordedJob {
     int copies = 1;
     QByteArray bytes;                    // Raw jobs
     document::RenderedDocument document; // Document jobs
+    QByteArray pdf;                      // Document jobs sent with their PDF (printPdf)
 };
 
 class JobRecorder : public Printing {
@@ -39,6 +40,8 @@ public:
     QString defaultPrinter() override { return default_; }
     void printDocument(const document::RenderedDocument& doc, const QString& printerName, int copies,
                        const QString& title) override;
+    void printPdf(const document::RenderedDocument& doc, const QByteArray& pdf, const QString& printerName,
+                  int copies, const QString& title) override;
     void printRaw(const QByteArray& bytes, const QString& printerName, const QString& title) override;
     PageGeometry pageGeometry(const QString& printerName) override;
 

@@ -1,5 +1,7 @@
 #include "platform/printing/Printer.h"
 
+#include "platform/document/PdfWriter.h"
+
 #include "common/error/ComError.h"
 #include "platform/printing/Capture.h"
 #include "platform/printing/PrinterChoice.h"
@@ -147,8 +149,9 @@ void Printer::endDoc(const QString& title) {
         doc.pages.removeLast();
     killDoc();
     const QString name = deviceName();
-    printing().printDocument(doc, name, 1, title);
-    captureDocument(doc, QStringLiteral("Printer"), title, name, {});
+    const QByteArray pdf = document::documentPdf(doc);
+    printing().printPdf(doc, pdf, name, 1, title);
+    captureDocument(doc, QStringLiteral("Printer"), title, name, {}, pdf);
 }
 
 void Printer::sendRaw(const QByteArray& bytes, const QString& title) {

@@ -20,6 +20,12 @@ PageGeometry defaultPageGeometry() {
     return PageGeometry{a4, QRectF(QPointF(0, 0), a4)};
 }
 
+void Printing::printPdf(const document::RenderedDocument& doc, const QByteArray& pdf, const QString& printerName,
+                        int copies, const QString& title) {
+    Q_UNUSED(pdf);
+    printDocument(doc, printerName, copies, title);
+}
+
 PageGeometry Printing::pageGeometry(const QString&) {
     return defaultPageGeometry();
 }

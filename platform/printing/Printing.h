@@ -34,6 +34,14 @@ public:
     // common::ComError when the job cannot be sent.
     virtual void printDocument(const document::RenderedDocument& doc, const QString& printerName, int copies,
                                const QString& title) = 0;
+    // The same job with its PDF already made (document::documentPdf of `doc`):
+    // the bytes sent are exactly `pdf`, so what is captured is what was
+    // printed. The base sends the document through printDocument.
+    virtual void printPdf(const document::RenderedDocument& doc, const QByteArray& pdf,
+                          const QString& printerName, int copies, const QString& title);
+    // Asks the printing system for its printers again at the next use (a
+    // backend may keep the list between jobs). The base keeps nothing.
+    virtual void refreshPrinters() {}
     // One raw job: the bytes sent unchanged (CUPS_FORMAT_RAW) to the named
     // queue. Raises common::ComError when the queue does not exist or the job fails.
     virtual void printRaw(const QByteArray& bytes, const QString& printerName, const QString& title) = 0;

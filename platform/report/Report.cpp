@@ -1,5 +1,7 @@
 #include "platform/report/Report.h"
 
+#include "platform/document/PdfWriter.h"
+
 #include "common/error/ComError.h"
 #include "platform/printing/Capture.h"
 #include "platform/printing/Printing.h"
@@ -214,8 +216,10 @@ QJsonArray rowsJson(const RowSet& rows) {
 void Report::PrintOut(bool prompt) {
     Q_UNUSED(prompt); // a print from the service never asks
     const document::RenderedDocument doc = render();
-    printing::captureDocument(doc, d->ownerWindow, d->def->name, d->printerName, rowsJson(d->db.rows()));
-    printing::printing().printDocument(doc, d->printerName, 1, d->def->name);
+    // One PDF for the job: the capture folder keeps the very bytes the printer gets.
+    const QByteArray pdf = document::documentPdf(doc);
+    printing::captureDocument(doc, d->ownerWindow, d->def->name, d->printerName, rowsJson(d->db.rows()), pdf);
+    printing::printing().printPdf(doc, pdf, d->printerName, 1, d->def->name);
 }
 
 void Report::capturePreview(const document::RenderedDocument& doc) const {

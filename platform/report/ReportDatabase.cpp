@@ -2,6 +2,7 @@
 #include "common/sql/BindValue.h"
 #include "common/sql/ConnectionString.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportConnections.h"
 
 #include <QAtomicInt>
 #include <QSqlDatabase>
@@ -34,53 +35,98 @@ ConnectionValues parseConnectionString(const QString& connectionString) {
 
 namespace {
 
-// A text list goes to PostgreSQL as an array literal, for "= ANY($1)".
-} // namespace
+ConnectionSource* installedSource = nullptr;
 
-void ReportDatabase::AddADOCommand(const QString& connectionString, const Command& command) {
-    static QAtomicInt serial;
-    const ConnectionValues values = parseConnectionString(connectionString);
-    const QString name = QStringLiteral("printvb-report-%1").arg(serial.fetchAndAddRelaxed(1));
-    RowSet rows;
-    QString error;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+constexpr const char* kConnectOptions = "connect_timeout=15";
+
+// A connection opened for one command and closed after it: what the engine
+// does when no source is installed.
+class OwnConnection {
+public:
+    explicit OwnConnection(const ConnectionValues& values) {
+        static QAtomicInt serial;
+        name_ = QStringLiteral("printvb-report-%1").arg(serial.fetchAndAddRelaxed(1));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name_);
         db.setHostName(values.host);
         if (!values.port.isEmpty()) db.setPort(values.port.toInt());
         db.setDatabaseName(values.database);
         db.setUserName(values.user);
         db.setPassword(values.password);
-        db.setConnectOptions(QStringLiteral("connect_timeout=15"));
-        if (!db.open()) {
-            error = QStringLiteral("cannot connect to the database: ") + db.lastError().text();
-        } else {
-            QSqlQuery query(db);
-            query.setForwardOnly(true);
-            query.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
-            if (!query.prepare(command.sql)) {
-                error = query.lastError().text();
-            } else {
-                for (const QVariant& v : command.values)
-                    query.addBindValue(common::sql::bindable(v));
-                if (!query.exec()) error = query.lastError().text();
-            }
-            if (error.isEmpty()) {
-                const QSqlRecord record = query.record();
-                for (int i = 0; i < record.count(); ++i)
-                    rows.columns << record.fieldName(i);
-                while (query.next()) {
-                    QVariantList row;
-                    row.reserve(record.count());
-                    for (int i = 0; i < record.count(); ++i)
-                        row << query.value(i);
-                    rows.rows << row;
-                }
-            }
-            query.finish();
-        }
-        db.close();
+        db.setConnectOptions(QString::fromLatin1(kConnectOptions));
+        if (!db.open()) error_ = db.lastError().text();
     }
-    QSqlDatabase::removeDatabase(name);
+    ~OwnConnection() {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name_, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name_);
+    }
+    QSqlDatabase db() const { return QSqlDatabase::database(name_, false); }
+    const QString& error() const { return error_; }
+
+private:
+    QString name_;
+    QString error_;
+};
+
+// Runs the command on an open connection; the database's message on failure.
+QString runCommand(QSqlDatabase db, const Command& command, RowSet& rows) {
+    QString error;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
+    if (!query.prepare(command.sql)) {
+        error = query.lastError().text();
+    } else {
+        for (const QVariant& v : command.values)
+            query.addBindValue(common::sql::bindable(v));
+        if (!query.exec()) error = query.lastError().text();
+    }
+    if (error.isEmpty()) {
+        const QSqlRecord record = query.record();
+        for (int i = 0; i < record.count(); ++i)
+            rows.columns << record.fieldName(i);
+        while (query.next()) {
+            QVariantList row;
+            row.reserve(record.count());
+            for (int i = 0; i < record.count(); ++i)
+                row << query.value(i);
+            rows.rows << row;
+        }
+    }
+    query.finish();
+    return error;
+}
+
+} // namespace
+
+void setConnectionSource(ConnectionSource* source) {
+    installedSource = source;
+}
+
+ConnectionSource* connectionSource() {
+    return installedSource;
+}
+
+void ReportDatabase::AddADOCommand(const QString& connectionString, const Command& command) {
+    const ConnectionValues values = parseConnectionString(connectionString);
+    RowSet rows;
+    QString error;
+    if (ConnectionSource* source = installedSource) {
+        QString failure;
+        QSqlDatabase db = source->acquire(values, QString::fromLatin1(kConnectOptions), &failure);
+        if (!db.isValid() || !db.isOpen()) {
+            error = QStringLiteral("cannot connect to the database: ") + failure;
+        } else {
+            error = runCommand(db, command, rows);
+            source->release(db);
+        }
+    } else {
+        const OwnConnection own(values);
+        error = own.error().isEmpty() ? runCommand(own.db(), command, rows)
+                                      : QStringLiteral("cannot connect to the database: ") + own.error();
+    }
     if (!error.isEmpty())
         throw common::ComError(kReportError, owner_ + QStringLiteral(": the command failed: ") + error,
                                QStringLiteral("platform::report"));

@@ -5,6 +5,7 @@
 #include "common/error/ComError.h"
 #include "platform/desktop/DataProtection.h"
 #include "platform/desktop/MessageBox.h"
+#include "service/db/ConnectionPool.h"
 #include "service/db/ConnectionString.h"
 #include "service/settings/SavetoFile.h"
 #include "service/settings/frmSettingKoneksi.h"
@@ -32,6 +33,10 @@ constexpr long kConnectionClosed = 3709;
 
 QString g_connectionString;
 QString g_host;
+// The pooled physical connection the shared connection stands for while it
+// is open; empty while it is closed.
+QString g_leased;
+const QString kConnectOptions = QStringLiteral("connect_timeout=15;options='-c statement_timeout=30000'");
 
 void connectionFailed() {
     platform::desktop::messageBox(
@@ -79,6 +84,8 @@ const QRegularExpression& identifierPattern() {
 } // namespace
 
 QSqlDatabase DbConnection() {
+    if (!g_leased.isEmpty()) return QSqlDatabase::database(g_leased, false);
+    // Closed: a connection that is never opened, so every use of it fails as on a closed one.
     if (QSqlDatabase::contains(kConnectionName)) return QSqlDatabase::database(kConnectionName, false);
     return QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), kConnectionName);
 }
@@ -88,8 +95,11 @@ bool ConnectionIsOpen() {
 }
 
 void CloseConnection() {
-    QSqlDatabase db = DbConnection();
-    if (db.isOpen()) db.close();
+    if (g_leased.isEmpty()) return;
+    // The physical connection goes back to the pool, open, for the next request.
+    const QSqlDatabase db = QSqlDatabase::database(g_leased, false);
+    g_leased.clear();
+    connectionPool().release(db);
 }
 
 const QString& DbConnectionString() {
@@ -118,13 +128,12 @@ void OpenConnection() {
     g_connectionString = BuildConnectionString(values);
     g_host = values.host;
 
-    QSqlDatabase db = DbConnection();
-    if (!db.isValid()) {
+    CloseConnection(); // reopened with what the file says now
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL"))) {
         qWarning() << "the PostgreSQL driver (QPSQL) is not available";
         connectionFailed();
         return;
     }
-    if (db.isOpen()) db.close(); // reopened with what the file says now
 
     int port = -1; // libpq's default
     if (!values.port.trimmed().isEmpty()) {
@@ -136,26 +145,15 @@ void OpenConnection() {
             return;
         }
     }
-    db.setHostName(values.host);
-    db.setPort(port);
-    db.setDatabaseName(values.database);
-    db.setUserName(values.user);
-    db.setPassword(values.password);
-    db.setConnectOptions(QStringLiteral("connect_timeout=15;options='-c statement_timeout=30000'"));
-    const bool opened = db.open();
-    if (opened && !db.isOpen()) {
-        const QSqlError error = db.lastError();
-        platform::desktop::messageBox(QStringLiteral("Koneksi ke database error, hubungi administrator !\n") +
-                                          error.text() + QStringLiteral(" (") + error.nativeErrorCode() +
-                                          QStringLiteral(")"),
-                                      QCoreApplication::applicationName());
-        settings::ShowSettingKoneksiModeless();
+    values.port = port > 0 ? QString::number(port) : QString();
+    QString error;
+    const QSqlDatabase db = connectionPool().acquire(values, kConnectOptions, &error);
+    if (!db.isValid() || !db.isOpen()) {
+        qWarning().noquote() << "database connection failed:" << error;
+        connectionFailed();
         return;
     }
-    if (!opened) {
-        qWarning().noquote() << "database connection failed:" << db.lastError().text();
-        connectionFailed();
-    }
+    g_leased = db.connectionName();
 }
 
 void OpenRs1(const QString& sql, const QVariantList& params) {
