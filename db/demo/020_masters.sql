@@ -48,4 +48,9 @@ INSERT INTO produk_m (id, namaproduk, objectdetailjenisprodukfk) VALUES
   (395, 'Karcis Pendaftaran', NULL),
   (10013116, 'Embos Kartu Pasien', NULL),
   (10011571, 'Biaya Administrasi Rawat Jalan', NULL),
-  (10011572, 'Biaya Administrasi Rawat Inap', NULL);
+  (10011572, 'Biaya Administrasi Rawat Inap', NULL),
+  (33625, 'Biaya Pendaftaran Poli', NULL),
+  (28343, 'Konsultasi Dokter Spesialis Poli', NULL);
+
+-- Product groups the receipt details sum by id: pharmacy sales, laundry, mortuary.
+INSERT INTO kelompokproduk_m (id, kelompokproduk) VALUES (24, 'Farmasi'), (20, 'Laundry'), (16, 'Pemulasaraan Jenazah');
