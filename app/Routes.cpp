@@ -7,6 +7,9 @@
 
 #include "departments/cashier/frmKasir.h"
 #include "departments/cashier/frmTataRekening.h"
+#include "departments/pharmacy/FormFarmasi.h"
+#include "departments/pharmacy/frmFarmasiApotik.h"
+#include "departments/registration/frmPendaftaran.h"
 #include "service/host/QueryRoute.h"
 
 namespace app {
@@ -18,11 +21,11 @@ std::vector<service::host::Route> routes() {
         {R"(\printvb\cetak-antrian)", "frmCetakAntrian.CetakAntrian", {}},
         {R"(\printvb\kasir)", "frmKasir.Kasir", frmKasir::Kasir},
         {R"(\printvb\tata-rekening)", "frmTataRekening.TataRekening", frmTataRekening::TataRekening},
-        {R"(\printvb\Pendaftaran)", "frmPendaftaran.Pendaftaran", {}},
-        {R"(\printvb\farmasiApotik)", "frmFarmasiApotik.farmasiApotik", {}},
+        {R"(\printvb\Pendaftaran)", "frmPendaftaran.Pendaftaran", frmPendaftaran::Pendaftaran},
+        {R"(\printvb\farmasiApotik)", "frmFarmasiApotik.farmasiApotik", frmFarmasiApotik::farmasiApotik},
         {R"(\printvb\laporanPelayanan)", "frmLaporanPelayanan.laporanPelayanan", {}},
         {R"(\formvb\rawat-jalan)", "frmRajal.RawatJalan", {}},
-        {R"(\printvb\farmasi)", "FormFarmasi.Farmasi", {}},
+        {R"(\printvb\farmasi)", "FormFarmasi.Farmasi", FormFarmasi::Farmasi},
         {R"(\printvb\Piutang)", "frmPiutang.Piutang", {}},
         {R"(\printvb\akuntansi)", "frmAkuntansi.akuntansi", {}},
         {R"(\printvb\logistik)", "frmLogistik.Logistik", {}},
