@@ -55,11 +55,13 @@ INSERT INTO rekanan_m (id, namarekanan) VALUES (1001, 'BPJS Kesehatan');
 INSERT INTO carabayar_m (id, carabayar) VALUES (1, 'Tunai'), (2, 'Kartu Debit');
 
 -- Product groups the revenue reports split amounts by: 25 the registration
--- products, 26 consultations, the rest procedures.
+-- products, 26 consultations, the rest procedures; the receipt details also
+-- sum the sales of 24 pharmacy, 20 laundry and 16 mortuary.
 INSERT INTO kelompokproduk_m (id, kelompokproduk) VALUES
   (1, 'Tindakan Medis'), (2, 'Tindakan Keperawatan'), (3, 'Laboratorium'), (4, 'Radiologi'),
   (8, 'Tindakan Operatif'), (9, 'Rehabilitasi Medik'), (10, 'Hemodialisa'), (11, 'Endoskopi'),
-  (13, 'Tindakan Gigi'), (14, 'Tindakan Lain'), (25, 'Pendaftaran'), (26, 'Konsultasi');
+  (13, 'Tindakan Gigi'), (14, 'Tindakan Lain'), (25, 'Pendaftaran'), (26, 'Konsultasi'),
+  (16, 'Pemulasaraan Jenazah'), (20, 'Laundry'), (24, 'Farmasi');
 
 -- Product kinds: kind 97 is drugs (the revenue reports leave it out); 100 the
 -- doctors' visits (type-one services of the inpatient fee-for-service
@@ -83,7 +85,9 @@ INSERT INTO produk_m (id, namaproduk, objectdetailjenisprodukfk) VALUES
   (10011571, 'Biaya Administrasi Rawat Jalan', NULL),
   (10011572, 'Biaya Administrasi Rawat Inap', NULL),
   (400, 'Jasa Dokter Jaga IGD', NULL),
-  (10013803, 'Jasa Pelayanan Resep', NULL);
+  (10013803, 'Jasa Pelayanan Resep', NULL),
+  (33625, 'Biaya Pendaftaran Poli', NULL),
+  (28343, 'Konsultasi Dokter Spesialis Poli', NULL);
 
 -- Packaging kinds of a dispensed line: 2 a ready-made item, 1 an ingredient
 -- of a compounded mixture.

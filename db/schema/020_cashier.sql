@@ -74,14 +74,18 @@ CREATE TABLE pegawai_m (
     objectjabatanlamarfk integer,
     -- the last education (pendidikan_m), printed on the training letters
     objectpendidikanterakhirfk integer,
-    nip text
+    nip text,
+    -- the name the cashier receipt reports print
+    namaexternal text
 );
 
 CREATE TABLE loginuser_s (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     namauser text,
-    objectpegawaifk integer REFERENCES pegawai_m (id)
+    objectpegawaifk integer REFERENCES pegawai_m (id),
+    -- the account's name the cashier receipt reports print
+    namaexternal text
 );
 
 -- A registration (visit) of a patient; nosbmlastfk is the norec of its last
@@ -161,4 +165,3 @@ CREATE TABLE strukbuktipenerimaan_t (
 );
 CREATE INDEX strukbuktipenerimaan_t_nosbm ON strukbuktipenerimaan_t (nosbm);
 CREATE INDEX strukbuktipenerimaan_t_nostrukfk ON strukbuktipenerimaan_t (nostrukfk);
-

@@ -139,7 +139,9 @@ CREATE TABLE pelayananpasien_t (
     keteranganpakai2 text,
     -- the remuneration flags of a service
     isparamedis boolean,
-    iscito boolean
+    iscito boolean,
+    -- the net price, read by the registration and consultation receipts
+    harganetto numeric(18, 2)
 );
 CREATE INDEX pelayananpasien_t_noregistrasifk ON pelayananpasien_t (noregistrasifk);
 CREATE INDEX pelayananpasien_t_strukresepfk ON pelayananpasien_t (strukresepfk);
@@ -178,7 +180,14 @@ CREATE INDEX strukpelayanandetail_t_nostrukfk ON strukpelayanandetail_t (nostruk
 CREATE TABLE strukpelayananpenjamin_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
-    nostrukfk text
+    nostrukfk text,
+    -- the guarantor's record of a bill, read by the company receipts
+    kdrekananpenjamin integer,
+    totalppenjamin numeric(18, 2),
+    totalharusdibayar numeric(18, 2),
+    totalsudahdibayar numeric(18, 2),
+    totalbiaya numeric(18, 2),
+    noverifikasi text
 );
 
 CREATE TABLE strukpelayananpenjamindetail_t (

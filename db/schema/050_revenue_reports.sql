@@ -36,3 +36,84 @@ CREATE TABLE IF NOT EXISTS jabatan_m (
     statusenabled boolean NOT NULL DEFAULT true,
     namajabatan text
 );
+
+-- --- extracts the hospital's back end computes and the reports only read -------------------
+
+-- The lines of one extract of the general cash book (idbukukasumum).
+CREATE TABLE IF NOT EXISTS tempbukukasumum_t (
+    norec text PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    idbukukasumum integer NOT NULL,
+    nobukti text,
+    tglpenerimaan timestamp,
+    kdperkiraan text,
+    namaperkiraan text,
+    kettransaksi text,
+    debit numeric(18, 2),
+    kredit numeric(18, 2),
+    saldo numeric(18, 2),
+    saldoawal numeric(18, 2),
+    saldoakhir numeric(18, 2)
+);
+CREATE INDEX IF NOT EXISTS tempbukukasumum_t_idbukukasumum ON tempbukukasumum_t (idbukukasumum);
+
+-- The figures of one cash and bank count (idtempberita): "kas" rows and one "bank" row.
+CREATE TABLE IF NOT EXISTS temp_ba_kasbank_t (
+    norec text PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    idtempberita integer NOT NULL,
+    jenis text,
+    penerimaan numeric(18, 2),
+    pengeluaran numeric(18, 2),
+    jumlah numeric(18, 2),
+    saldoawal numeric(18, 2),
+    saldoakhir numeric(18, 2)
+);
+CREATE INDEX IF NOT EXISTS temp_ba_kasbank_t_idtempberita ON temp_ba_kasbank_t (idtempberita);
+
+-- The attachment of a count (idtemplampiran): the cash by denomination and the bank balances.
+CREATE TABLE IF NOT EXISTS temp_lampiranba_kasbank_t (
+    norec text PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    idtemplampiran integer NOT NULL,
+    pecahan100k numeric(18, 2),
+    pecahan50k numeric(18, 2),
+    pecahan20k numeric(18, 2),
+    pecahan10k numeric(18, 2),
+    pecahan5k numeric(18, 2),
+    pecahan2k numeric(18, 2),
+    pecahan1k numeric(18, 2),
+    pecahan500 numeric(18, 2),
+    pecahan200 numeric(18, 2),
+    pecahan100 numeric(18, 2),
+    bribank numeric(18, 2),
+    depositobank numeric(18, 2),
+    terbilangbank text
+);
+CREATE INDEX IF NOT EXISTS temp_lampiranba_kasbank_t_idtemplampiran ON temp_lampiranba_kasbank_t (idtemplampiran);
+
+-- The rows of one prepared discharged-patient report (idlappulang).
+CREATE TABLE IF NOT EXISTS templaporanpasienpulang_t (
+    norec text PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    idlappulang integer NOT NULL,
+    nosep text,
+    tglregistrasi timestamp,
+    tglpulang timestamp,
+    nodaftar text,
+    namapasien text,
+    namaruangan text,
+    kelompokpasien text,
+    namakelas text,
+    nobilling text,
+    totalresep numeric(18, 2),
+    jumlahbiaya numeric(18, 2),
+    jumlahdeposit numeric(18, 2),
+    diskon numeric(18, 2),
+    totalppenjamin numeric(18, 2),
+    totalharusbayar numeric(18, 2),
+    pendapatanlainlain numeric(18, 2),
+    namarekanan text,
+    inap text
+);
+CREATE INDEX IF NOT EXISTS templaporanpasienpulang_t_idlappulang ON templaporanpasienpulang_t (idlappulang);

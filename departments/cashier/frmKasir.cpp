@@ -20,13 +20,27 @@
 #include "departments/cashier/frmKwitansiLayananNonLayanan.h"
 #include "departments/cashier/frmKwitansiLayananPiutang.h"
 #include "departments/cashier/frmSuratPerintahBayar.h"
+#include "departments/revenue_reports/frmCRBeritaAcaraKasBank.h"
+#include "departments/revenue_reports/frmCRCetakLaporanPasienPulangTemp.h"
 #include "departments/revenue_reports/frmCRCetakLaporanPendapatanRuanganDetail.h"
+#include "departments/revenue_reports/frmCRLampiranBeritaAcaraKasBank.h"
+#include "departments/revenue_reports/frmCRLaporanHarianKasBank.h"
 #include "departments/revenue_reports/frmCRLaporanPendapatan.h"
 #include "departments/revenue_reports/frmCRLaporanPendapatanAdminMaterai.h"
 #include "departments/revenue_reports/frmCRLaporanPendapatanRemun.h"
 #include "departments/revenue_reports/frmCRLaporanPenerimaan.h"
+#include "departments/revenue_reports/frmCRLaporanPenerimaanKasir.h"
+#include "departments/revenue_reports/frmCRLaporanPenerimaanKasirApd.h"
+#include "departments/revenue_reports/frmCRLaporanPenerimaanKasirLama.h"
+#include "departments/revenue_reports/frmCRLaporanPenerimaanPertransaksi.h"
 #include "departments/revenue_reports/frmCRLaporanPenerimaanRemun.h"
+#include "departments/revenue_reports/frmCrPasienDalamPerawatan.h"
+#include "departments/revenue_reports/frmCrPenerimaanDeposit.h"
 #include "departments/revenue_reports/frmLaporanPendapatanPerDokter.h"
+#include "departments/revenue_reports/frmLaporanPenerimaanKasirPerusahaan.h"
+#include "departments/revenue_reports/frmLaporanPenerimaanPendaftaranKonsul.h"
+#include "departments/revenue_reports/frmLaporanPenerimaanTindakanPoli.h"
+#include "departments/revenue_reports/frmPenerimaanPertransaksiDetail.h"
 #include "departments/revenue_reports/frmRekapPendapatan.h"
 #include "departments/revenue_reports/frmRekapPendapatanKeuangan.h"
 #include "departments/revenue_reports/frmRekapPenerimaan.h"
@@ -67,7 +81,7 @@ const ActionTable& kasirActions() {
               call<&frmCRKIP::CetakKIP>(p(1), n(), p(2), p(3)),
               "Cetak Kartu Pulang Pasien", noBy},
     /*  6 */ {"cetak-LaporanPasienPulang",
-              pending("frmCRCetakLaporanPasienPulangTemp.CetakLaporanPasienPulang",
+              call<&frmCRCetakLaporanPasienPulangTemp::CetakLaporanPasienPulang>(
                       p(1), p(2), p(3), p(4), p(5), p(6), p(7), p(8), p(0)),
               "Cetak Laporan Pasien Pulang", noBy},
     /*  7 */ {"cetak-RincianBiaya",
@@ -113,11 +127,11 @@ const ActionTable& kasirActions() {
                   p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
               "Cetak Rekap Pendapatan", "@tarnel"},
     /* 20 */ {"cetak-laporan-penerimaan-kasir",
-              pending("frmCRLaporanPenerimaanKasir.CetakLaporanPenerimaanKasir",
+              call<&frmCRLaporanPenerimaanKasir::CetakLaporanPenerimaanKasir>(
                       p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
               "Cetak Laporan Penerimaan Kasir", "@tarnel"},
     /* 21 */ {"cetak-laporan-penerimaan-kasir-perusahaan",
-              pending("frmLaporanPenerimaanKasirPerusahaan.CetakLaporanPenerimaanKasirPerusahaan",
+              call<&frmLaporanPenerimaanKasirPerusahaan::CetakLaporanPenerimaanKasirPerusahaan>(
                       p(0), p(1), p(2), p(5), p(4), p(3), p(6)),
               "Cetak Laporan Penerimaan Kasir Perusahaan", "@tarnel"},
     /* 22 */ {"cetak-laporan-ffs-gawatdarurat",
@@ -179,17 +193,17 @@ const ActionTable& kasirActions() {
               "Cetak Laporan", "@tarnel"},
     /* 37 */ {"cetak-setoranKasir", none(), "Cetak Laporan", "@tarnel"},
     /* 38 */ {"cetak-laporan-penerimaan-pertransaksi",
-              pending("frmCRLaporanPenerimaanPertransaksi.CetakLaporanPenerimaanPertransaksi",
+              call<&frmCRLaporanPenerimaanPertransaksi::CetakLaporanPenerimaanPertransaksi>(
                       p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
               "Cetak Laporan Penerimaan Kasir", "@tarnel"},
     /* 39 */ {"cetak-laporan-harian-kasbank",
-              pending("frmCRLaporanHarianKasBank.Cetak", p(0), p(1), p(2), p(3), p(4), p(5)),
+              call<&frmCRLaporanHarianKasBank::Cetak>(p(0), p(1), p(2), p(3), p(4), p(5)),
               "Cetak Laporan Harian Kas Bank", "@tarnel"},
     /* 40 */ {"cetak-lapporan-detailkasir-pertransaksi",
-              pending("frmPenerimaanPertransaksiDetail.Cetak", p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
+              call<&frmPenerimaanPertransaksiDetail::Cetak>(p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
               "Cetak Laporan Penerimaan Kasir Detail", "@tarnel"},
     /* 41 */ {"cetak-lap-pasien-dalam-perawatan",
-              pending("frmCrPasienDalamPerawatan.Cetak",
+              call<&frmCrPasienDalamPerawatan::Cetak>(
                       p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7), p(8)),
               "Cetak Laporan Pasien Dalam Perawatan", "@tarnel"},
     /* 42 */ {"cetak-laporan-ffs-jalan",
@@ -201,7 +215,7 @@ const ActionTable& kasirActions() {
                       p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7), p(8), p(9)),
               "Cetak Laporan", "@tarnel"},
     /* 44 */ {"cetak-penerimaan-deposit-pasienpulang",
-              pending("frmCrPenerimaanDeposit.Cetak",
+              call<&frmCrPenerimaanDeposit::Cetak>(
                       p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7), p(8)),
               "Cetak Laporan Penerimaan Deposit", "@tarnel"},
     /* 45 */ {"cetak-kwitansi-sbk",
@@ -216,10 +230,10 @@ const ActionTable& kasirActions() {
                       p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7), p(8), p(9)),
               "Cetak Laporan", "@tarnel"},
     /* 48 */ {"cetak-berita-acara-kasbank",
-              pending("frmCRBeritaAcaraKasBank.Cetak", p(0), p(1), p(2), p(3), p(4)),
+              call<&frmCRBeritaAcaraKasBank::Cetak>(p(0), p(1), p(2), p(3), p(4)),
               "Cetak Laporan Harian Kas Bank", "@tarnel"},
     /* 49 */ {"cetak-lampiran-berita-acara-kasbank",
-              pending("frmCRLampiranBeritaAcaraKasBank.Cetak", p(0), p(1)),
+              call<&frmCRLampiranBeritaAcaraKasBank::Cetak>(p(0), p(1)),
               "Cetak Lampiran Berita Acara", "@tarnel"},
     /* 50 */ {"cetak-kwitansi-layanan",
               call<&frmKwitansiLayanan::Cetak>(p(1), p(2), p(3), p(4), p(5)),
@@ -237,21 +251,21 @@ const ActionTable& kasirActions() {
               call<&frmCRCetakRincianBiayaObat::CetakRincianBiayaObat>(p(1), p(2), p(3), p(4), p(5)),
               "Cetak Rincian Biaya", noBy},
     /* 55 */ {"cetak-laporan-penerimaan-kasir-lama",
-              pending("frmCRLaporanPenerimaanKasirLama.CetakLaporanPenerimaanKasirLama",
+              call<&frmCRLaporanPenerimaanKasirLama::CetakLaporanPenerimaanKasirLama>(
                       p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
               "Cetak Laporan Penerimaan Kasir", "@tarnel"},
     /* 56 */ {"cetak-laporan-penerimaan-kasir-apd",
-              pending("frmCRLaporanPenerimaanKasirApd.Cetak",
+              call<&frmCRLaporanPenerimaanKasirApd::Cetak>(
                       p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
               "Cetak Laporan Penerimaan Kasir", "@tarnel"},
     /* 57 */ {"cetak-RekapRincianBiaya",
               call<&frmCRCetakRekapRincianBiaya::Cetak>(p(1), p(2), p(3), p(4), p(5)),
               "Cetak Rincian Biaya", noBy},
     /* 58 */ {"cetak-laporan-penerimaan-pendaftarankonsul",
-              pending("frmLaporanPenerimaanPendaftaranKonsul.Cetak", p(0), p(1), p(2), p(3), p(4), p(5)),
+              call<&frmLaporanPenerimaanPendaftaranKonsul::Cetak>(p(0), p(1), p(2), p(3), p(4), p(5)),
               "Cetak Laporan Penerimaan Kasir", "@tarnel"},
     /* 59 */ {"cetak-laporan-penerimaan-tindakanpoli",
-              pending("frmLaporanPenerimaanTindakanPoli.Cetak", p(0), p(1), p(2), p(3), p(4), p(5)),
+              call<&frmLaporanPenerimaanTindakanPoli::Cetak>(p(0), p(1), p(2), p(3), p(4), p(5)),
               "Cetak Laporan Penerimaan Kasir", "@tarnel"},
     /* 60 */ {"cetak-surat-perintah-bayar",
               call<&frmSuratPerintahBayar::Cetak>(p(1), p(2), p(3), p(4)),

@@ -23,6 +23,14 @@ QString hospitalAddressLine() {
            profile.FaxLine;
 }
 
+QString hospitalStreetLine() {
+    return HospitalProfile().Address + QStringLiteral(", ") + HospitalProfile().PostalCode;
+}
+
+QString hospitalPhoneLine() {
+    return HospitalProfile().PhoneLine + QStringLiteral(", ") + HospitalProfile().FaxLine;
+}
+
 QString hospitalPlace() {
     return HospitalProfile().City + QStringLiteral(", ");
 }

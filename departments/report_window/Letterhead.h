@@ -12,6 +12,10 @@ QString hospitalFullName();
 QString hospitalName();
 // One address line: address, ", ", postcode, ", ", phone line, ", ", fax line.
 QString hospitalAddressLine();
+// The two lines of a four-line letterhead: address, ", ", postcode; and the
+// phone line, ", ", the fax line.
+QString hospitalStreetLine();
+QString hospitalPhoneLine();
 // The city followed by ", ", written before a date.
 QString hospitalPlace();
 // The e-mail line and the website line, joined by ", ".

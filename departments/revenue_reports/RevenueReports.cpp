@@ -43,6 +43,12 @@ QString periodCondition(QueryParams& q, const QString& column, const QString& tg
     return column + QStringLiteral(" BETWEEN ") + from + QStringLiteral(" AND ") + to;
 }
 
+QString containsText(QueryParams& q, const QString& column, const QString& value) {
+    if (value.isEmpty()) return {};
+    return QStringLiteral(" AND strpos(lower(") + column + QStringLiteral("), lower(") + q.bind(value) +
+           QStringLiteral(")) > 0");
+}
+
 QString optionalId(QueryParams& q, const QString& column, const QString& value) {
     if (value.isEmpty()) return {};
     return QStringLiteral(" AND ") + column + QStringLiteral(" = ") + q.id(value);
@@ -133,6 +139,11 @@ void bindColumns(platform::report::Report& report, std::initializer_list<const c
         const QString name = QString::fromLatin1(column);
         report.SetUnboundFieldSource(QStringLiteral("fld") + name, QStringLiteral("{ado.%1}").arg(name));
     }
+}
+
+bool anyRow(const QString& sql, const QVariantList& values) {
+    service::db::OpenRs2(sql, values);
+    return !service::db::Rs2.Eof();
 }
 
 // --- signatories ------------------------------------------------------------------------------

@@ -33,6 +33,9 @@ namespace revenue_reports {
 inline const QString kKeyLaporanPenerimaan = QStringLiteral("LaporanPenerimaan");
 inline const QString kKeyRekapPenerimaan = QStringLiteral("RekapPenerimaan");
 inline const QString kKeyLaporanPendapatanRuanganDetail = QStringLiteral("LaporanPendapatanRuanganDetail");
+// Not offered by the printer-settings dialog: set in the file itself.
+inline const QString kKeyLaporanPenerimaanKasir = QStringLiteral("LaporanPenerimaanKasir");
+inline const QString kKeyLaporanPasienPulang = QStringLiteral("LaporanPasienPulang");
 
 // Caption "Halvenor", the standard five handlers, the list preselected with `loadKey`.
 report_window::WindowStyle revenueWindowStyle(const QString& loadKey);
@@ -58,6 +61,9 @@ private:
 // "<column> BETWEEN $a::timestamp AND $b::timestamp": the request's period,
 // both ends inclusive, a bare end date running to the end of its day.
 QString periodCondition(QueryParams& q, const QString& column, const QString& tglAwal, const QString& tglAkhir);
+// " AND <column> contains $n", case-blind, when `value` is not empty, else "";
+// "%" and "_" in the value are plain characters, not wildcards.
+QString containsText(QueryParams& q, const QString& column, const QString& value);
 // " AND <column> = $n::integer" when `value` is not empty, else "".
 QString optionalId(QueryParams& q, const QString& column, const QString& value);
 
@@ -120,6 +126,11 @@ void fillPaymentTotals(platform::report::Report& report, double cash, double non
 
 // Each column bound to the field "fld<column>" as "{ado.<column>}".
 void bindColumns(platform::report::Report& report, std::initializer_list<const char*> columns);
+
+// Whether `sql` (with `values`) returns a row, read through OpenRs2: the
+// extracts the back end prepares are keys, and one that selects nothing
+// prints nothing.
+bool anyRow(const QString& sql, const QVariantList& values);
 
 // --- signatories ------------------------------------------------------------------------------
 struct Signatory {

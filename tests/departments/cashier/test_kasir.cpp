@@ -502,8 +502,8 @@ TEST_F(Kasir, ChoiceByNumberFollowsTheLocale) {
 
 TEST_F(Kasir, AWindowNotBuiltYetAnswersSo) {
     departments::router::setPrintSeam({});
-    // The cashier receipt reports are not in this build.
-    EXPECT_EQ(kasir("cetak-laporan-penerimaan-kasir=7&t1=2024-01-01&t2=2024-01-31&a=&b=&c=&d=kasir&view=false"),
+    // The out-of-hours fee-for-service reports are not in this build.
+    EXPECT_EQ(kasir("cetak-laporan-ffs-rerivazu=7&t1=2024-01-01&t2=2024-01-31&a=&b=&c=&d=&e=&f=&view=false"),
               body(R"({"Status":"Error","Message":"Dokumen belum tersedia"})"));
 }
 

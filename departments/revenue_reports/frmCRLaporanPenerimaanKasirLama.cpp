@@ -1,0 +1,40 @@
+#include "departments/revenue_reports/frmCRLaporanPenerimaanKasirLama.h"
+
+#include "departments/revenue_reports/CashierReceipts.h"
+#include "service/db/Koneksi.h"
+
+using namespace revenue_reports;
+using service::db::SqlText;
+
+frmCRLaporanPenerimaanKasirLama::frmCRLaporanPenerimaanKasirLama()
+    : ReportForm(revenueWindowStyle(kKeyLaporanPenerimaan)) {}
+
+void frmCRLaporanPenerimaanKasirLama::CetakLaporanPenerimaanKasirLama(QString& idKasir, QString& tglAwal, QString& tglAkhir,
+                                         QString& idPegawai, QString& idDept, QString& idRuangan,
+                                         QString& idDokter, QString& view) {
+    Q_UNUSED(idDokter);
+    platform::report::Report* rpt = nullptr;
+    QueryParams q;
+    skipOnError([&] {
+        beginPrintProcedure();
+        SqlText = receiptRowsSql(q, tglAwal, tglAkhir, {idPegawai, idDept, idRuangan});
+        rpt = &newReport(QStringLiteral("crPenerimaanKasir2"));
+    });
+    if (!rpt) return stopCall(report_window::kNotPrinted);
+    // The list is the report: without its rows the template alone would read
+    // as a period in which nothing was received.
+    bool listed = false;
+    skipOnError([&] {
+        rpt->Database().AddADOCommand(service::db::DbConnectionString(), q.command(SqlText));
+        listed = true;
+    });
+    skipOnError([&] { fillLetterhead(*rpt); });
+    skipOnError([&] { rpt->SetText(QStringLiteral("txtKasir"), idKasir); });
+    skipOnError([&] { rpt->SetText(QStringLiteral("txtPeriode"), periodText(tglAwal, tglAkhir)); });
+    skipOnError([&] {
+        bindColumns(*rpt, {"tunai", "nontunai", "noregistrasi", "tglsbm", "nocm", "namapasien", "kelompokpasien",
+                          "kasir", "totaldibayar", "hutangPenjamin", "totalharusdibayar"});
+    });
+    if (!listed) return stopCall(QStringLiteral("Data penerimaan tidak dapat dibaca"));
+    skipOnError([&] { ShowOrPrint(view, kKeyLaporanPenerimaanKasir); });
+}
