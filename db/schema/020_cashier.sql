@@ -17,7 +17,24 @@ CREATE TABLE pasien_m (
     namaayah text,
     namakeluarga text,
     namasuamiistri text,
-    objectstatusperkawinanfk integer
+    objectstatusperkawinanfk integer,
+    -- the registration desk's identity sheets: birth place, identity number,
+    -- religion, occupation, nationality, education, phone numbers, the
+    -- responsible person, the insurance numbers and the stored photo
+    tempatlahir text,
+    noidentitas text,
+    objectagamafk integer,
+    objectpekerjaanfk integer,
+    objectkebangsaanfk integer,
+    objectpendidikanfk integer,
+    notelepon text,
+    nohp text,
+    penanggungjawab text,
+    teleponpenanggungjawab text,
+    hubungankeluargapj text,
+    noasuransilain text,
+    nobpjs text,
+    foto bytea
 );
 
 CREATE TABLE alamat_m (
@@ -25,7 +42,11 @@ CREATE TABLE alamat_m (
     statusenabled boolean NOT NULL DEFAULT true,
     nocmfk integer REFERENCES pasien_m (id),
     alamatlengkap text,
-    mobilephone2 text
+    mobilephone2 text,
+    -- the summary list's address parts
+    kotakabupaten text,
+    kecamatan text,
+    namadesakelurahan text
 );
 
 CREATE TABLE departemen_m (
