@@ -113,7 +113,7 @@ TEST_F(ActionSlips, ServiceFeeFromComponent94) {
     // No component-94 row, a null component price, the first of two rows.
     EXPECT_EQ(doc.textsOf("fldJasa"), QStringList({"0.00", "0.00", "70,000.00"}));
     EXPECT_EQ(doc.textsOf("fldDiskon"), QStringList({"0.00", "0.00", "2,000.00"}));
-    EXPECT_EQ(doc.textsOf("fldDokter"), QStringList({"-", "-", "dr. Sari Utami"})); // " - " as laid out
+    EXPECT_EQ(doc.textsOf("fldDokter"), QStringList({" - ", " - ", "dr. Sari Utami"}));
     // The age on the first line's visit: Budi on 5 January 2025.
     expectTexts(doc, {{"txtUmur", "05-11-1990 (" +
                                       common::words::AgeTextShort(service::db::DbConnection(), "1990/11/05",
@@ -131,8 +131,9 @@ TEST_F(ActionSlips, SurgeryFeeTotalsAndDoctor) {
         Texts fees;
     };
     const Case cases[] = {
+        // In the ward the action's role-4 staff names the line; the consultation has none.
         {"PP-1|PP-2",
-         {"dr. Sari Utami", "dr. Sari Utami"},
+         {"", "dr. Sari Utami"},
          {{"jasasarana", "40,000.00"}, {"jasamedis", "60,000.00"}, {"anestesidr", "15,000.50"},
           {"jasaparamedis", "0.00"}, {"jasaumum", "0.00"}, {"jasaspesialis", "0.00"},
           {"jasaperawatanastesi", "0.00"}, {"jasaperawatinstr", "0.00"}}},
