@@ -40,6 +40,13 @@ INSERT INTO kelas_m (id, namakelas) VALUES
 
 INSERT INTO rekanan_m (id, namarekanan) VALUES (1001, 'BPJS Kesehatan');
 
+-- A patient's identity masters (the summary list and the admission sheet).
+INSERT INTO agama_m (id, agama) VALUES (1001, 'Islam'), (1002, 'Kristen'), (1003, 'Katolik'), (1004, 'Hindu');
+INSERT INTO pekerjaan_m (id, pekerjaan) VALUES (1001, 'Wiraswasta'), (1002, 'Pegawai Negeri'), (1003, 'Pelajar');
+INSERT INTO kebangsaan_m (id, name) VALUES (1001, 'WNI'), (1002, 'WNA');
+INSERT INTO statusperkawinan_m (id, statusperkawinan) VALUES (1001, 'Belum Kawin'), (1002, 'Kawin');
+INSERT INTO pendidikan_m (id, pendidikan) VALUES (1001, 'SMA'), (1002, 'S1');
+
 -- Product kinds: kind 97 is drugs; detailed kind 474 prescriptions.
 INSERT INTO jenisproduk_m (id, jenisproduk) VALUES (97, 'Obat');
 INSERT INTO detailjenisproduk_m (id, detailjenisproduk, objectjenisprodukfk) VALUES (474, 'Resep', 97);
