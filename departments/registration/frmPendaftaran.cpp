@@ -2,6 +2,7 @@
 
 #include "departments/registration/frmBuktiLayananOrder.h"
 #include "departments/registration/frmCetakPendaftaran.h"
+#include "departments/registration/frmFoto.h"
 #include "departments/registration/frmKartuPasien.h"
 #include "departments/router/Dispatch.h"
 
@@ -94,7 +95,7 @@ const ActionTable& pendaftaranActions() {
               call<&frmCetakPendaftaran::cetakTriage>(p(1), p(2)),
               "Sedang Dicetak!!", "vdk@tarnel"},
     /* 28 */ {"simpan-foto-pasien",
-              pending("frmFoto.LoadForm", p(1), p(2), p(3)),
+              call<&frmFoto::LoadForm>(p(1), p(2), p(3)),
               "nampil atuh!!", "@tarnel & oric"},
     /* 29 */ {"cetak-blangko-bpjs",
               call<&frmCetakPendaftaran::cetakBlangkoBpjs>(p(1), p(2), p(3)),

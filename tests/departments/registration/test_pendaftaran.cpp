@@ -106,7 +106,7 @@ TEST_F(Pendaftaran, EveryRowAnswersAndCalls) {
         {"cetak-lembar-identitas", "frmLembarIdentitas.Cetak(a1, a2, a3, a4, a5, a6)", pend},
         {"cetak-labelpasien-satu", "frmCetakPendaftaran.cetakLabelPasien_3(a1, a2, a3)", ""},
         {"cetak-triage", "frmCetakPendaftaran.cetakTriage(a1, a2)", sd("vdk@tarnel")},
-        {"simpan-foto-pasien", "frmFoto.LoadForm(a1, a2, a3)", pend},
+        {"simpan-foto-pasien", "frmFoto.LoadForm(a1, a2, a3)", R"({"Status":"nampil atuh!!","by":"@tarnel & oric"})"},
         {"cetak-blangko-bpjs", "frmCetakPendaftaran.cetakBlangkoBpjs(a1, a2, a3)", sd("jo@tarnel")},
         {"cetak-lembar-ranap", "frmLembarRanap.Cetak(a1, a2, a3, a4, a5, a6)", pend},
         {"cetak-buktilayanan-order-penunjang", "frmBuktiLayananOrder.Cetak(a1, a2, a3)", sd("jo@tarnel")},
