@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -132,6 +133,21 @@ TEST_F(RegistrationE2E, OnlineSlipIsPreviewedIntoTheCaptureFolder) {
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     // Group 2, queue number 7.
     EXPECT_TRUE(testsupport::pdfText(pdf.readAll()).contains("2007"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RegistrationE2E, PhotoUnattendedStoresNothing) {
+    ServiceProcess service; // unattended: the file dialog answers Cancel
+    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
+    const e2e::HttpReply reply = service.get("/printvb/Pendaftaran?simpan-foto-pasien=1&a=9601&b=&c=");
+    EXPECT_EQ(reply.body, QByteArray("\xEF\xBB\xBF") + R"({"Status":"Error","Message":"Foto tidak disimpan"})");
+    QSqlQuery query(testsupport::connect());
+    ASSERT_TRUE(query.exec("SELECT foto IS NULL FROM pasien_m WHERE id = 9601") && query.next());
+    EXPECT_TRUE(query.value(0).toBool());
+    EXPECT_FALSE(QFile::exists(service.driveRoot() + "/tmp_tarnels.jpg"));
 }
 
 } // namespace
