@@ -54,6 +54,13 @@ INSERT INTO rekanan_m (id, namarekanan) VALUES (1001, 'BPJS Kesehatan');
 -- Payment methods: 1 is cash, every higher id another method.
 INSERT INTO carabayar_m (id, carabayar) VALUES (1, 'Tunai'), (2, 'Kartu Debit');
 
+-- A patient's identity masters (the summary list and the admission sheet).
+INSERT INTO agama_m (id, agama) VALUES (1001, 'Islam'), (1002, 'Kristen'), (1003, 'Katolik'), (1004, 'Hindu');
+INSERT INTO pekerjaan_m (id, pekerjaan) VALUES (1001, 'Wiraswasta'), (1002, 'Pegawai Negeri'), (1003, 'Pelajar');
+INSERT INTO kebangsaan_m (id, name) VALUES (1001, 'WNI'), (1002, 'WNA');
+INSERT INTO statusperkawinan_m (id, statusperkawinan) VALUES (1001, 'Belum Kawin'), (1002, 'Kawin');
+INSERT INTO pendidikan_m (id, pendidikan) VALUES (1001, 'SMA'), (1002, 'S1');
+
 -- Product groups the revenue reports split amounts by: 25 the registration
 -- products, 26 consultations, the rest procedures; the receipt details also
 -- sum the sales of 24 pharmacy, 20 laundry and 16 mortuary.

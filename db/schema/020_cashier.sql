@@ -22,7 +22,20 @@ CREATE TABLE pasien_m (
     notelepon text,
     nobpjs text,
     objectsukufk integer,
-    objectagamafk integer
+    objectagamafk integer,
+    -- the registration desk's identity sheets: birth place, identity number,
+    -- religion, occupation, nationality, education, phone numbers, the
+    -- responsible person, the insurance numbers and the stored photo
+    tempatlahir text,
+    noidentitas text,
+    objectpekerjaanfk integer,
+    objectkebangsaanfk integer,
+    objectpendidikanfk integer,
+    penanggungjawab text,
+    teleponpenanggungjawab text,
+    hubungankeluargapj text,
+    noasuransilain text,
+    foto bytea
 );
 
 CREATE TABLE alamat_m (
@@ -32,7 +45,9 @@ CREATE TABLE alamat_m (
     alamatlengkap text,
     mobilephone2 text,
     kecamatan text,
-    kotakabupaten text
+    kotakabupaten text,
+    -- the summary list's address parts
+    namadesakelurahan text
 );
 
 CREATE TABLE departemen_m (

@@ -88,7 +88,12 @@ CREATE TABLE antrianpasiendiperiksa_t (
     -- registration desk: the visit's queue number and its entry number (null
     -- until the patient is taken in)
     noantrian integer,
-    nomasuk integer
+    nomasuk integer,
+    -- the admission sheet: the room the patient came from, the bed
+    -- (tempattidur_m.id) and when the patient was taken in
+    objectruanganasalfk integer,
+    nobed integer,
+    tglmasuk timestamp
 );
 CREATE INDEX antrianpasiendiperiksa_t_noregistrasifk ON antrianpasiendiperiksa_t (noregistrasifk);
 

@@ -65,3 +65,48 @@ CREATE TABLE jenispetugaspelaksana_m (
     statusenabled boolean NOT NULL DEFAULT true,
     jenispetugaspe text
 );
+
+-- The patient's identity masters the summary list and the admission sheet print.
+-- The religions (agama_m) are in 050_emr.sql.
+
+CREATE TABLE pekerjaan_m (
+    id integer PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    pekerjaan text
+);
+
+CREATE TABLE kebangsaan_m (
+    id integer PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    name text
+);
+
+CREATE TABLE statusperkawinan_m (
+    id integer PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    statusperkawinan text
+);
+
+CREATE TABLE pendidikan_m (
+    id integer PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    pendidikan text
+);
+
+-- A bed of a ward room.
+CREATE TABLE tempattidur_m (
+    id integer PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    nomorbed integer
+);
+
+-- The diagnoses of a visit (noregistrasifk is the visit's norec);
+-- objectjenisdiagnosafk 1 is the primary diagnosis.
+CREATE TABLE detaildiagnosapasien_t (
+    norec text PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    noregistrasifk text,
+    objectdiagnosafk integer,
+    objectjenisdiagnosafk integer
+);
+CREATE INDEX detaildiagnosapasien_t_noregistrasifk ON detaildiagnosapasien_t (noregistrasifk);

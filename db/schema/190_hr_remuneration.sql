@@ -21,11 +21,7 @@ CREATE TABLE IF NOT EXISTS asalproduk_m (
     statusenabled boolean NOT NULL DEFAULT true,
     asalproduk text
 );
-CREATE TABLE IF NOT EXISTS pendidikan_m (
-    id integer PRIMARY KEY,
-    statusenabled boolean NOT NULL DEFAULT true,
-    pendidikan text
-);
+-- The levels of education (pendidikan_m) are in 050_registration.sql.
 CREATE TABLE IF NOT EXISTS narasumber_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,

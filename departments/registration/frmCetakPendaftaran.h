@@ -13,6 +13,8 @@
 #include "departments/report_window/ReportForm.h"
 
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 class frmCetakPendaftaran : public report_window::ReportForm {
     Q_OBJECT
@@ -75,6 +77,38 @@ public:
     void cetakKartuPasien(QString& strNocm, QString& strNamaPasien, QString& strTglLahir, QString& strJk,
                           QString& view);
 
+    // Wristbands and the photo label of registration strNorec, qty copies
+    // (see LabelCopies.h). Printers "GelangPasien", "GelangPasienBayi", "LabelPasien".
+    void cetakGelangPasien(QString& strNorec, QString& view, QString& qty);
+    void cetakGelangBayi(QString& strNorec, QString& view, QString& qty);
+    void cetakLabelPasien_3(QString& strNorec, QString& view, QString& qty);
+
+    // The per-action slips, all on printer "BuktiLayananRuanganPerTindakan".
+    // strNorec: a registration number (first) or action keys joined by "|"
+    // (the others); strIdPegawai the employee printed as the officer;
+    // strIdRuangan and strIdTindakan filter the first by room and product.
+    void cetakBuktiLayananRuanganPerTindakan(QString& strNorec, QString& strIdPegawai, QString& strIdRuangan,
+                                             QString& strIdTindakan, QString& view);
+    void cetakBuktiLayananRuanganPerTindakanByNorec(QString& strNorec, QString& strIdPegawai, QString& strIdRuangan,
+                                                    QString& view);
+    // Priced at each action's service-fee component.
+    void cetakBuktiLayananJasa(QString& strNorec, QString& strIdPegawai, QString& strIdRuangan, QString& view);
+    // With the eight operation fee totals over all listed actions.
+    void cetakBuktiLayananRuanganBedah(QString& strNorec, QString& strIdPegawai, QString& strIdRuangan, QString& view);
+
+    // Patient sheets. strNorec is a record number (summary list), a
+    // registration number (triage, consent, BPJS form) or a visit's norec
+    // (admission sheet); umur is not read; Petugas is the operator's employee id.
+    void cetakSummaryList(QString& strNorec, QString& view);
+    void cetakTriage(QString& strNorec, QString& view);
+    void cetakLembarMasukByNorec_APD(QString& strNorec, QString& umur, QString& view);
+    void cetakPersetujuan(QString& strNorec, QString& view);
+    void cetakBlangkoBpjs(QString& strNorec, QString& Petugas, QString& view);
+
+    // The consent sheet's eight record-number boxes: one character each, or
+    // two each for a number longer than eight.
+    static QStringList recordNumberBoxes(const QString& nocm);
+
 protected:
     // Steps 1 and 2 of every print method: release the default instance and
     // make a fresh instance of the slot's template the current report.
@@ -84,6 +118,12 @@ protected:
     void finishDocument(platform::report::Report& report, const QString& view, const QString& printKey);
 
 private:
+    void printWristband(QString& strNorec, QString& view, QString& qty, Slot slot, const QString& printKey);
+    // The action-key list of the by-list slips as one bound array.
+    static QVariantList actionKeys(const QString& strNorec);
+    // Steps 1 to 3 of the per-action slips: the template, the query on Rs1 and as its command.
+    platform::report::Report& openActionSlip(const QString& templateName, Slot slot, const QString& sql,
+                                             const QVariantList& values);
     // The service slips' officer text: the upper-cased name of employee
     // strIdPegawai, "-" when there is none or it has no name.
     static QString officerText(const QString& strIdPegawai);

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -46,6 +47,27 @@ const DocumentCase kDocuments[] = {
      R"({"Status":"Sedang Dicetak!!","by":"jo@tarnel"})", "BuktiLayananRuangan", "Rontgen Thorax PA"},
     {"/printvb/Pendaftaran?cetak-kartupasien=1&a=9601", R"({"Status":"Sedang Dicetak!!"})", "KartuPasien",
      "KARTU IDENTITAS BEROBAT"},
+    // Wristbands, labels, per-action slips and patient sheets of the inpatient stay 2501000102.
+    {"/printvb/Pendaftaran?cetak-summarylist=1&a=00012345&b=false", kVdk, "SummaryList", "Wiraswasta"},
+    {"/printvb/Pendaftaran?cetak-lembarmasukkeluar-byNorec=1&a=DEMO-RG2-APD-1&b=&c=false", kVdk, "CetakRMK",
+     "K35.8,Appendisitis akut"},
+    {"/printvb/Pendaftaran?cetak-lembarpersetujuan=1&a=2501000102&b=false", kVdk, "CetakGeneral", "Slamet Santoso"},
+    {"/printvb/Pendaftaran?cetak-buktilayanan-ruangan-pertindakan=1&a=2501000102&b=9202&c=&d=&e=false", kVdk,
+     "BuktiLayananRuanganPerTindakan", "Visite Dokter Spesialis"},
+    {"/printvb/Pendaftaran?cetak-buktilayanan-norec_apd=1&a=DEMO-RG2-PP-1%7CDEMO-RG2-PP-2&b=9202&c=&d=false",
+     R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})", "BuktiLayananRuanganPerTindakan", "Rujukan Puskesmas"},
+    {"/printvb/Pendaftaran?cetak-buktilayanan-jasa-norec_apd=1&a=DEMO-RG2-PP-1%7CDEMO-RG2-PP-2&b=9202&c=&d=false",
+     R"({"Status":"Sedang Dicetak!!","by":"wy@tarnel"})", "BuktiLayananRuanganPerTindakan", "1,500,000.00"},
+    {"/printvb/Pendaftaran?cetak-buktilayananBedah-norec_apd=1&a=DEMO-RG2-PP-1%7CDEMO-RG2-PP-2&b=9202&c=&d=false",
+     R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})", "BuktiLayananRuanganPerTindakan", "1,060,000.00"},
+    {"/printvb/Pendaftaran?cetak-labelpasien-satu=1&a=2501000102&b=false&c=1", "", "LabelPasien",
+     "Budi Santoso (L)"},
+    {"/printvb/Pendaftaran?cetak-triage=1&a=2501000102&b=false", kVdk, "CetakTriaseIGD", "14:30"},
+    {"/printvb/Pendaftaran?cetak-blangko-bpjs=1&a=2501000102&b=9202&c=false",
+     R"({"Status":"Sedang Dicetak!!","by":"jo@tarnel"})", "BlangkoBpjs", "Maya Sari"},
+    {"/printvb/Pendaftaran?cetak-gelangpasien=1&a=2501000102&b=false&c=2", kVdk, "GelangPasien", "BUDI SANTOSO(L)"},
+    {"/printvb/Pendaftaran?cetak-gelangpasien-bayi=1&a=2501000102&b=false&c=1", kVdk, "GelangPasienBayi",
+     "BUDI SANTOSO(L)"},
 };
 
 class RegistrationE2E : public ::testing::Test {
@@ -80,7 +102,9 @@ TEST_F(RegistrationE2E, EveryDocumentPrintsOnItsPrinter) {
         const QStringList before = testsupport::capturedJobs(c.queue);
         const e2e::HttpReply reply = service.get(c.target);
         ASSERT_TRUE(reply.received);
-        EXPECT_EQ(reply.body, QByteArray("\xEF\xBB\xBF") + c.reply) << reply.body.toStdString();
+        // The photo label answers nothing at all when it printed.
+        const QByteArray expectedBody = *c.reply ? QByteArray("\xEF\xBB\xBF") + c.reply : QByteArray();
+        EXPECT_EQ(reply.body, expectedBody) << reply.body.toStdString();
         const QString expected = QString::fromUtf8(c.text);
         const auto job = testsupport::waitForCapturedJob(c.queue, before, [&](const QByteArray& bytes) {
             return bytes.startsWith("%PDF") && testsupport::pdfText(bytes).contains(expected, Qt::CaseInsensitive);
@@ -109,6 +133,21 @@ TEST_F(RegistrationE2E, OnlineSlipIsPreviewedIntoTheCaptureFolder) {
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     // Group 2, queue number 7.
     EXPECT_TRUE(testsupport::pdfText(pdf.readAll()).contains("2007"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RegistrationE2E, PhotoUnattendedStoresNothing) {
+    ServiceProcess service; // unattended: the file dialog answers Cancel
+    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
+    const e2e::HttpReply reply = service.get("/printvb/Pendaftaran?simpan-foto-pasien=1&a=9601&b=&c=");
+    EXPECT_EQ(reply.body, QByteArray("\xEF\xBB\xBF") + R"({"Status":"Error","Message":"Foto tidak disimpan"})");
+    QSqlQuery query(testsupport::connect());
+    ASSERT_TRUE(query.exec("SELECT foto IS NULL FROM pasien_m WHERE id = 9601") && query.next());
+    EXPECT_TRUE(query.value(0).toBool());
+    EXPECT_FALSE(QFile::exists(service.driveRoot() + "/tmp_tarnels.jpg"));
 }
 
 } // namespace

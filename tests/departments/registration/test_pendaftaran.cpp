@@ -84,36 +84,36 @@ TEST_F(Pendaftaran, EveryRowAnswersAndCalls) {
         {"cetak-buktilayanan-ruangan", "frmCetakPendaftaran.cetakBuktiLayananRuangan(a1, a2, a3, a4)",
          sd("vdk@tarnel")},
         {"cetak-label-identitaspasien", "frmCetakPendaftaran.cetakLabelPasien(a1, a2, a3)", sd("vdk@tarnel")},
-        {"cetak-summarylist", "frmCetakPendaftaran.cetakSummaryList(a1, a2)", pend},
-        {"cetak-lembarmasukkeluar-byNorec", "frmCetakPendaftaran.cetakLembarMasukByNorec_APD(a1, a2, a3)", pend},
-        {"cetak-lembarpersetujuan", "frmCetakPendaftaran.cetakPersetujuan(a1, a2)", pend},
+        {"cetak-summarylist", "frmCetakPendaftaran.cetakSummaryList(a1, a2)", sd("vdk@tarnel")},
+        {"cetak-lembarmasukkeluar-byNorec", "frmCetakPendaftaran.cetakLembarMasukByNorec_APD(a1, a2, a3)", sd("vdk@tarnel")},
+        {"cetak-lembarpersetujuan", "frmCetakPendaftaran.cetakPersetujuan(a1, a2)", sd("vdk@tarnel")},
         {"cetak-pasiendaftar", "frmCRCetakDaftarPasien.CetakPasienDaftar(a1, a2, a3, a4, a5, a6, a7)", pend},
         {"cetak-sensus", "frmCRCetakSensus.CetakSensus(a1, a2, a3, a4, a5, a6, a7)", pend},
         {"cetak-sensusbpjs", "frmCRCetakSensusBPJS.CetakSensusBPJS(a1, a2, a3, a4, a5, a6, a7)", pend},
         {"cetak-buktilayanan-ruangan-pertindakan",
-         "frmCetakPendaftaran.cetakBuktiLayananRuanganPerTindakan(a1, a2, a3, a4, a5)", pend},
+         "frmCetakPendaftaran.cetakBuktiLayananRuanganPerTindakan(a1, a2, a3, a4, a5)", sd("vdk@tarnel")},
         {"cetak-buktilayanan-norec_apd",
-         "frmCetakPendaftaran.cetakBuktiLayananRuanganPerTindakanByNorec(a1, a2, a3, a4)", pend},
-        {"cetak-buktilayanan-jasa-norec_apd", "frmCetakPendaftaran.cetakBuktiLayananJasa(a1, a2, a3, a4)", pend},
+         "frmCetakPendaftaran.cetakBuktiLayananRuanganPerTindakanByNorec(a1, a2, a3, a4)", sd("@tarnel")},
+        {"cetak-buktilayanan-jasa-norec_apd", "frmCetakPendaftaran.cetakBuktiLayananJasa(a1, a2, a3, a4)", sd("wy@tarnel")},
         {"cetak-suratPerjanjian", "frmCRCetakPasienPerjanjian.CetakPerjanjian(a1, a2, a3)", pend},
         {"cetak-suratPerjanjian-bypasienID", "frmCRCetakPasienPerjanjian.CetakPerjanjianbypasienID(a1, a2, a3)",
          pend},
         {"cetak-buktilayananBedah-norec_apd", "frmCetakPendaftaran.cetakBuktiLayananRuanganBedah(a1, a2, a3, a4)",
-         pend},
+         sd("@tarnel")},
         {"RIS", "frmPendaftaran.RIS(a1, a2)", sd("@tarnel")},
         {"cetak-buktipendaftaran-online", "frmCetakPendaftaran.cetakBuktiPendaftaranOnlines(a1, a2, a3)",
          sd("vdk@tarnel")},
         {"cetak-lembar-identitas", "frmLembarIdentitas.Cetak(a1, a2, a3, a4, a5, a6)", pend},
         {"cetak-labelpasien-satu", "frmCetakPendaftaran.cetakLabelPasien_3(a1, a2, a3)", ""},
-        {"cetak-triage", "frmCetakPendaftaran.cetakTriage(a1, a2)", pend},
-        {"simpan-foto-pasien", "frmFoto.LoadForm(a1, a2, a3)", pend},
-        {"cetak-blangko-bpjs", "frmCetakPendaftaran.cetakBlangkoBpjs(a1, a2, a3)", pend},
+        {"cetak-triage", "frmCetakPendaftaran.cetakTriage(a1, a2)", sd("vdk@tarnel")},
+        {"simpan-foto-pasien", "frmFoto.LoadForm(a1, a2, a3)", R"({"Status":"nampil atuh!!","by":"@tarnel & oric"})"},
+        {"cetak-blangko-bpjs", "frmCetakPendaftaran.cetakBlangkoBpjs(a1, a2, a3)", sd("jo@tarnel")},
         {"cetak-lembar-ranap", "frmLembarRanap.Cetak(a1, a2, a3, a4, a5, a6)", pend},
         {"cetak-buktilayanan-order-penunjang", "frmBuktiLayananOrder.Cetak(a1, a2, a3)", sd("jo@tarnel")},
-        {"cetak-gelangpasien", "frmCetakPendaftaran.cetakGelangPasien(a1, a2, a3)", pend},
+        {"cetak-gelangpasien", "frmCetakPendaftaran.cetakGelangPasien(a1, a2, a3)", sd("vdk@tarnel")},
         {"cetak-surat-sks", "frmSuratDokter.CetakSuratDokter(a1, a2, a3)", pend},
         {"cetak-suratketerangansakit", "frmSuratDokter.CetakSuratKeteranganSakit(a1, a2, a3)", pend},
-        {"cetak-gelangpasien-bayi", "frmCetakPendaftaran.cetakGelangBayi(a1, a2, a3)", pend},
+        {"cetak-gelangpasien-bayi", "frmCetakPendaftaran.cetakGelangBayi(a1, a2, a3)", sd("vdk@tarnel")},
         {"cetak-suratkontrol-bpjs", "frmSuratKontrolBpjs.Cetak(a1, a2, a3)", pend},
         {"cetak-surat-skbn", "frmSuratDokter.CetakSkbn(a1, a2, a3)", pend},
         {"cetak-surat-skbw", "frmSuratDokter.CetakSkbw(a1, a2, a3)", pend},
@@ -139,7 +139,9 @@ TEST_F(Pendaftaran, EveryRowAnswersAndCalls) {
         if (r.reply != pend) continue;
         EXPECT_EQ(pendaftaran(QString::fromLatin1(r.key) + values), body(pend)) << r.key;
     }
-    EXPECT_EQ(pendaftaran("cetak-labelpasien-satu" + values), body(pend)) << "row 26 answers Error when not delivered";
+    // Row 26 answers nothing when it printed and an Error when it did not.
+    EXPECT_TRUE(pendaftaran("cetak-labelpasien-satu" + values).contains("\"Status\":\"Error\""))
+        << "row 26 answers Error when not delivered";
 }
 
 TEST_F(Pendaftaran, QueryTextCases) {
