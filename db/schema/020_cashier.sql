@@ -10,7 +10,9 @@ CREATE TABLE pasien_m (
     statusenabled boolean NOT NULL DEFAULT true,
     nocm text,
     namapasien text,
-    tgllahir timestamp
+    tgllahir timestamp,
+    objectjeniskelaminfk integer,
+    alamatrmh text
 );
 
 CREATE TABLE alamat_m (
@@ -56,7 +58,9 @@ CREATE TABLE loginuser_s (
 );
 
 -- A registration (visit) of a patient; nosbmlastfk is the norec of its last
--- payment (no constraint: the payment refers back to the registration).
+-- payment (no constraint: the payment refers back to the registration);
+-- objectpegawaifk the doctor in charge; kdprofile the hospital profile the
+-- registration belongs to.
 CREATE TABLE pasiendaftar_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
@@ -67,15 +71,22 @@ CREATE TABLE pasiendaftar_t (
     objectruanganlastfk integer REFERENCES ruangan_m (id),
     objectkelompokpasienlastfk integer REFERENCES kelompokpasien_m (id),
     nosbmlastfk text,
+    objectpegawaifk integer,
+    objectkelasfk integer,
+    objectrekananfk integer,
+    nostruklastfk text,
+    kdprofile integer,
     -- the patient's status at registration (new or returning patient)
     statuspasien text
 );
 CREATE INDEX pasiendaftar_t_noregistrasi ON pasiendaftar_t (noregistrasi);
 
 -- A service struk (bill) of a registration, or of a non-service sale to a client.
+-- A bill in force carries no status (statusenabled is null); a cancelled bill
+-- is marked. The hospital's table allows the null, so this one does too.
 CREATE TABLE strukpelayanan_t (
     norec text PRIMARY KEY,
-    statusenabled boolean NOT NULL DEFAULT true,
+    statusenabled boolean DEFAULT true,
     nostruk text,
     noregistrasifk text REFERENCES pasiendaftar_t (norec),
     nocmfk integer REFERENCES pasien_m (id),
@@ -83,11 +94,16 @@ CREATE TABLE strukpelayanan_t (
     namapasien_klien text,
     totalharusdibayar numeric(18, 2),
     tglfaktur timestamp,
+    objectrekananfk integer,
+    tglstruk timestamp,
+    nofaktur text,
+    nostruk_intern text,
     -- the guarantor's share and the bill's last payment (strukbuktipenerimaan_t.norec)
     totalprekanan numeric(18, 2),
     nosbmlastfk text
 );
 CREATE INDEX strukpelayanan_t_noregistrasifk ON strukpelayanan_t (noregistrasifk);
+CREATE INDEX strukpelayanan_t_nostruk ON strukpelayanan_t (nostruk);
 
 -- A payment received against a struk (a deposit return is stored negative).
 CREATE TABLE strukbuktipenerimaan_t (
@@ -99,6 +115,9 @@ CREATE TABLE strukbuktipenerimaan_t (
     totaldibayar numeric(18, 2),
     keteranganlainnya text,
     objectpegawaipenerimafk integer REFERENCES loginuser_s (id),
+    -- the amount tendered and the change given
+    totaluang numeric(18, 2),
+    totalkembalian numeric(18, 2),
     -- the cashier's counter that took the payment
     objectruanganfk integer
 );

@@ -1,203 +1,200 @@
 -- The tables and columns the cashier's other documents read: the SBK receipt
 -- (payments out to partners), the discharge card, the service receipts, the
 -- deposit demand letter, the co-payment proof and the payment order.
--- Masters and service lines are read by other departments too, so every table
--- is created only when it is missing and every column added only when it is
--- missing: whichever schema file runs first, the result is the same.
+-- Masters, visits and service lines are read by other departments too; they
+-- add the columns they read here (db/README.md). The columns these documents
+-- read of the receipt's tables are in 020_cashier.sql.
 
 -- --- masters --------------------------------------------------------------------------
 
-CREATE TABLE IF NOT EXISTS jeniskelamin_m (id integer PRIMARY KEY);
-ALTER TABLE jeniskelamin_m
-    ADD COLUMN IF NOT EXISTS statusenabled boolean NOT NULL DEFAULT true,
-    ADD COLUMN IF NOT EXISTS jeniskelamin text,
-    ADD COLUMN IF NOT EXISTS reportdisplay text;
+CREATE TABLE jeniskelamin_m (
+    id integer PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    jeniskelamin text,
+    reportdisplay text
+);
 
-CREATE TABLE IF NOT EXISTS kelas_m (id integer PRIMARY KEY);
-ALTER TABLE kelas_m
-    ADD COLUMN IF NOT EXISTS statusenabled boolean NOT NULL DEFAULT true,
-    ADD COLUMN IF NOT EXISTS namakelas text;
+CREATE TABLE kelas_m (
+    id integer PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    namakelas text
+);
 
-CREATE TABLE IF NOT EXISTS kamar_m (id integer PRIMARY KEY);
-ALTER TABLE kamar_m
-    ADD COLUMN IF NOT EXISTS statusenabled boolean NOT NULL DEFAULT true,
-    ADD COLUMN IF NOT EXISTS namakamar text;
+CREATE TABLE kamar_m (
+    id integer PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    namakamar text
+);
 
-CREATE TABLE IF NOT EXISTS asalrujukan_m (id integer PRIMARY KEY);
-ALTER TABLE asalrujukan_m
-    ADD COLUMN IF NOT EXISTS statusenabled boolean NOT NULL DEFAULT true,
-    ADD COLUMN IF NOT EXISTS asalrujukan text;
+CREATE TABLE asalrujukan_m (
+    id integer PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    asalrujukan text
+);
 
 -- A partner (supplier, guarantor company).
-CREATE TABLE IF NOT EXISTS rekanan_m (id integer PRIMARY KEY);
-ALTER TABLE rekanan_m
-    ADD COLUMN IF NOT EXISTS statusenabled boolean NOT NULL DEFAULT true,
-    ADD COLUMN IF NOT EXISTS namarekanan text;
+CREATE TABLE rekanan_m (
+    id integer PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    namarekanan text
+);
 
-CREATE TABLE IF NOT EXISTS detailjenisproduk_m (id integer PRIMARY KEY);
-ALTER TABLE detailjenisproduk_m
-    ADD COLUMN IF NOT EXISTS statusenabled boolean NOT NULL DEFAULT true,
-    ADD COLUMN IF NOT EXISTS detailjenisproduk text;
+CREATE TABLE detailjenisproduk_m (
+    id integer PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    detailjenisproduk text,
+    -- the product kind (jenisproduk_m) above the detail kind
+    objectjenisprodukfk integer
+);
 
-CREATE TABLE IF NOT EXISTS produk_m (id integer PRIMARY KEY);
-ALTER TABLE produk_m
-    ADD COLUMN IF NOT EXISTS statusenabled boolean NOT NULL DEFAULT true,
-    ADD COLUMN IF NOT EXISTS namaproduk text,
-    ADD COLUMN IF NOT EXISTS objectdetailjenisprodukfk integer;
-
--- --- columns the cashier's tables gain ----------------------------------------------------
-
-ALTER TABLE pasien_m
-    ADD COLUMN IF NOT EXISTS objectjeniskelaminfk integer,
-    ADD COLUMN IF NOT EXISTS alamatrmh text;
-
--- objectpegawaifk: the doctor in charge; kdprofile: the hospital profile the
--- registration belongs to.
-ALTER TABLE pasiendaftar_t
-    ADD COLUMN IF NOT EXISTS objectpegawaifk integer,
-    ADD COLUMN IF NOT EXISTS objectkelasfk integer,
-    ADD COLUMN IF NOT EXISTS objectrekananfk integer,
-    ADD COLUMN IF NOT EXISTS nostruklastfk text,
-    ADD COLUMN IF NOT EXISTS kdprofile integer;
-
-ALTER TABLE strukpelayanan_t
-    ADD COLUMN IF NOT EXISTS objectrekananfk integer,
-    ADD COLUMN IF NOT EXISTS tglstruk timestamp,
-    ADD COLUMN IF NOT EXISTS nofaktur text,
-    ADD COLUMN IF NOT EXISTS nostruk_intern text;
-
--- totaluang: the amount tendered; totalkembalian: the change given.
-ALTER TABLE strukbuktipenerimaan_t
-    ADD COLUMN IF NOT EXISTS totaluang numeric(18, 2),
-    ADD COLUMN IF NOT EXISTS totalkembalian numeric(18, 2);
-
-CREATE INDEX IF NOT EXISTS strukpelayanan_t_nostruk ON strukpelayanan_t (nostruk);
+CREATE TABLE produk_m (
+    id integer PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    namaproduk text,
+    objectdetailjenisprodukfk integer
+);
 
 -- --- money paid out (SBK) -------------------------------------------------------------------
 
-CREATE TABLE IF NOT EXISTS strukbuktipengeluaran_t (norec text PRIMARY KEY);
-ALTER TABLE strukbuktipengeluaran_t
-    ADD COLUMN IF NOT EXISTS statusenabled boolean NOT NULL DEFAULT true,
-    ADD COLUMN IF NOT EXISTS nosbk text,
-    ADD COLUMN IF NOT EXISTS nostrukfk text,
-    ADD COLUMN IF NOT EXISTS tglsbk timestamp,
-    ADD COLUMN IF NOT EXISTS totaldibayar numeric(18, 2),
-    ADD COLUMN IF NOT EXISTS keterangan text,
-    ADD COLUMN IF NOT EXISTS objectpegawaipembayarfk integer;
-CREATE INDEX IF NOT EXISTS strukbuktipengeluaran_t_nosbk ON strukbuktipengeluaran_t (nosbk);
+CREATE TABLE strukbuktipengeluaran_t (
+    norec text PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    nosbk text,
+    nostrukfk text,
+    tglsbk timestamp,
+    totaldibayar numeric(18, 2),
+    keterangan text,
+    objectpegawaipembayarfk integer
+);
+CREATE INDEX strukbuktipengeluaran_t_nosbk ON strukbuktipengeluaran_t (nosbk);
 
 -- --- visits, service lines and prescriptions ---------------------------------------------
 
 -- One visit of a registration to a room.
-CREATE TABLE IF NOT EXISTS antrianpasiendiperiksa_t (norec text PRIMARY KEY);
-ALTER TABLE antrianpasiendiperiksa_t
-    ADD COLUMN IF NOT EXISTS statusenabled boolean NOT NULL DEFAULT true,
-    ADD COLUMN IF NOT EXISTS noregistrasifk text,
-    ADD COLUMN IF NOT EXISTS objectruanganfk integer,
-    ADD COLUMN IF NOT EXISTS objectasalrujukanfk integer,
-    ADD COLUMN IF NOT EXISTS objectkelasfk integer,
-    ADD COLUMN IF NOT EXISTS objectkamarfk integer,
+CREATE TABLE antrianpasiendiperiksa_t (
+    norec text PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    noregistrasifk text,
+    objectruanganfk integer,
+    objectasalrujukanfk integer,
+    objectkelasfk integer,
+    objectkamarfk integer,
+    -- the doctor who saw the patient
+    objectpegawaifk integer,
     -- when the patient was registered for this visit (the revenue report's period)
-    ADD COLUMN IF NOT EXISTS tglregistrasi timestamp;
-CREATE INDEX IF NOT EXISTS antrianpasiendiperiksa_t_noregistrasifk ON antrianpasiendiperiksa_t (noregistrasifk);
+    tglregistrasi timestamp
+);
+CREATE INDEX antrianpasiendiperiksa_t_noregistrasifk ON antrianpasiendiperiksa_t (noregistrasifk);
 
-CREATE TABLE IF NOT EXISTS strukresep_t (norec text PRIMARY KEY);
-ALTER TABLE strukresep_t
-    ADD COLUMN IF NOT EXISTS statusenabled boolean NOT NULL DEFAULT true,
-    ADD COLUMN IF NOT EXISTS noresep text,
-    ADD COLUMN IF NOT EXISTS ruanganfk integer;
+CREATE TABLE strukresep_t (
+    norec text PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    noresep text,
+    ruanganfk integer
+);
 
 -- One service line of a visit (noregistrasifk is the visit's norec); strukfk
 -- is the bill it was charged on, strukresepfk its prescription.
-CREATE TABLE IF NOT EXISTS pelayananpasien_t (norec text PRIMARY KEY);
-ALTER TABLE pelayananpasien_t
-    ADD COLUMN IF NOT EXISTS statusenabled boolean NOT NULL DEFAULT true,
-    ADD COLUMN IF NOT EXISTS noregistrasifk text,
-    ADD COLUMN IF NOT EXISTS produkfk integer,
-    ADD COLUMN IF NOT EXISTS tglpelayanan timestamp,
-    ADD COLUMN IF NOT EXISTS jumlah numeric(18, 2),
-    ADD COLUMN IF NOT EXISTS hargajual numeric(18, 2),
-    ADD COLUMN IF NOT EXISTS hargasatuan numeric(18, 2),
-    ADD COLUMN IF NOT EXISTS hargadiscount numeric(18, 2),
-    ADD COLUMN IF NOT EXISTS jasa numeric(18, 2),
-    ADD COLUMN IF NOT EXISTS isobat boolean,
-    ADD COLUMN IF NOT EXISTS strukfk text,
-    ADD COLUMN IF NOT EXISTS strukresepfk text,
+CREATE TABLE pelayananpasien_t (
+    norec text PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    noregistrasifk text,
+    produkfk integer,
+    tglpelayanan timestamp,
+    jumlah numeric(18, 2),
+    hargajual numeric(18, 2),
+    hargasatuan numeric(18, 2),
+    hargadiscount numeric(18, 2),
+    jasa numeric(18, 2),
+    isobat boolean,
+    strukfk text,
+    strukresepfk text,
     -- read by the bill details
-    ADD COLUMN IF NOT EXISTS iskronis boolean;
-CREATE INDEX IF NOT EXISTS pelayananpasien_t_noregistrasifk ON pelayananpasien_t (noregistrasifk);
-CREATE INDEX IF NOT EXISTS pelayananpasien_t_strukfk ON pelayananpasien_t (strukfk);
+    iskronis boolean
+);
+CREATE INDEX pelayananpasien_t_noregistrasifk ON pelayananpasien_t (noregistrasifk);
+CREATE INDEX pelayananpasien_t_strukfk ON pelayananpasien_t (strukfk);
 
 -- The staff who did a service line; objectjenispetugaspefk 4 is the doctor.
-CREATE TABLE IF NOT EXISTS pelayananpasienpetugas_t (norec text PRIMARY KEY);
-ALTER TABLE pelayananpasienpetugas_t
-    ADD COLUMN IF NOT EXISTS statusenabled boolean NOT NULL DEFAULT true,
-    ADD COLUMN IF NOT EXISTS pelayananpasien text,
-    ADD COLUMN IF NOT EXISTS objectpegawaifk integer,
-    ADD COLUMN IF NOT EXISTS objectjenispetugaspefk integer;
-CREATE INDEX IF NOT EXISTS pelayananpasienpetugas_t_pelayananpasien ON pelayananpasienpetugas_t (pelayananpasien);
+CREATE TABLE pelayananpasienpetugas_t (
+    norec text PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    pelayananpasien text,
+    objectpegawaifk integer,
+    objectjenispetugaspefk integer
+);
+CREATE INDEX pelayananpasienpetugas_t_pelayananpasien ON pelayananpasienpetugas_t (pelayananpasien);
 
 -- The lines of an over-the-counter sale.
-CREATE TABLE IF NOT EXISTS strukpelayanandetail_t (norec text PRIMARY KEY);
-ALTER TABLE strukpelayanandetail_t
-    ADD COLUMN IF NOT EXISTS statusenabled boolean NOT NULL DEFAULT true,
-    ADD COLUMN IF NOT EXISTS nostrukfk text,
-    ADD COLUMN IF NOT EXISTS objectprodukfk integer,
-    ADD COLUMN IF NOT EXISTS qtyproduk numeric(18, 2),
-    ADD COLUMN IF NOT EXISTS hargasatuan numeric(18, 2),
-    ADD COLUMN IF NOT EXISTS hargadiscount numeric(18, 2),
-    ADD COLUMN IF NOT EXISTS hargatambahan numeric(18, 2),
-    ADD COLUMN IF NOT EXISTS qtyoranglast numeric(18, 2);
-CREATE INDEX IF NOT EXISTS strukpelayanandetail_t_nostrukfk ON strukpelayanandetail_t (nostrukfk);
+CREATE TABLE strukpelayanandetail_t (
+    norec text PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    nostrukfk text,
+    objectprodukfk integer,
+    qtyproduk numeric(18, 2),
+    hargasatuan numeric(18, 2),
+    hargadiscount numeric(18, 2),
+    hargatambahan numeric(18, 2),
+    qtyoranglast numeric(18, 2)
+);
+CREATE INDEX strukpelayanandetail_t_nostrukfk ON strukpelayanandetail_t (nostrukfk);
 
 -- --- the guarantor's share of a bill after a change of class -----------------------------
 
-CREATE TABLE IF NOT EXISTS strukpelayananpenjamin_t (norec text PRIMARY KEY);
-ALTER TABLE strukpelayananpenjamin_t
-    ADD COLUMN IF NOT EXISTS statusenabled boolean NOT NULL DEFAULT true,
-    ADD COLUMN IF NOT EXISTS nostrukfk text;
+CREATE TABLE strukpelayananpenjamin_t (
+    norec text PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    nostrukfk text
+);
 
-CREATE TABLE IF NOT EXISTS strukpelayananpenjamindetail_t (norec text PRIMARY KEY);
-ALTER TABLE strukpelayananpenjamindetail_t
-    ADD COLUMN IF NOT EXISTS statusenabled boolean NOT NULL DEFAULT true,
-    ADD COLUMN IF NOT EXISTS strukpelayananpenjaminfk text,
-    ADD COLUMN IF NOT EXISTS kelasawalfk integer,
-    ADD COLUMN IF NOT EXISTS kelastujuanfk integer,
-    ADD COLUMN IF NOT EXISTS totaltagihankelasawal numeric(18, 2),
-    ADD COLUMN IF NOT EXISTS totaltagihankelastujuan numeric(18, 2),
-    ADD COLUMN IF NOT EXISTS totalppenjamin numeric(18, 2),
-    ADD COLUMN IF NOT EXISTS totalharusdibayar numeric(18, 2),
-    ADD COLUMN IF NOT EXISTS totaltagihan numeric(18, 2);
+CREATE TABLE strukpelayananpenjamindetail_t (
+    norec text PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    strukpelayananpenjaminfk text,
+    kelasawalfk integer,
+    kelastujuanfk integer,
+    totaltagihankelasawal numeric(18, 2),
+    totaltagihankelastujuan numeric(18, 2),
+    totalppenjamin numeric(18, 2),
+    totalharusdibayar numeric(18, 2),
+    totaltagihan numeric(18, 2),
+    -- the bill recaps: a guarantor's share of a bill; nostrukfk is the bill's
+    -- norec, kdrekananpenjamin the guarantor (rekanan_m.id)
+    nostrukfk text,
+    kdrekananpenjamin integer
+);
+CREATE INDEX strukpelayananpenjamindetail_t_nostrukfk ON strukpelayananpenjamindetail_t (nostrukfk);
 
 -- --- the lines of a payment receipt ------------------------------------------------------------
 
 -- Filled by the hospital application's back end for each payment (nosbmfk =
 -- the payment's norec) before it asks for the receipt; the service only reads it.
-CREATE TABLE IF NOT EXISTS temp_kwitansilayanan_t (norec text PRIMARY KEY);
-ALTER TABLE temp_kwitansilayanan_t
-    ADD COLUMN IF NOT EXISTS nosbmfk text,
-    ADD COLUMN IF NOT EXISTS noregistrasi text,
-    ADD COLUMN IF NOT EXISTS tglregistrasi timestamp,
-    ADD COLUMN IF NOT EXISTS nocm text,
-    ADD COLUMN IF NOT EXISTS namapasien text,
-    ADD COLUMN IF NOT EXISTS tgllahir timestamp,
-    ADD COLUMN IF NOT EXISTS tglkelahiran text,
-    ADD COLUMN IF NOT EXISTS jk text,
-    ADD COLUMN IF NOT EXISTS alamatlengkap text,
-    ADD COLUMN IF NOT EXISTS kelompokpasien text,
-    ADD COLUMN IF NOT EXISTS namapenjamin text,
-    ADD COLUMN IF NOT EXISTS asalrujukan text,
-    ADD COLUMN IF NOT EXISTS ruanganperiksa text,
-    ADD COLUMN IF NOT EXISTS ruangakhir text,
-    ADD COLUMN IF NOT EXISTS namakamar text,
-    ADD COLUMN IF NOT EXISTS namakelas text,
-    ADD COLUMN IF NOT EXISTS dpjp text,
-    ADD COLUMN IF NOT EXISTS namadokter text,
-    ADD COLUMN IF NOT EXISTS tglpelayanan timestamp,
-    ADD COLUMN IF NOT EXISTS detailjenisproduk text,
-    ADD COLUMN IF NOT EXISTS namaproduk text,
-    ADD COLUMN IF NOT EXISTS jumlah numeric(18, 2),
-    ADD COLUMN IF NOT EXISTS hargasatuan numeric(18, 2),
-    ADD COLUMN IF NOT EXISTS diskon numeric(18, 2),
-    ADD COLUMN IF NOT EXISTS total numeric(18, 2);
-CREATE INDEX IF NOT EXISTS temp_kwitansilayanan_t_nosbmfk ON temp_kwitansilayanan_t (nosbmfk);
+CREATE TABLE temp_kwitansilayanan_t (
+    norec text PRIMARY KEY,
+    nosbmfk text,
+    noregistrasi text,
+    tglregistrasi timestamp,
+    nocm text,
+    namapasien text,
+    tgllahir timestamp,
+    tglkelahiran text,
+    jk text,
+    alamatlengkap text,
+    kelompokpasien text,
+    namapenjamin text,
+    asalrujukan text,
+    ruanganperiksa text,
+    ruangakhir text,
+    namakamar text,
+    namakelas text,
+    dpjp text,
+    namadokter text,
+    tglpelayanan timestamp,
+    detailjenisproduk text,
+    namaproduk text,
+    jumlah numeric(18, 2),
+    hargasatuan numeric(18, 2),
+    diskon numeric(18, 2),
+    total numeric(18, 2)
+);
+CREATE INDEX temp_kwitansilayanan_t_nosbmfk ON temp_kwitansilayanan_t (nosbmfk);

@@ -48,6 +48,7 @@ report_window::WindowStyle billWindowStyle(const QString& loadKey) {
     report_window::WindowStyle style;
     style.caption = QStringLiteral("Halvenor");
     style.loadKey = loadKey;
+    style.directPrint = report_window::DirectPrint::InstalledPrinterOnly;
     return style;
 }
 

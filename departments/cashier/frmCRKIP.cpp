@@ -23,6 +23,10 @@ JOIN pegawai_m pg ON pg.id = pd.objectpegawaifk
 WHERE pd.noregistrasi = $1
 )sql";
 
+// A card certifies that the administration of the stay is settled: a patient
+// still in care (no discharge time yet) gets none.
+const QString kNotDischarged = QStringLiteral("Pasien belum pulang");
+
 QString timeText(const QString& column) {
     return common::format::Format(Rs1.Fields(column), QStringLiteral("dd/MM/yyyy HH:mm"));
 }
@@ -38,6 +42,7 @@ void frmCRKIP::CetakKIP(QString& strNoregistrasi, short& jumlahCetak, QString& s
         auto& rpt = newReport(QStringLiteral("crCetakKIP"));
         OpenRs1(kKipSql, {strNoregistrasi});
         if (Rs1.Eof()) return stopCall(report_window::kNoData);
+        if (Rs1.Fields("tglpulang").isNull()) return stopCall(kNotDischarged);
 
         rpt.SetText("txtNamaRs", report_window::hospitalFullName());
         rpt.SetText("txtAlamatRs", report_window::hospitalAddressLine());

@@ -30,6 +30,10 @@
 #include "departments/revenue_reports/frmRekapPendapatan.h"
 #include "departments/revenue_reports/frmRekapPendapatanKeuangan.h"
 #include "departments/revenue_reports/frmRekapPenerimaan.h"
+#include "departments/ffs_reports/EmergencyReports.h"
+#include "departments/ffs_reports/InpatientReports.h"
+#include "departments/ffs_reports/LaboratoryReport.h"
+#include "departments/ffs_reports/TheatreReports.h"
 #include "departments/router/Dispatch.h"
 
 using namespace departments::router;
@@ -50,8 +54,10 @@ const ActionTable& kasirActions() {
               "Cetak Kwitansi", noBy},
     /*  3 */ {"cetak-kwitansiv2-kembali-deposit",
               calls({
-                  call<&frmCRCetakKuitansiPasienV2::CetakUlangJenisKuitansi>(p(1), n(), p(2), p(3), p(4)),
-                  call<&frmCRCetakKuitansiPasienV2::CetakUlangJenisKuitansi>(p(5), n(), p(2), p(3), p(4)),
+                  part("kwitansi 1", p(1),
+                       call<&frmCRCetakKuitansiPasienV2::CetakUlangJenisKuitansi>(p(1), n(), p(2), p(3), p(4))),
+                  part("kwitansi 2", p(5),
+                       call<&frmCRCetakKuitansiPasienV2::CetakUlangJenisKuitansi>(p(5), n(), p(2), p(3), p(4))),
               }),
               "Cetak Kwitansi", noBy},
     /*  4 */ {"cetak-kip", none(), "Cetak Kwitansi", noBy},
@@ -113,19 +119,19 @@ const ActionTable& kasirActions() {
                       p(0), p(1), p(2), p(5), p(4), p(3), p(6)),
               "Cetak Laporan Penerimaan Kasir Perusahaan", "@tarnel"},
     /* 22 */ {"cetak-laporan-ffs-gawatdarurat",
-              pending("frmCRLaporanffsIGD.CetakLaporan", p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
+              call<&frmCRLaporanffsIGD::CetakLaporan>(p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
               "Cetak Laporan", "@tarnel"},
     /* 23 */ {"cetak-rekap-ffs-gawatdarurat",
-              pending("frmCRRekapffsIGD.CetakLaporan", p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
+              call<&frmCRRekapffsIGD::CetakLaporan>(p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
               "Cetak Laporan", "@tarnel"},
     /* 24 */ {"cetak-laporan-ffs-ranap",
-              pending("frmCRLaporanffsRI.CetakLaporan", p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
+              call<&frmCRLaporanffsRI::CetakLaporan>(p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
               "Cetak Laporan", "@tarnel"},
     /* 25 */ {"cetak-rekap-ffs-ranap",
-              pending("frmCRRekapffsRI.CetakLaporan", p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
+              call<&frmCRRekapffsRI::CetakLaporan>(p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
               "Cetak Laporan", "@tarnel"},
     /* 26 */ {"cetak-laporan-ffs-bedah",
-              byNumberIn(6, {pending("frmCRLaporanffsIBS.CetakLaporan",
+              byNumberIn(6, {call<&frmCRLaporanffsIBS::CetakLaporan>(
                                      p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
                              pending("frmLaporanffsIBSAnes.CetakLaporan",
                                      p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
@@ -133,7 +139,7 @@ const ActionTable& kasirActions() {
                                      p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7))}),
               "Cetak Laporan", "@tarnel"},
     /* 27 */ {"cetak-rekap-ffs-bedah",
-              byNumberIn(6, {pending("frmCRRekapffsIBS.CetakLaporan",
+              byNumberIn(6, {call<&frmCRRekapffsIBS::CetakLaporan>(
                                      p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
                              pending("frmRekapffsIBSAnes.CetakLaporan",
                                      p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
@@ -152,7 +158,7 @@ const ActionTable& kasirActions() {
                       p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
               "Cetak Laporan", "@tarnel"},
     /* 31 */ {"cetak-laporan-ffs-penunjang",
-              pending("frmCRLaporanffsPenunjang.CetakLaporan", p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
+              call<&frmCRLaporanffsPenunjang::CetakLaporan>(p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
               "Cetak Laporan", "@tarnel"},
     /* 32 */ {"cetak-rekap-ffs-penunjang",
               pending("frmCRRekapffsPenunjang.CetakLaporan", p(0), p(1), p(2), p(3), p(4), p(5), p(6)),

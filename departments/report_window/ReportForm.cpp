@@ -2,6 +2,7 @@
 
 #include "common/error/ComError.h"
 #include "platform/desktop/MessageBox.h"
+#include "platform/printing/PrinterChoice.h"
 #include "platform/printing/Printing.h"
 #include "platform/report/ReportViewer.h"
 #include "service/db/Koneksi.h"
@@ -29,6 +30,20 @@ const QString kPort = QStringLiteral("Ne00:");
 QString printerOfKey(const QString& key) {
     if (key.isEmpty()) return {};
     return service::settings::ReadIniDrive(service::settings::kSettingFile, QStringLiteral("Printer"), key);
+}
+
+// Raises the printer-selection failure of the windows that print only on a
+// printer chosen for their job kind.
+void requireInstalledPrinter(const QString& printer, const QString& printKey) {
+    if (printer.isEmpty())
+        throw common::ComError(platform::printing::kPrinterError,
+                               QStringLiteral("Printer untuk %1 belum diatur").arg(printKey),
+                               QStringLiteral("SelectPrinter"));
+    if (platform::printing::findInstalledPrinter(platform::printing::printing().installedPrinters(), printer)
+            .isEmpty())
+        throw common::ComError(platform::printing::kPrinterError,
+                               QStringLiteral("Printer %1 untuk %2 tidak terpasang").arg(printer, printKey),
+                               QStringLiteral("SelectPrinter"));
 }
 
 QString errorBoxText(const std::exception& error) {
@@ -294,7 +309,14 @@ void ReportForm::ShowOrPrint(const QString& view, const QString& printKey) {
 
 void ReportForm::ShowOrPrint(Report& target, const QString& view, const QString& printKey) {
     if (view == QLatin1String("false")) {
-        printNow(target, printKey);
+        // The window of a direct print is never shown: it goes also when the
+        // print failed, so no hidden window outlives its request.
+        try {
+            printNow(target, printKey);
+        } catch (...) {
+            unloadWindow();
+            throw;
+        }
         unloadWindow();
     } else {
         showPreview(target);
@@ -303,7 +325,10 @@ void ReportForm::ShowOrPrint(Report& target, const QString& view, const QString&
 
 void ReportForm::printNow(Report& target, const QString& printKey) {
     try {
-        target.SelectPrinter(kDriver, printerOfKey(printKey), kPort);
+        const QString printer = printerOfKey(printKey);
+        if (style_.directPrint == DirectPrint::InstalledPrinterOnly)
+            requireInstalledPrinter(printer, printKey);
+        target.SelectPrinter(kDriver, printer, kPort);
         target.PrintOut(false);
     } catch (const std::exception& error) {
         markFailed(error, windowName());

@@ -55,6 +55,18 @@ enum class OptionButton {
     AllTemplates,     // setup of each template in turn, then one refresh
 };
 
+// The direct print (ShowOrPrint with "false"): where it goes when the
+// printer set for its PrintKey is empty or is not installed.
+enum class DirectPrint {
+    // To the default printer, logged: a receipt must come out somewhere
+    // while the cashier waits at the counter.
+    DefaultPrinter,
+    // Nowhere: the print fails at SelectPrinter with "Printer untuk <key>
+    // belum diatur" (or "... tidak terpasang"), nothing is printed and the
+    // procedure ends, so a bill never lands on a printer nobody chose.
+    InstalledPrinterOnly,
+};
+
 struct WindowStyle {
     QString caption = QStringLiteral("Halvenor");
     QString loadKey = {}; // key of section "Printer" that preselects the list
@@ -62,6 +74,7 @@ struct WindowStyle {
     PrintButton print = PrintButton::Standard;
     OptionButton option = OptionButton::Standard;
     PrinterRow row = PrinterRow::standard();
+    DirectPrint directPrint = DirectPrint::DefaultPrinter;
     // Windows whose procedures each fill one of several templates and set its
     // prepared flag; the buttons act on the first prepared template.
     bool templatesByFlag = false;
@@ -109,7 +122,8 @@ protected:
     platform::report::Report& report(int slot = 0);
 
     // Step 6, the view rule: exactly "false" prints on the PrintKey printer
-    // and unloads the window; anything else previews and stays open.
+    // (WindowStyle::directPrint says where an unset or unknown one goes) and
+    // unloads the window; anything else previews and stays open.
     void ShowOrPrint(const QString& view, const QString& printKey);
     void ShowOrPrint(platform::report::Report& report, const QString& view, const QString& printKey);
     // The two roads on their own, for procedures that always print or always preview.

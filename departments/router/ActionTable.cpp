@@ -3,6 +3,7 @@
 #include "service/db/Koneksi.h"
 
 #include <QLocale>
+#include <QStringList>
 
 namespace departments::router {
 
@@ -10,14 +11,28 @@ RowCall none() {
     return [](Query&, Steps&) { return RowResult{}; };
 }
 
-RowCall calls(std::initializer_list<RowCall> inOrder) {
-    return [all = std::vector<RowCall>(inOrder)](Query& query, Steps& steps) {
-        RowResult result;
-        for (const RowCall& one : all) {
-            const RowResult each = one(query, steps);
-            if (result.kind == RowResult::Kind::Reply) result = each;
+RowCall calls(std::initializer_list<RowPart> inOrder) {
+    return [all = std::vector<RowPart>(inOrder)](Query& query, Steps& steps) {
+        QStringList told;
+        bool asked = false;
+        bool allDelivered = true;
+        for (const RowPart& one : all) {
+            const std::optional<QString>& key = query.value(one.keyPair);
+            if (!key || key->isEmpty()) continue;
+            asked = true;
+            const RowResult each = one.call(query, steps);
+            if (each.kind == RowResult::Kind::Reply) {
+                told << one.name + QStringLiteral(" dicetak");
+            } else {
+                allDelivered = false;
+                told << one.name + QStringLiteral(": ") + each.reason;
+            }
         }
-        return result;
+        if (!asked) return RowResult{RowResult::Kind::NotDelivered, kMissingValue};
+        if (allDelivered) return RowResult{};
+        QString message = told.join(QStringLiteral("; "));
+        if (!message.isEmpty()) message[0] = message[0].toUpper();
+        return RowResult{RowResult::Kind::NotDelivered, message};
     };
 }
 

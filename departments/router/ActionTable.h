@@ -150,9 +150,27 @@ template <class... Sources> RowCall pending(const char* method, Sources... sourc
 // The row prints nothing by design and answers its texts.
 RowCall none();
 
-// Several calls in order, each its own step; the row answers its texts only
-// when every call delivered, else the first failure's reason.
-RowCall calls(std::initializer_list<RowCall> inOrder);
+// One call of a row of several calls: its name in the reply's Message
+// ("kwitansi 2"), the pair whose value asks for it, and the call.
+struct RowPart {
+    QString name;
+    int keyPair;
+    RowCall call;
+};
+inline RowPart part(const char* name, PairValue key, RowCall call) {
+    return {QString::fromUtf8(name), key.index, std::move(call)};
+}
+
+// Several calls in order, each its own step. A call whose key pair is absent
+// or empty was not asked for and is not made (a second receipt the cashier
+// left out). The row answers its texts when every call that was asked for
+// delivered. When one did not, it answers Error with a Message that says what
+// printed and what did not, so a cashier who retries knows a retry prints the
+// delivered documents again: "<name> dicetak" or "<name>: <reason>" for each
+// call asked for, joined by "; ", its first letter a capital ("Kwitansi 1
+// dicetak; kwitansi 2: Data tidak ditemukan"). A request that asks for no
+// call answers kMissingValue.
+RowCall calls(std::initializer_list<RowPart> inOrder);
 
 // Opens the shared connection first when it is closed.
 RowCall withConnection(RowCall inner);

@@ -118,6 +118,8 @@ void ServiceProcess::launch() {
     process_.setArguments(args);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (auto it = options_.environment.cbegin(); it != options_.environment.cend(); ++it)
+        env.insert(it.key(), it.value());
     process_.setProcessEnvironment(env);
     process_.setWorkingDirectory(root_->path());
     process_.start();

@@ -40,6 +40,8 @@ struct ServiceOptions {
     QMap<QString, QString> serviceSettings;
     bool unattended = true;
     QStringList extraArguments;
+    // Variables set in the service's environment (LANG, LC_ALL, ...).
+    QMap<QString, QString> environment;
 };
 
 class ServiceProcess {

@@ -117,6 +117,37 @@ TEST_F(CashierE2E, PreviewStaysOpenAndPrintsNothing) {
     EXPECT_EQ(service.get("/printvb/query?cetak").body, QByteArray("\xEF\xBB\xBF") + R"({"Status":"Sukses Dicetak"})");
 }
 
+// The receipt writes amounts with the workstation's regional separators, as
+// the demo runs it (LANG=id_ID.UTF-8). The receipt of the stay's one bill:
+// the stay is inpatient (department 16), so its kind of service names the
+// stay from admission to discharge.
+TEST_F(CashierE2E, AmountsFollowTheWorkstationsRegionalSettings) {
+    const struct {
+        const char* locale;
+        const char* amount;
+    } cases[] = {{"id_ID.UTF-8", "Rp. 1.980.450,00"}, {"en_US.UTF-8", "Rp. 1,980,450.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        ServiceOptions options;
+        options.printers.insert("Kwitansi", "Kwitansi");
+        options.environment = {{"LANG", c.locale}, {"LC_ALL", c.locale}};
+        ServiceProcess service(options);
+        ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
+        const QStringList before = testsupport::capturedJobs("Kwitansi");
+        EXPECT_EQ(
+            service.get("/printvb/kasir?cetak-kwitansiv2=1&a=2412000101DEMO-KS-SP-1&b=sri.kasir&c=&d=false")
+                .body,
+            QByteArray("\xEF\xBB\xBF") + R"({"Status":"Cetak Kwitansi"})");
+        const auto job = testsupport::waitForCapturedJob("Kwitansi", before, [](const QByteArray& bytes) {
+            return testsupport::pdfText(bytes).contains(QStringLiteral("SITI RAHMAWATI"));
+        });
+        ASSERT_TRUE(job.has_value());
+        const QString text = testsupport::pdfText(*job);
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.amount))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("s/d"), Qt::CaseInsensitive)) << text.toStdString();
+    }
+}
+
 TEST_F(CashierE2E, MissingDocumentAnswersError) {
     ServiceProcess service;
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();

@@ -7,6 +7,7 @@
 #include "departments/billdetails/frmCRCetakRekapRincianBiaya.h"
 #include "departments/billdetails/frmCRCetakRincianBiayaRanap.h"
 #include "platform/report/ReportViewer.h"
+#include "service/settings/SavetoFile.h"
 #include "tests/departments/billdetails/test_recap_fixture.h"
 
 #include <QComboBox>
@@ -40,42 +41,45 @@ public:
     }
 };
 
-TEST_F(Outputs, FalsePrintsOnThePrintKeyAnyOtherViewPreviews) {
-    struct Case {
-        const char* window;
-        std::function<void(Outputs&, const QString&)> call;
-        std::function<int()> previews;
-        std::function<QString()> listPrinter;
-        QString printer;
-        QString listed;
-    };
-    const QList<Case> cases = {
-        {"frmCRCetakRincianBiayaRanap",
+struct Case {
+    const char* window;
+    QString printKey;
+    std::function<void(Outputs&, const QString&)> call;
+    std::function<int()> previews;
+    std::function<QString()> listPrinter;
+    QString printer;
+    QString listed;
+};
+
+// The five bills, each with the key it prints on.
+QList<Case> outputCases() {
+    return {
+        {"frmCRCetakRincianBiayaRanap", "RincianBiayaRekap",
          [](Outputs& t, const QString& view) {
              t.run<frmCRCetakRincianBiayaRanap>(&frmCRCetakRincianBiayaRanap::CetakRincianBiayaRanap, kStay,
                                                 view);
          },
          shownPreviews<frmCRCetakRincianBiayaRanap>, previewPrinter<frmCRCetakRincianBiayaRanap>,
          kRekapPrinter, billtest::kBillPrinter},
-        {"frmCRCetakRekapRincianBiaya",
+        {"frmCRCetakRekapRincianBiaya", "RincianBiayaRekap",
          [](Outputs& t, const QString& view) {
              t.run<frmCRCetakRekapRincianBiaya>(&frmCRCetakRekapRincianBiaya::Cetak, kComponents, view);
          },
          shownPreviews<frmCRCetakRekapRincianBiaya>, previewPrinter<frmCRCetakRekapRincianBiaya>,
          kRekapPrinter, billtest::kBillPrinter},
-        {"frmCRCetakRekapBiaya",
+        {"frmCRCetakRekapBiaya", "RincianBiayaPelayanan",
          [](Outputs& t, const QString& view) {
              t.run<frmCRCetakRekapBiaya>(&frmCRCetakRekapBiaya::CetakRincianBiaya, kRecapNoSepRow, view);
          },
          shownPreviews<frmCRCetakRekapBiaya>, previewPrinter<frmCRCetakRekapBiaya>, billtest::kBillPrinter,
          billtest::kBillPrinter},
-        {"frmCRCetakRekapBilling",
+        {"frmCRCetakRekapBilling", "RincianBiayaPelayanan",
          [](Outputs& t, const QString& view) {
              t.run<frmCRCetakRekapBilling>(&frmCRCetakRekapBilling::CetakRincianBiaya, kRecapNoSepRow, view);
          },
          shownPreviews<frmCRCetakRekapBilling>, previewPrinter<frmCRCetakRekapBilling>,
          billtest::kBillPrinter, billtest::kBillPrinter},
-        {"frmCRCetakBilling",
+        {"frmCRCetakBilling", "Billing",
          [](Outputs&, const QString& view) {
              QString noreg = kPatientBill, v = view;
              short copies = 1;
@@ -86,6 +90,10 @@ TEST_F(Outputs, FalsePrintsOnThePrintKeyAnyOtherViewPreviews) {
          shownPreviews<frmCRCetakBilling>, previewPrinter<frmCRCetakBilling>, kBillingPrinter,
          kBillingPrinter},
     };
+}
+
+TEST_F(Outputs, FalsePrintsOnThePrintKeyAnyOtherViewPreviews) {
+    const QList<Case> cases = outputCases();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
         recorder.clear();
@@ -102,6 +110,35 @@ TEST_F(Outputs, FalsePrintsOnThePrintKeyAnyOtherViewPreviews) {
         EXPECT_TRUE(recorder.jobs().isEmpty());
         EXPECT_EQ(c.previews(), 3);
         EXPECT_EQ(c.listPrinter(), c.listed);
+    }
+}
+
+// A bill goes only to the printer set for its kind: with none set, or one
+// that is not installed, the direct print fails at the printer selection and
+// nothing is printed anywhere, the default printer included.
+TEST_F(Outputs, AnUnsetOrUninstalledPrinterPrintsNoBill) {
+    for (const Case& c : outputCases()) {
+        SCOPED_TRACE(c.window);
+        const struct {
+            QString setting;
+            QString reason;
+        } printers[] = {
+            {"", "Gagal mencetak: Printer untuk " + c.printKey + " belum diatur"},
+            {"Printer-Lantai-3",
+             "Gagal mencetak: Printer Printer-Lantai-3 untuk " + c.printKey + " tidak terpasang"},
+        };
+        for (const auto& printer : printers) {
+            service::settings::WriteIniDrive("Setting.ini", "Printer", c.printKey, printer.setting);
+            recorder.clear();
+            // As the router's step runner would, for the bills without a handler of their own.
+            report_window::runPrintCall([&] { c.call(*this, QStringLiteral("false")); });
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(recorder.jobs().isEmpty());
+            EXPECT_FALSE(report_window::lastOutcome().delivered);
+            EXPECT_EQ(report_window::lastOutcome().reason, printer.reason);
+            EXPECT_EQ(c.previews(), 0);
+        }
+        service::settings::WriteIniDrive("Setting.ini", "Printer", c.printKey, c.printer);
     }
 }
 

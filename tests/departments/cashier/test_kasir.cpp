@@ -6,6 +6,7 @@
 #include "departments/router/PrintCall.h"
 #include "common/stream/Stm.h"
 #include "service/db/Koneksi.h"
+#include "service/settings/SavetoFile.h"
 #include "tests/support/department/DepartmentTestEnvironment.h"
 
 #include <QLocale>
@@ -28,6 +29,11 @@ INSERT INTO kelompokpasien_m (id, kelompokpasien) VALUES (1, 'Umum/Pribadi');
 INSERT INTO pasiendaftar_t (norec, noregistrasi, tglregistrasi, tglpulang, nocmfk, objectruanganlastfk,
                             objectkelompokpasienlastfk, nosbmlastfk) VALUES
   ('PD-RJ', '2401000001', '2024-01-05 08:15', NULL, 1, 1, 1, 'SBM-A1');
+-- an inpatient still in care, with everything a discharge card names
+INSERT INTO pasiendaftar_t (norec, noregistrasi, tglregistrasi, tglpulang, nocmfk, objectruanganlastfk,
+                            objectkelompokpasienlastfk, objectpegawaifk) VALUES
+  ('PD-RI', '2401000002', '2024-01-06 10:00', NULL, 1, 1, 1, 1),
+  ('PD-RI-PULANG', '2401000003', '2024-01-06 10:00', '2024-01-09 12:00', 1, 1, 1, 1);
 INSERT INTO strukpelayanan_t (norec, nostruk, noregistrasifk, nocmfk, objectruanganfk, namapasien_klien,
                               totalharusdibayar, tglfaktur) VALUES
   ('SP-RJ', 'SP2401000001', 'PD-RJ', 1, 1, NULL, 3000, NULL);
@@ -423,8 +429,12 @@ TEST_F(Kasir, RequestsAndReplies) {
          ok,
          {kReceipt + "(DEPOSITDP24000001, 1, siti, ibu ani, false)",
           kReceipt + "(KD24000001, 1, siti, ibu ani, false)"}},
+        // no second receipt asked for: the first alone is the whole request
         {"cetak-kwitansiv2-kembali-deposit=1&r=DEPOSITDP24000001&u=siti&s=&v=false",
-         missing,
+         ok,
+         {kReceipt + "(DEPOSITDP24000001, 1, siti, , false)"}},
+        {"cetak-kwitansiv2-kembali-deposit=1&r=DEPOSITDP24000001&u=siti&s=&v=false&r2=",
+         ok,
          {kReceipt + "(DEPOSITDP24000001, 1, siti, , false)"}},
         // the values that do not follow p1 on
         {"cetak-LaporanPasienPulang=false&a=t1&b=t2&c=lap&d=dep&e=ru&f=kp&g=peg&h=per",
@@ -517,6 +527,64 @@ TEST_F(Kasir, ConnectionAndSharedStateAroundEachRequest) {
 }
 
 // Rows 2 and 3 through the real receipt window and the test database.
+// The two printer rules of a direct print: a bill goes only to the printer
+// set for its kind; a cashier's receipt falls back to the default printer.
+TEST_F(Kasir, ABillNeedsItsPrinterAReceiptFallsBackToTheDefault) {
+    departments::router::setPrintSeam({});
+    const struct {
+        QString key, setting, query, reply;
+        QStringList printers; // of the jobs sent
+    } cases[] = {
+        {"RincianBiayaPelayanan",
+         "",
+         "cetak-RincianBiaya=1&a=2401000001&b=&c=&d=kasir01&e=false",
+         R"({"Status":"Error","Message":"Gagal mencetak: Printer untuk RincianBiayaPelayanan belum diatur"})",
+         {}},
+        {"RincianBiayaPelayanan",
+         "Printer-Lantai-3",
+         "cetak-RincianBiaya=1&a=2401000001&b=&c=&d=kasir01&e=false",
+         R"({"Status":"Error","Message":"Gagal mencetak: Printer Printer-Lantai-3 untuk RincianBiayaPelayanan )"
+         R"(tidak terpasang"})",
+         {}},
+        {"RincianBiayaPelayanan",
+         "Kasir-Epson",
+         "cetak-RincianBiaya=1&a=2401000001&b=&c=&d=kasir01&e=false",
+         R"({"Status":"Cetak Rincian Biaya"})",
+         {"Kasir-Epson"}},
+        {"Kwitansi",
+         "",
+         "cetak-kwitansiv2=1&r=2401000001&u=siti&s=&v=false",
+         R"({"Status":"Cetak Kwitansi"})",
+         {"PDF"}},
+        {"Kwitansi",
+         "Printer-Lantai-3",
+         "cetak-kwitansiv2=1&r=2401000001&u=siti&s=&v=false",
+         R"({"Status":"Cetak Kwitansi"})",
+         {"PDF"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.key + "=" + c.setting).toStdString());
+        service::settings::WriteIniDrive("Setting.ini", "Printer", c.key, c.setting);
+        recorder.clear();
+        EXPECT_EQ(kasir(c.query), body(c.reply));
+        QStringList printers;
+        for (const auto& job : recorder.jobs())
+            printers << job.printer;
+        EXPECT_EQ(printers, c.printers);
+    }
+}
+
+TEST_F(Kasir, TheDischargeCardOnlyForADischargedPatient) {
+    departments::router::setPrintSeam({});
+    recorder.clear();
+    EXPECT_EQ(kasir("cetak-kip-pasien=1&a=2401000002&b=siti&c=false"),
+              body(R"({"Status":"Error","Message":"Pasien belum pulang"})"));
+    EXPECT_TRUE(recorder.jobs().isEmpty());
+    EXPECT_EQ(kasir("cetak-kip-pasien=1&a=2401000003&b=siti&c=false"),
+              body(R"({"Status":"Cetak Kartu Pulang Pasien"})"));
+    EXPECT_EQ(recorder.jobs().size(), 1);
+}
+
 TEST_F(Kasir, ReceiptsThroughTheRealWindow) {
     departments::router::setPrintSeam({});
     struct Case {
@@ -545,6 +613,17 @@ TEST_F(Kasir, ReceiptsThroughTheRealWindow) {
         {"cetak-kwitansiv2-kembali-deposit=1&r=2401000001&u=siti&s=ibu ani&v=false&r2=2401000001",
          R"({"Status":"Cetak Kwitansi"})",
          {"IBU ANI", "IBU ANI"}},
+        // The second receipt not asked for, or not found: a retry must know
+        // the first one already printed.
+        {"cetak-kwitansiv2-kembali-deposit=1&r=2401000001&u=siti&s=&v=false",
+         R"({"Status":"Cetak Kwitansi"})",
+         {"BUDI SANTOSO"}},
+        {"cetak-kwitansiv2-kembali-deposit=1&r=2401000001&u=siti&s=&v=false&r2=2409999999",
+         R"({"Status":"Error","Message":"Kwitansi 1 dicetak; kwitansi 2: Data tidak ditemukan"})",
+         {"BUDI SANTOSO"}},
+        {"cetak-kwitansiv2-kembali-deposit=1&r=2409999999&u=siti&s=&v=false&r2=2401000001",
+         R"({"Status":"Error","Message":"Kwitansi 1: Data tidak ditemukan; kwitansi 2 dicetak"})",
+         {"BUDI SANTOSO"}},
     };
     for (const Case& c : cases) {
         recorder.clear();

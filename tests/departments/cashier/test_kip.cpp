@@ -56,10 +56,15 @@ TEST_F(Kip, RegistrationsThatGiveNoCard) {
     EXPECT_TRUE(previews<frmCRKIP>().isEmpty());
 }
 
-TEST_F(Kip, APatientStillInCarePrintsWithoutDischargeTime) {
-    print("2403000002");
-    EXPECT_TRUE(lastOutcome().delivered);
-    expectTexts(onlyJob().document, {{"txtTglPulang", ""}, {"txtNamaPasien", "Joko Susilo"}});
+TEST_F(Kip, APatientStillInCareGetsNoCard) {
+    for (const QString view : {"false", "true"}) {
+        SCOPED_TRACE(view.toStdString());
+        print("2403000002", view);
+        EXPECT_TRUE(recorder.jobs().isEmpty());
+        EXPECT_FALSE(lastOutcome().delivered);
+        EXPECT_EQ(lastOutcome().reason, "Pasien belum pulang");
+    }
+    EXPECT_TRUE(previews<frmCRKIP>().isEmpty());
 }
 
 TEST_F(Kip, AnyOtherViewPreviewsOnTheKwitansiPrinter) {

@@ -139,7 +139,8 @@ TEST_F(RouterParts, MethodNamesAsTablesWriteThem) {
 TEST_F(RouterParts, ACallTakesTheRequestValuesByReference) {
     Query query("k=2.5&first&second=b&third=c");
     Steps steps("test");
-    const RowCall twice = calls({call<&renameAndCount>(p(2), n()), call<&renameAndCount>(p(2), n())});
+    const RowCall twice = calls({part("satu", p(2), call<&renameAndCount>(p(2), n())),
+                                 part("dua", p(2), call<&renameAndCount>(p(2), n()))});
     const RowResult result = twice(query, steps);
     EXPECT_EQ(result.kind, RowResult::Kind::Reply);
     EXPECT_EQ(g_seen, QStringList({"b/2", "renamed/2"}));
@@ -174,12 +175,14 @@ TEST_F(RouterParts, OutcomesOfACall) {
         {"pending window", pending("frmLater.Cetak", p(1)), "k&a=x", RowResult::Kind::NotDelivered,
          kNotAvailable, 0},
         {"none", none(), "k", RowResult::Kind::Reply, {}, 0},
-        {"two calls answer the first failure",
-         calls({call<&refuses>(p(1)), call<&renameAndCount>(p(1), n())}), "k=1&a=x",
-         RowResult::Kind::NotDelivered, "Data tidak ditemukan", 1},
+        {"two calls: each asked call is told",
+         calls({part("kwitansi 1", p(1), call<&refuses>(p(1))),
+                part("kwitansi 2", p(1), call<&renameAndCount>(p(1), n()))}),
+         "k=1&a=x", RowResult::Kind::NotDelivered, "Kwitansi 1: Data tidak ditemukan; kwitansi 2 dicetak", 1},
         {"two calls: the second's failure counts too",
-         calls({call<&renameAndCount>(p(1), n()), call<&raises>(p(2))}), "k=1&a=x",
-         RowResult::Kind::NotDelivered, kMissingValue, 1},
+         calls({part("lembar 1", p(1), call<&renameAndCount>(p(1), n())),
+                part("lembar 2", p(1), call<&raises>(p(2)))}),
+         "k=1&a=x", RowResult::Kind::NotDelivered, "Lembar 1 dicetak; lembar 2: " + kMissingValue, 1},
     };
     for (const Case& c : cases) {
         g_seen.clear();
@@ -189,6 +192,50 @@ TEST_F(RouterParts, OutcomesOfACall) {
         EXPECT_EQ(result.kind, c.kind) << c.what;
         EXPECT_EQ(result.reason, c.reason) << c.what;
         EXPECT_EQ(g_seen.size(), c.calls) << c.what;
+    }
+}
+
+// A row of several calls: a call whose key pair is absent or empty was not
+// asked for; the row succeeds when every asked call delivered, else it tells
+// what printed and what did not.
+TEST_F(RouterParts, ARowOfSeveralCallsAnswersForTheCallsAskedFor) {
+    QStringList printed;
+    setPrintSeam([&](PrintCall& c) {
+        const QString key = c.text(0);
+        if (key.startsWith("known")) {
+            printed << key;
+            report_window::markDelivered();
+        } else {
+            report_window::markNotDelivered(report_window::kNoData);
+        }
+    });
+    const RowCall row = calls({part("kwitansi 1", p(1), pending("frmX.Cetak", p(1), p(2))),
+                               part("kwitansi 2", p(3), pending("frmX.Cetak", p(3), p(2)))});
+    const QString ok;
+    const struct {
+        const char* query;
+        QString message; // empty: the row's success
+        QStringList printed;
+    } cases[] = {
+        {"k&a=known1&b=u&c=known2", ok, {"known1", "known2"}},
+        {"k&a=known1&b=u", ok, {"known1"}},
+        {"k&a=known1&b=u&c=", ok, {"known1"}},
+        {"k&a=known1&b=u&c=lost2", "Kwitansi 1 dicetak; kwitansi 2: Data tidak ditemukan", {"known1"}},
+        {"k&a=lost1&b=u&c=known2", "Kwitansi 1: Data tidak ditemukan; kwitansi 2 dicetak", {"known2"}},
+        {"k&a=lost1&b=u", "Kwitansi 1: Data tidak ditemukan", {}},
+        {"k&a=known1&b&c=known2", "Kwitansi 1: " + kMissingValue + "; kwitansi 2: " + kMissingValue, {}},
+        {"k&a=&b=u", kMissingValue, {}},
+        {"k&a&b=u&c=known2", ok, {"known2"}},
+    };
+    for (const auto& c : cases) {
+        printed.clear();
+        Query query(c.query);
+        Steps steps("test");
+        const RowResult result = row(query, steps);
+        EXPECT_EQ(result.kind, c.message.isEmpty() ? RowResult::Kind::Reply : RowResult::Kind::NotDelivered)
+            << c.query;
+        EXPECT_EQ(result.reason, c.message) << c.query;
+        EXPECT_EQ(printed, c.printed) << c.query;
     }
 }
 

@@ -1,0 +1,83 @@
+#include "departments/ffs_reports/TheatreReports.h"
+
+#include "departments/ffs_reports/CommonJoins.h"
+
+namespace feeforservice {
+
+namespace {
+
+const QString kJoins = kServiceJoins + kDoctorJoin + kGroupJoin + kRoomJoin;
+
+const QString kDetailColumns = QStringLiteral(R"sql(SELECT kp.id AS kpid, to_char(pp.tglpelayanan, 'Day') AS hari,
+       pp.tglpelayanan AS tglregistrasi, pd.noregistrasi, ru.namaruangan, ps.nocm, )sql") + kNameWithGroup +
+                               QStringLiteral(R"sql(,
+       pp.norec AS norec_ppd, ppd.tglpelayanan, pr.namaproduk, pg.namalengkap,
+       CASE WHEN ppd.komponenhargafk = {component} THEN {fee} ELSE 0 END AS total, 0 AS remun,
+       {fee} AS "totalTarif", pg.objecttypepegawaifk)sql");
+
+const QString kRecapColumns = QStringLiteral(R"sql(SELECT kp.id AS kpid, to_char(pp.tglpelayanan, 'Day') AS hari,
+       pp.tglpelayanan AS tglregistrasi, pd.noregistrasi, ru.namaruangan, ps.nocm, )sql") + kNameWithGroup +
+                              QStringLiteral(R"sql(,
+       ppd.tglpelayanan, pr.namaproduk, pg.namalengkap,
+       CASE WHEN ppd.komponenhargafk = {component} THEN {fee} ELSE 0 END AS total, 0 AS remun, pp.jumlah,
+       pg.objecttypepegawaifk)sql");
+
+} // namespace
+
+ReportShape theatreShape(bool recap, int officerRole) {
+    ReportShape shape;
+    shape.templateName = recap ? QStringLiteral("crRekapffsIBS") : QStringLiteral("crLaporanffsIBS");
+    shape.window = {.withoutDoctor = DaySet::OutOfHours,
+                    .doctorRule = DoctorRule::ByType,
+                    .typeOne = DaySet::OutOfHours,
+                    .otherType = DaySet::WholeDay,
+                    .eveningRule = true,
+                    .holidays = true};
+    shape.timeColumn = QStringLiteral("pp.tglpelayanan");
+    shape.innerSelect = (recap ? kRecapColumns : kDetailColumns) + kJoins;
+    shape.conditions = {QStringLiteral("ppp.objectjenispetugaspefk = %1").arg(officerRole)};
+    if (recap) shape.conditions << QStringLiteral("ppd.komponenhargafk = {component}");
+    shape.conditions << QStringLiteral("ru.objectdepartemenfk = 25");
+    shape.component = Component::ByFeeKind;
+    if (recap) {
+        shape.groupOrder = {QStringLiteral("x.namalengkap"), QStringLiteral("x.namaproduk")};
+        shape.fields = {{"namaproduk"}, {"total"}, {"namalengkap"}, {"jumlah"}, {"kpid"}, {"objecttypepegawaifk"}};
+        shape.texts = {Text::Letterhead, Text::PrintedBy,     Text::Version,     Text::Period,
+                       Text::PatientTypeUpper, Text::PlaceDateLong, Text::Signatories, Text::FeeTitle};
+    } else {
+        shape.groupOrder = {QStringLiteral("x.namalengkap")};
+        shape.fields = {{"harihari"}, {"tglregistrasi"}, {"tglregistrasi", "fldtglregistrasi2"}, {"namaproduk"},
+                        {"namaruangan"}, {"noregistrasi"}, {"nocm"}, {"namapasien"}, {"totalTarif"}, {"total"},
+                        {"namalengkap"}, {"kpid"}, {"objecttypepegawaifk"}, {"norec_ppd"}};
+        shape.texts = {Text::Letterhead,     Text::PrintedBy,   Text::Period,  Text::PatientType,
+                       Text::Version,        Text::PlaceDateLong, Text::Signatories, Text::FeeTitle};
+    }
+    shape.signatories = {{.position = 82, .recordset = 2, .signatory = 1},
+                         {.position = 155, .recordset = 3, .signatory = 2, .title = !recap},
+                         {.position = 437, .recordset = 4, .signatory = 3}};
+    return shape;
+}
+
+} // namespace feeforservice
+
+namespace {
+feeforservice::Request theatreRequest(QString& kpid, QString& tglAwal, QString& tglAkhir, QString& PrinteDBY,
+                            QString& idDokter, QString& tglLibur, QString& idJasa, QString& kdRuangan) {
+    return {.tglAwal = tglAwal, .tglAkhir = tglAkhir, .printedBy = PrinteDBY, .idDokter = idDokter,
+            .tglLibur = tglLibur, .kdRuangan = kdRuangan, .kpid = kpid, .idJasa = idJasa};
+}
+} // namespace
+
+frmCRLaporanffsIBS::frmCRLaporanffsIBS() : FfsWindow(feeforservice::theatreShape(false)) {}
+
+void frmCRLaporanffsIBS::CetakLaporan(QString& kpid, QString& tglAwal, QString& tglAkhir, QString& PrinteDBY,
+                                      QString& idDokter, QString& tglLibur, QString& idJasa, QString& kdRuangan) {
+    printReport(theatreRequest(kpid, tglAwal, tglAkhir, PrinteDBY, idDokter, tglLibur, idJasa, kdRuangan));
+}
+
+frmCRRekapffsIBS::frmCRRekapffsIBS() : FfsWindow(feeforservice::theatreShape(true)) {}
+
+void frmCRRekapffsIBS::CetakLaporan(QString& kpid, QString& tglAwal, QString& tglAkhir, QString& PrinteDBY,
+                                    QString& idDokter, QString& tglLibur, QString& idJasa, QString& kdRuangan) {
+    printReport(theatreRequest(kpid, tglAwal, tglAkhir, PrinteDBY, idDokter, tglLibur, idJasa, kdRuangan));
+}
