@@ -43,7 +43,7 @@ void frmCetakLapSensusHarian::Cetak(QString& tglAwal, QString& tglAkhir, QString
     service::db::SqlText2 = service::db::SqlText + QStringLiteral("UNION ALL") + QString::fromUtf8(kCapacitySql);
     // The template groups by room and class, so the rows come sorted that way.
     care::giveCommand(rpt, QStringLiteral("SELECT * FROM (%1) census ORDER BY namaruangan, objectruanganlastfk, "
-                                          "namakelas, objectkelasfk, keterangan DESC")
+                                          "namakelas, objectkelasfk, keterangan DESC, jml DESC")
                                .arg(service::db::SqlText2));
     for (const char* column : {"jml", "namaruangan", "namakelas", "keterangan"})
         rpt.SetUnboundFieldSource(QStringLiteral("fld") + QString::fromLatin1(column),

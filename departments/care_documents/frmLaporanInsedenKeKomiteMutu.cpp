@@ -10,14 +10,16 @@ using service::db::Rs2;
 
 namespace {
 
-// One incident report. Sex and room are joined optionally: a report whose
+// One incident report. The formatted dates come first: their names differ
+// from the stored columns' only in letter case, and the first of two equal
+// names is the one read. Sex and room are joined optionally: a report whose
 // sex or room is not in the masters still prints, those boxes and texts empty.
 const char* kReportSql = R"sql(
-SELECT li.*, jk.jeniskelamin, ru.namaruangan, kp.kelompokpasien,
-       to_char(li.tglahir, 'DD-MM-YYYY') AS "tglLahir", to_char(li.tglmasuk, 'DD-MM-YYYY') AS "tglMasuk",
+SELECT to_char(li.tglahir, 'DD-MM-YYYY') AS "tglLahir", to_char(li.tglmasuk, 'DD-MM-YYYY') AS "tglMasuk",
        to_char(li.tglmasuk, 'HH24:MI:SS') AS "JamMasuk", to_char(li.tglinsiden, 'DD-MM-YYYY') AS "tglInsiden",
        to_char(li.tglinsiden, 'HH24:MI:SS') AS "JamInsiden", to_char(li.tgllapor, 'DD-MM-YYYY') AS "tglLapor",
-       to_char(li.tglterima, 'DD-MM-YYYY') AS "tglTerima"
+       to_char(li.tglterima, 'DD-MM-YYYY') AS "tglTerima",
+       li.*, jk.jeniskelamin, ru.namaruangan, kp.kelompokpasien
 FROM laporaninsideninternal_t li
 LEFT JOIN jeniskelamin_m jk ON jk.id = li.jeniskelaminfk
 LEFT JOIN ruangan_m ru ON ru.id = li.ruanganfk
