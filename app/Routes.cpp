@@ -10,6 +10,9 @@
 #include "departments/care_documents/frmJenazah.h"
 #include "departments/care_documents/frmPmkp.h"
 #include "departments/care_documents/frmRekamMedis.h"
+#include "departments/pharmacy/FormFarmasi.h"
+#include "departments/pharmacy/frmFarmasiApotik.h"
+#include "departments/registration/frmPendaftaran.h"
 #include "service/host/QueryRoute.h"
 
 namespace app {
@@ -21,11 +24,11 @@ std::vector<service::host::Route> routes() {
         {R"(\printvb\cetak-antrian)", "frmCetakAntrian.CetakAntrian", {}},
         {R"(\printvb\kasir)", "frmKasir.Kasir", frmKasir::Kasir},
         {R"(\printvb\tata-rekening)", "frmTataRekening.TataRekening", frmTataRekening::TataRekening},
-        {R"(\printvb\Pendaftaran)", "frmPendaftaran.Pendaftaran", {}},
-        {R"(\printvb\farmasiApotik)", "frmFarmasiApotik.farmasiApotik", {}},
+        {R"(\printvb\Pendaftaran)", "frmPendaftaran.Pendaftaran", frmPendaftaran::Pendaftaran},
+        {R"(\printvb\farmasiApotik)", "frmFarmasiApotik.farmasiApotik", frmFarmasiApotik::farmasiApotik},
         {R"(\printvb\laporanPelayanan)", "frmLaporanPelayanan.laporanPelayanan", {}},
         {R"(\formvb\rawat-jalan)", "frmRajal.RawatJalan", {}},
-        {R"(\printvb\farmasi)", "FormFarmasi.Farmasi", {}},
+        {R"(\printvb\farmasi)", "FormFarmasi.Farmasi", FormFarmasi::Farmasi},
         {R"(\printvb\Piutang)", "frmPiutang.Piutang", {}},
         {R"(\printvb\akuntansi)", "frmAkuntansi.akuntansi", {}},
         {R"(\printvb\logistik)", "frmLogistik.Logistik", {}},

@@ -12,14 +12,22 @@ CREATE TABLE pasien_m (
     namapasien text,
     tgllahir timestamp,
     objectjeniskelaminfk integer,
-    alamatrmh text
+    alamatrmh text,
+    -- the registration's tracer and the router window's cards
+    namaayah text,
+    namakeluarga text,
+    namasuamiistri text,
+    objectstatusperkawinanfk integer,
+    nohp text,
+    notelepon text
 );
 
 CREATE TABLE alamat_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     nocmfk integer REFERENCES pasien_m (id),
-    alamatlengkap text
+    alamatlengkap text,
+    mobilephone2 text
 );
 
 CREATE TABLE departemen_m (
@@ -32,7 +40,10 @@ CREATE TABLE ruangan_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     namaruangan text,
-    objectdepartemenfk integer REFERENCES departemen_m (id)
+    objectdepartemenfk integer REFERENCES departemen_m (id),
+    -- the insurer's codes of a clinic, printed on the eligibility letters
+    kodeexternal text,
+    kdinternal text
 );
 
 CREATE TABLE kelompokpasien_m (
@@ -47,7 +58,11 @@ CREATE TABLE pegawai_m (
     namalengkap text,
     -- the civil-servant number and the structural position (jabatan_m) signatories are found by
     nippns text,
-    objectjabatanstrukturalfk integer
+    objectjabatanstrukturalfk integer,
+    -- the employee's type (1: a doctor who earns fees only out of hours) and an
+    -- earlier structural position
+    objecttypepegawaifk integer,
+    objectjabatanlamarfk integer
 );
 
 CREATE TABLE loginuser_s (
@@ -77,7 +92,12 @@ CREATE TABLE pasiendaftar_t (
     nostruklastfk text,
     kdprofile integer,
     -- the patient's status at registration (new or returning patient)
-    statuspasien text
+    statuspasien text,
+    -- registration desk: the reservation number (statusschedule), the
+    -- examining doctor, the room the patient came from
+    statusschedule text,
+    objectdokterpemeriksafk integer,
+    objectruanganasalfk integer
 );
 CREATE INDEX pasiendaftar_t_noregistrasi ON pasiendaftar_t (noregistrasi);
 
@@ -100,7 +120,13 @@ CREATE TABLE strukpelayanan_t (
     nostruk_intern text,
     -- the guarantor's share and the bill's last payment (strukbuktipenerimaan_t.norec)
     totalprekanan numeric(18, 2),
-    nosbmlastfk text
+    nosbmlastfk text,
+    -- an over-the-counter sale: the buyer's phone, destination and company,
+    -- and the employee responsible for the sale
+    noteleponfaks text,
+    namatempattujuan text,
+    namarekanan text,
+    objectpegawaipenanggungjawabfk integer
 );
 CREATE INDEX strukpelayanan_t_noregistrasifk ON strukpelayanan_t (noregistrasifk);
 CREATE INDEX strukpelayanan_t_nostruk ON strukpelayanan_t (nostruk);

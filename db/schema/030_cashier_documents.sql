@@ -51,7 +51,9 @@ CREATE TABLE produk_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     namaproduk text,
-    objectdetailjenisprodukfk integer
+    objectdetailjenisprodukfk integer,
+    -- the product's remark, printed on the dispensing label
+    keterangan text
 );
 
 -- --- money paid out (SBK) -------------------------------------------------------------------
@@ -82,16 +84,31 @@ CREATE TABLE antrianpasiendiperiksa_t (
     -- the doctor who saw the patient
     objectpegawaifk integer,
     -- when the patient was registered for this visit (the revenue report's period)
-    tglregistrasi timestamp
+    tglregistrasi timestamp,
+    -- registration desk: the visit's queue number and its entry number (null
+    -- until the patient is taken in)
+    noantrian integer,
+    nomasuk integer
 );
 CREATE INDEX antrianpasiendiperiksa_t_noregistrasifk ON antrianpasiendiperiksa_t (noregistrasifk);
 
+-- A prescription: ruanganfk the dispensing room, penulisresepfk the
+-- prescriber, pasienfk the visit it was written in; isklaim (claimed),
+-- daribillgantung (pending as a bill) and isobatkronis (chronic medicine)
+-- may be unset.
 CREATE TABLE strukresep_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     noresep text,
-    ruanganfk integer
+    ruanganfk integer,
+    tglresep timestamp,
+    penulisresepfk integer,
+    pasienfk text,
+    isklaim boolean,
+    daribillgantung boolean,
+    isobatkronis boolean
 );
+CREATE INDEX strukresep_t_noresep ON strukresep_t (noresep);
 
 -- One service line of a visit (noregistrasifk is the visit's norec); strukfk
 -- is the bill it was charged on, strukresepfk its prescription.
@@ -110,9 +127,20 @@ CREATE TABLE pelayananpasien_t (
     strukfk text,
     strukresepfk text,
     -- read by the bill details
-    iskronis boolean
+    iskronis boolean,
+    -- a dispensed item: its recipe number (text; the lines of one mixture
+    -- share it), packaging kind (2 ready-made, 1 mixture ingredient), unit
+    -- shown, the quantity of the prescription line and the usage texts
+    rke text,
+    jeniskemasanfk integer,
+    satuanviewfk integer,
+    qtydetailresep numeric(18, 2),
+    aturanpakai text,
+    keteranganpakai2 text
 );
 CREATE INDEX pelayananpasien_t_noregistrasifk ON pelayananpasien_t (noregistrasifk);
+CREATE INDEX pelayananpasien_t_strukresepfk ON pelayananpasien_t (strukresepfk);
+CREATE INDEX pelayananpasien_t_tglpelayanan ON pelayananpasien_t (tglpelayanan);
 CREATE INDEX pelayananpasien_t_strukfk ON pelayananpasien_t (strukfk);
 
 -- The staff who did a service line; objectjenispetugaspefk 4 is the doctor.
@@ -135,7 +163,10 @@ CREATE TABLE strukpelayanandetail_t (
     hargasatuan numeric(18, 2),
     hargadiscount numeric(18, 2),
     hargatambahan numeric(18, 2),
-    qtyoranglast numeric(18, 2)
+    qtyoranglast numeric(18, 2),
+    -- the recipe number (text) and packaging kind of a sold item
+    resepke text,
+    objectjeniskemasanfk integer
 );
 CREATE INDEX strukpelayanandetail_t_nostrukfk ON strukpelayanandetail_t (nostrukfk);
 

@@ -17,7 +17,12 @@ CREATE TABLE pelayananpasiendetail_t (
     -- the component's price and quantity, and the bill it was charged on (the revenue reports)
     hargajual numeric(18, 2),
     jumlah numeric(18, 2),
-    strukfk text
+    strukfk text,
+    -- the component's product, time and unit price (the fee-for-service reports;
+    -- komponenhargafk 21 is the anaesthetist's, 22 the specialist assistant's)
+    produkfk integer,
+    tglpelayanan timestamp,
+    hargasatuan numeric(18, 2)
 );
 CREATE INDEX pelayananpasiendetail_t_pelayananpasien ON pelayananpasiendetail_t (pelayananpasien);
 
@@ -26,7 +31,20 @@ CREATE TABLE pemakaianasuransi_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     noregistrasifk text,
-    nosep text
+    nosep text,
+    -- the eligibility letters (SEP) of the registration desk
+    tanggalsep timestamp,
+    nokepesertaan text,
+    norujukan text,
+    objectasuransipasienfk integer,
+    diagnosisfk integer,
+    ppkrujukan text,
+    catatan text,
+    polirujukankode text,
+    polirujukannama text,
+    penjaminlaka text,
+    prolanisprb text,
+    namadjpjpmelayanni text
 );
 CREATE INDEX pemakaianasuransi_t_noregistrasifk ON pemakaianasuransi_t (noregistrasifk);
 

@@ -36,6 +36,14 @@ RowCall calls(std::initializer_list<RowPart> inOrder) {
     };
 }
 
+RowCall emptyReplyWhenDelivered(RowCall inner) {
+    return [inner = std::move(inner)](Query& query, Steps& steps) {
+        RowResult result = inner(query, steps);
+        if (result.kind == RowResult::Kind::Reply) result.kind = RowResult::Kind::NoReply;
+        return result;
+    };
+}
+
 RowCall withConnection(RowCall inner) {
     return [inner = std::move(inner)](Query& query, Steps& steps) {
         steps.run(QStringLiteral("open connection"), [] {

@@ -6,7 +6,7 @@
 //    "Cetak Kwitansi", noBy},
 //
 // key, the print call with its arguments in the method's order (p(i) the value
-// of pair i, n() the copy count), the "Status" text and the "by" tag. The
+// of pair i, n() the copy count of p0, n(i) that of pair i), the "Status" text and the "by" tag. The
 // arguments refer to the request's own values, so two calls in one row share
 // what the first left. A call that needs an absent value is not made.
 #include "departments/report_window/CallOutcome.h"
@@ -54,14 +54,16 @@ using ActionTable = std::vector<Action>;
 struct PairValue {
     int index;
 };
-struct CopyCountValue {};
+struct CopyCountValue {
+    int index = 0;
+};
 // The value of pair `index`.
 constexpr PairValue p(int index) {
     return {index};
 }
-// The copy count read from p0.
-constexpr CopyCountValue n() {
-    return {};
+// The copy count read from p0, or from the pair `index` (the same rules).
+constexpr CopyCountValue n(int index = 0) {
+    return {index};
 }
 
 namespace detail {
@@ -72,8 +74,8 @@ inline QString* bind(PairValue source, Query& query, QString& problem) {
     return value;
 }
 
-inline short* bind(CopyCountValue, Query& query, QString& problem) {
-    CopyCount& copies = query.copies();
+inline short* bind(CopyCountValue source, Query& query, QString& problem) {
+    CopyCount& copies = query.copies(source.index);
     if (!copies.value && problem.isEmpty()) problem = copies.problem;
     return copies.value ? &*copies.value : nullptr;
 }
@@ -171,6 +173,10 @@ inline RowPart part(const char* name, PairValue key, RowCall call) {
 // dicetak; kwitansi 2: Data tidak ditemukan"). A request that asks for no
 // call answers kMissingValue.
 RowCall calls(std::initializer_list<RowPart> inOrder);
+
+// A row that answers nothing when its call delivered (the body is empty) and
+// the Error reply when it did not.
+RowCall emptyReplyWhenDelivered(RowCall inner);
 
 // Opens the shared connection first when it is closed.
 RowCall withConnection(RowCall inner);

@@ -76,10 +76,10 @@ double leadingNumber(const QString& text) {
     return std::strtod(number.c_str(), nullptr);
 }
 
-CopyCount copyCountFrom(const std::optional<QString>& p0) {
-    if (!p0) return {std::nullopt, kMissingValue};
+CopyCount copyCountFrom(const std::optional<QString>& value) {
+    if (!value) return {std::nullopt, kMissingValue};
     // rint rounds in the default mode, to nearest with a half to even.
-    const double rounded = std::rint(leadingNumber(*p0));
+    const double rounded = std::rint(leadingNumber(*value));
     if (!(rounded >= -32768 && rounded <= 32767)) return {std::nullopt, kBadCopyCount};
     return {short(rounded), {}};
 }
@@ -95,7 +95,13 @@ Query::Query(const QString& queryText) {
         const qsizetype secondEquals = pair.indexOf(u'=', firstEquals + 1);
         values_[index] = pair.mid(firstEquals + 1, secondEquals < 0 ? -1 : secondEquals - firstEquals - 1);
     }
-    copies_ = copyCountFrom(values_[0]);
+}
+
+CopyCount& Query::copies(int index) {
+    static CopyCount outside{std::nullopt, kMissingValue};
+    if (index < 0 || index >= kReadPairs) return outside = {std::nullopt, kMissingValue};
+    if (!copies_[index]) copies_[index] = copyCountFrom(values_[index]);
+    return *copies_[index];
 }
 
 QString* Query::valueRef(int index) {

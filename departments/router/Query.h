@@ -20,14 +20,15 @@ namespace departments::router {
 // cannot continue the number. No number gives 0.
 double leadingNumber(const QString& text);
 
-// A copy count: the leading number of p0 taken to the nearest integer, a
-// half going to the even neighbour, as a 16-bit signed integer. Empty with a
-// reason when p0 is absent or the number lies outside -32768..32767.
+// A copy count: the leading number of a pair's value (p0 for most rows)
+// taken to the nearest integer, a half going to the even neighbour, as a
+// 16-bit signed integer. Empty with a reason when the value is absent or the
+// number lies outside -32768..32767.
 struct CopyCount {
     std::optional<short> value;
     QString problem;
 };
-CopyCount copyCountFrom(const std::optional<QString>& p0);
+CopyCount copyCountFrom(const std::optional<QString>& value);
 
 class Query {
 public:
@@ -42,13 +43,14 @@ public:
     const std::optional<QString>& value(int index) const;
     // The value itself, for a print call to take by reference; nullptr when absent.
     QString* valueRef(int index);
-    // The copy count, formed once per request from p0.
-    CopyCount& copies() { return copies_; }
+    // The copy count read from pair `index` (p0 by default), formed once per
+    // request and pair, so two calls of a row share it.
+    CopyCount& copies(int index = 0);
 
 private:
     QString action_;
     std::array<std::optional<QString>, kReadPairs> values_;
-    CopyCount copies_;
+    std::array<std::optional<CopyCount>, kReadPairs> copies_;
 };
 
 } // namespace departments::router

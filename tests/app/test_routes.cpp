@@ -39,9 +39,11 @@ TEST(Routes, TheTwentyTwoPathsInCompareOrder) {
 }
 
 TEST(Routes, EveryBuiltDepartmentAnswersItsPath) {
-    // The cashier's two routes are built: their lines must carry a router.
+    // The cashier's and the pharmacy's routes are built: their lines must carry a router.
+    const QStringList built = {R"(\printvb\kasir)", R"(\printvb\tata-rekening)", R"(\printvb\farmasi)",
+                               R"(\printvb\farmasiApotik)"};
     for (const auto& r : app::routes()) {
-        if (r.path == R"(\printvb\kasir)" || r.path == R"(\printvb\tata-rekening)") {
+        if (built.contains(r.path)) {
             EXPECT_TRUE(bool(r.call)) << r.path.toStdString();
         }
     }

@@ -147,6 +147,16 @@ TEST_F(RouterParts, ACallTakesTheRequestValuesByReference) {
     EXPECT_EQ(query.value(2), QString("renamed"));
 }
 
+TEST_F(RouterParts, EachPairHasItsOwnCopyCount) {
+    Query query("k=2.5&a=x&b=3.5");
+    Steps steps("test");
+    const RowResult result =
+        calls({part("satu", p(1), call<&renameAndCount>(p(1), n())),
+               part("dua", p(1), call<&renameAndCount>(p(1), n(2)))})(query, steps);
+    EXPECT_EQ(result.kind, RowResult::Kind::Reply);
+    EXPECT_EQ(g_seen, QStringList({"x/2", "renamed/4"}));
+}
+
 TEST_F(RouterParts, OutcomesOfACall) {
     struct Case {
         const char* what;
@@ -166,6 +176,16 @@ TEST_F(RouterParts, OutcomesOfACall) {
          RowResult::Kind::NotDelivered, kBadCopyCount, 0},
         {"the first problem is told", call<&renameAndCount>(p(1), n()), "k=40000&a",
          RowResult::Kind::NotDelivered, kMissingValue, 0},
+        {"a copy count from pair 2 needs no value in pair 0",
+         call<&renameAndCount>(p(1), n(2)),
+         "k&a=x&b=3",
+         RowResult::Kind::Reply,
+         {},
+         1},
+        {"a copy count from pair 2 out of range", call<&renameAndCount>(p(1), n(2)), "k=1&a=x&b=40000",
+         RowResult::Kind::NotDelivered, kBadCopyCount, 0},
+        {"a copy count from an absent pair 2", call<&renameAndCount>(p(1), n(2)), "k=1&a=x",
+         RowResult::Kind::NotDelivered, kMissingValue, 0},
         {"pairs from 10 on are never read", call<&refuses>(p(10)),
          "k&1=1&2=2&3=3&4=4&5=5&6=6&7=7&8=8&9=9&10=10", RowResult::Kind::NotDelivered, kMissingValue, 0},
         {"not delivered", call<&refuses>(p(1)), "k&a=x", RowResult::Kind::NotDelivered,
@@ -179,6 +199,12 @@ TEST_F(RouterParts, OutcomesOfACall) {
          calls({part("kwitansi 1", p(1), call<&refuses>(p(1))),
                 part("kwitansi 2", p(1), call<&renameAndCount>(p(1), n()))}),
          "k=1&a=x", RowResult::Kind::NotDelivered, "Kwitansi 1: Data tidak ditemukan; kwitansi 2 dicetak", 1},
+        {"empty reply when delivered", emptyReplyWhenDelivered(call<&renameAndCount>(p(1), n())), "k=1&a=x",
+         RowResult::Kind::NoReply, {}, 1},
+        {"empty-reply row that did not deliver answers its failure", emptyReplyWhenDelivered(call<&refuses>(p(1))),
+         "k&a=x", RowResult::Kind::NotDelivered, "Data tidak ditemukan", 0},
+        {"empty-reply row missing a value", emptyReplyWhenDelivered(call<&renameAndCount>(p(1), n())), "k=1",
+         RowResult::Kind::NotDelivered, kMissingValue, 0},
         {"two calls: the second's failure counts too",
          calls({part("lembar 1", p(1), call<&renameAndCount>(p(1), n())),
                 part("lembar 2", p(1), call<&raises>(p(2)))}),

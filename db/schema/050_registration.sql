@@ -1,0 +1,67 @@
+-- The tables only the registration desk reads: reservations, the member's
+-- insurance record and the diagnoses of the eligibility letters, the orders
+-- of a ward to a support unit, and the kinds of staff on a service line.
+
+-- A reservation (appointment made ahead, online or by phone); a registration
+-- names it by pasiendaftar_t.statusschedule = noreservasi.
+CREATE TABLE antrianpasienregistrasi_t (
+    norec text PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    noreservasi text,
+    tanggalreservasi timestamp
+);
+CREATE INDEX antrianpasienregistrasi_t_noreservasi ON antrianpasienregistrasi_t (noreservasi);
+
+-- The member's record with the national insurer (BPJS).
+CREATE TABLE asuransipasien_m (
+    id integer PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    namapeserta text,
+    tgllahir timestamp,
+    jenispeserta text,
+    kdprovider text,
+    nmprovider text,
+    objectkelasdijaminfk integer,
+    notelpmobile text
+);
+
+-- ICD-10 diagnoses.
+CREATE TABLE diagnosa_m (
+    id integer PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    kddiagnosa text,
+    namadiagnosa text
+);
+
+-- An order of a ward or clinic to a support unit (laboratory, radiology, ...).
+CREATE TABLE strukorder_t (
+    norec text PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    noorder text,
+    noregistrasifk text,
+    tglorder timestamp,
+    objectruanganfk integer,
+    objectruangantujuanfk integer,
+    objectpegawaiorderfk integer
+);
+CREATE INDEX strukorder_t_noorder ON strukorder_t (noorder);
+
+-- One ordered service of an order.
+CREATE TABLE orderpelayanan_t (
+    norec text PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    noorderfk text REFERENCES strukorder_t (norec),
+    objectprodukfk integer,
+    qtyproduk numeric(18, 2),
+    hargasatuan numeric(18, 2),
+    hargadiscount numeric(18, 2),
+    tglpelayanan timestamp
+);
+CREATE INDEX orderpelayanan_t_noorderfk ON orderpelayanan_t (noorderfk);
+
+-- The kinds of staff on a service line (4 is the doctor).
+CREATE TABLE jenispetugaspelaksana_m (
+    id integer PRIMARY KEY,
+    statusenabled boolean NOT NULL DEFAULT true,
+    jenispetugaspe text
+);

@@ -1,0 +1,151 @@
+// Every pharmacy document end to end: a GET to the real binary, the document
+// filled from the demo data in the test database, printed at once ("false")
+// on the printer of its job kind and read back from that queue of the private
+// CUPS server; the dispensing labels arrive there as raw ZPL.
+#include "tests/e2e/ServiceProcess.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/capture/CapturedJobs.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using e2e::ServiceOptions;
+using e2e::ServiceProcess;
+
+namespace {
+
+struct DocumentCase {
+    const char* target; // request target
+    const char* reply;  // the reply body after the byte-order mark
+    const char* queue;  // job kind of the document = queue it must reach
+    QStringList texts;  // texts the printed PDF must hold
+};
+
+const QByteArray kBom("\xEF\xBB\xBF");
+
+// The demo data (db/demo/070_pharmacy.sql) holds one case per document.
+const std::vector<DocumentCase> kDocuments = {
+    {"/printvb/farmasiApotik?cetak-strukresep=1&noresep=DEMO-FA-SR-1&view=false&user=apt.rina",
+     R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})",
+     "CetakResep",
+     {"R/2405/9701", "42,500.00", "apt.rina"}},
+    {"/printvb/farmasiApotik?cetak-strukresep=1&noresep=NonLayananDEMO-FA-SP-1&view=false&user=apt.rina",
+     R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})",
+     "CetakResep",
+     {"OB2405009701", "9,100.00"}},
+    {"/printvb/farmasiApotik?cetak-strukresep-ok=1&noresep=DEMO-FA-SR-2&view=false&user=apt.rina",
+     R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})",
+     "CetakResep",
+     {"R/2405/9702", "PROLANIS", "46,500.00"}},
+    {"/printvb/farmasiApotik?cetak-strukresep-all=1&noreg=2405009701&view=false&user=apt.rina",
+     R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})",
+     "CetakRincianObat",
+     {"2405009701", "42,500.00"}},
+    {"/printvb/farmasiApotik?cetak-strukresep_old=1&noresep=DEMO-FA-SR-1&view=false&user=apt.rina",
+     R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})",
+     "CetakResep",
+     {"R/2405/9701", "47,500.00"}},
+    {"/printvb/farmasiApotik?cetak-struk-retur=1&noretur=DEMO-FA-RT-1&view=false&user=apt.rina",
+     R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})",
+     "CetakResep",
+     {"RET/2405/9701", "Sri Wahyuni"}},
+    {"/printvb/farmasi?cetak-buktiantrianfarmasi=R%5C2405%5C9701&noreg=2405009701&view=false",
+     R"({"Status":"Sedang Dicetak!!","by":"jo@tarnel"})",
+     "AntrianFarmasi",
+     {"B-12", "Sri Wahyuni"}},
+    {"/printvb/farmasi?cetak-formulir-delegasi-pemberi-obat=&noreg=2405009701&view=false",
+     R"({"Status":"Delegasi Pemberian Obat","by":"vdk@tarnel"})",
+     "FRM-DelegasiPemberianObat",
+     {"Paracetamol 500 mg", "14:30:00"}},
+};
+
+class PharmacyE2E : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!testsupport::databaseAvailable()) return;
+        testsupport::freshDatabase();
+        QDir demo(testsupport::sourcePath("db/demo"));
+        for (const QString& file : demo.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
+            QFile f(demo.filePath(file));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+            testsupport::exec(QString::fromUtf8(f.readAll()));
+        }
+    }
+    void SetUp() override {
+        REQUIRE_DATABASE();
+        if (testsupport::capturedJobsDir().isEmpty()) GTEST_SKIP() << "no private CUPS (run scripts/test)";
+    }
+};
+
+TEST_F(PharmacyE2E, EveryDocumentPrintsOnItsPrinter) {
+    ServiceOptions options;
+    for (const DocumentCase& c : kDocuments)
+        options.printers.insert(c.queue, c.queue);
+    ServiceProcess service(options);
+    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
+
+    for (const DocumentCase& c : kDocuments) {
+        SCOPED_TRACE(c.target);
+        const QStringList before = testsupport::capturedJobs(c.queue);
+        const e2e::HttpReply reply = service.get(c.target);
+        ASSERT_TRUE(reply.received);
+        EXPECT_EQ(reply.status, 200);
+        EXPECT_EQ(reply.body, kBom + c.reply) << reply.body.toStdString();
+        // Other tests may print on the same queue meanwhile: take the job that is this document.
+        const auto job = testsupport::waitForCapturedJob(c.queue, before, [&](const QByteArray& bytes) {
+            if (!bytes.startsWith("%PDF")) return false;
+            const QString text = testsupport::pdfText(bytes);
+            for (const QString& expected : c.texts)
+                if (!text.contains(expected, Qt::CaseInsensitive)) return false;
+            return true;
+        });
+        EXPECT_TRUE(job.has_value()) << "no PDF holding " << c.texts.join(", ").toStdString() << " reached "
+                                     << c.queue;
+    }
+}
+
+TEST_F(PharmacyE2E, TheLabelsArriveAsRawZpl) {
+    ServiceOptions options;
+    options.printers.insert("CetakLabelEtiket", "CetakLabelEtiket");
+    ServiceProcess service(options);
+    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
+    const QStringList before = testsupport::capturedJobs("CetakLabelEtiket");
+    const e2e::HttpReply reply =
+        service.get("/printvb/farmasiApotik?cetak-label-etiket=1&a=DEMO-FA-SR-1&b=2");
+    EXPECT_EQ(reply.body, kBom + R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})");
+    // Four items (the fee line is one), two labels each: eight jobs of this prescription.
+    QStringList seen = before;
+    QList<QByteArray> labels;
+    for (int i = 0; i < 8; ++i) {
+        const auto job =
+            testsupport::waitForCapturedJob("CetakLabelEtiket", seen, [](const QByteArray& bytes) {
+                return bytes.contains("No Resep :R/2405/9701");
+            });
+        ASSERT_TRUE(job.has_value()) << "label " << i + 1 << " of 8";
+        labels << *job;
+        // Count that one job as seen, not the others that arrived with it.
+        for (const QString& path : testsupport::capturedJobs("CetakLabelEtiket")) {
+            QFile file(path);
+            if (seen.contains(path) || !file.open(QIODevice::ReadOnly) || file.readAll() != *job) continue;
+            seen << path;
+            break;
+        }
+    }
+    for (const QByteArray& label : labels) {
+        EXPECT_TRUE(label.startsWith("^XA\r\n^FO20,20^IME:QRVM.GRF^FS\r\n")) << label.toStdString();
+        EXPECT_TRUE(label.endsWith("^XZ\r\n"));
+        EXPECT_TRUE(label.contains("^FO70,120^FB400,3,0,C,0^FH\\^FDSRI WAHYUNI/15-MAR-2000^FS\r\n"));
+    }
+    EXPECT_EQ(labels.count(labels.front()), 2) << "every label twice";
+}
+
+TEST_F(PharmacyE2E, AKeyThatSelectsNothingAnswersError) {
+    ServiceProcess service;
+    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
+    const e2e::HttpReply reply = service.get(
+        "/printvb/farmasiApotik?cetak-strukresep=1&noresep=DEMO-FA-SR-9&view=false&user=apt.rina");
+    EXPECT_EQ(reply.body, kBom + R"({"Status":"Error","Message":"Data tidak ditemukan"})");
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+// The registration documents end to end: a GET to the real binary, the
+// document filled from the demo rows, printed at once on the private CUPS
+// queue of its job kind and read back from the PDF that reached it; the
+// online slip previewed into the capture folder.
+#include "tests/e2e/ServiceProcess.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/capture/CapturedJobs.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <gtest/gtest.h>
+
+using e2e::ServiceOptions;
+using e2e::ServiceProcess;
+
+namespace {
+
+struct DocumentCase {
+    const char* target;
+    const char* reply;
+    const char* queue;
+    const char* text;
+};
+
+const char* const kVdk = R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})";
+
+const DocumentCase kDocuments[] = {
+    {"/printvb/Pendaftaran?cetak-buktipendaftaran=1&a=2501000101&b=Rina&c=false", kVdk, "BuktiPendaftaran",
+     "Budi Santoso"},
+    {"/printvb/Pendaftaran?cetak-tracer=1&a=2501000101&b=00012345&c=false", kVdk, "Tracer1", "00012345 ( LAMA )"},
+    {"/printvb/Pendaftaran?cetak-sep=1&a=2501000101&b=1&c=false", kVdk, "CetakSep", "0301R0010125V000101"},
+    {"/printvb/Pendaftaran?cetak-sep-new=1&a=2501000101&b=false", kVdk, "CetakSep", "Chronic gingivitis"},
+    {"/printvb/Pendaftaran?cetak-buktilayanan=1&a=2501000101&b=9602&c=false", kVdk, "BuktiLayanan",
+     "Amoxicillin"},
+    {"/printvb/Pendaftaran?cetak-buktidental=1&a=2501000101&b=9602&c=00012345&d=false", kVdk, "BuktiDental",
+     "Jl. Kenari 5"},
+    {"/printvb/Pendaftaran?cetak-buktilayanan-ruangan=1&a=2501000101&b=9602&c=&d=false", kVdk,
+     "BuktiLayananRuangan", "Pembersihan Karang Gigi"},
+    {"/printvb/Pendaftaran?cetak-label-identitaspasien=1&a=2501000101&b=false&c=1", kVdk, "LabelPasien",
+     "BUDI SANTOSO"},
+    {"/printvb/Pendaftaran?cetak-buktilayanan-order-penunjang=1&a=OR2501000001&b=9602&c=false",
+     R"({"Status":"Sedang Dicetak!!","by":"jo@tarnel"})", "BuktiLayananRuangan", "Rontgen Thorax PA"},
+    {"/printvb/Pendaftaran?cetak-kartupasien=1&a=9601", R"({"Status":"Sedang Dicetak!!"})", "KartuPasien",
+     "KARTU IDENTITAS BEROBAT"},
+};
+
+class RegistrationE2E : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!testsupport::databaseAvailable()) return;
+        testsupport::freshDatabase();
+        QDir demo(testsupport::sourcePath("db/demo"));
+        for (const QString& file : demo.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
+            QFile f(demo.filePath(file));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+            testsupport::exec(QString::fromUtf8(f.readAll()));
+        }
+    }
+    void SetUp() override {
+        REQUIRE_DATABASE();
+        if (testsupport::capturedJobsDir().isEmpty()) GTEST_SKIP() << "no private CUPS (run scripts/test)";
+    }
+};
+
+TEST_F(RegistrationE2E, EveryDocumentPrintsOnItsPrinter) {
+    ServiceOptions options;
+    for (const DocumentCase& c : kDocuments) options.printers.insert(c.queue, c.queue);
+    ServiceProcess service(options);
+    QDir(service.appDir()).mkpath("other");
+    ASSERT_TRUE(QFile::copy(testsupport::sourcePath("departments/registration/other/KIB CETAK.jpg"),
+                            service.appDir() + "/other/KIB CETAK.jpg"));
+    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
+
+    for (const DocumentCase& c : kDocuments) {
+        SCOPED_TRACE(c.target);
+        const QStringList before = testsupport::capturedJobs(c.queue);
+        const e2e::HttpReply reply = service.get(c.target);
+        ASSERT_TRUE(reply.received);
+        EXPECT_EQ(reply.body, QByteArray("\xEF\xBB\xBF") + c.reply) << reply.body.toStdString();
+        const QString expected = QString::fromUtf8(c.text);
+        const auto job = testsupport::waitForCapturedJob(c.queue, before, [&](const QByteArray& bytes) {
+            return bytes.startsWith("%PDF") && testsupport::pdfText(bytes).contains(expected, Qt::CaseInsensitive);
+        });
+        EXPECT_TRUE(job.has_value()) << "no PDF holding \"" << c.text << "\" reached queue " << c.queue;
+    }
+    // A registration that does not exist prints nothing.
+    EXPECT_EQ(service.get("/printvb/Pendaftaran?cetak-buktipendaftaran=1&a=2599999999&b=Rina&c=false").body,
+              QByteArray("\xEF\xBB\xBF") + R"({"Status":"Error","Message":"Data tidak ditemukan"})");
+}
+
+TEST_F(RegistrationE2E, OnlineSlipIsPreviewedIntoTheCaptureFolder) {
+    ServiceProcess service;
+    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
+    const e2e::HttpReply reply =
+        service.get("/printvb/Pendaftaran?cetak-buktipendaftaran-online=1&a=2501000101&b=false&c=");
+    EXPECT_EQ(reply.body, QByteArray("\xEF\xBB\xBF") + kVdk);
+    QDeadlineTimer deadline(10000);
+    QStringList pdfs;
+    while (pdfs.isEmpty() && !deadline.hasExpired()) {
+        pdfs = QDir(service.captureDir()).entryList({"*Cr_cetakBuktiPendaftaran.pdf"}, QDir::Files);
+        if (pdfs.isEmpty()) QThread::yieldCurrentThread();
+    }
+    ASSERT_EQ(pdfs.size(), 1);
+    QFile pdf(service.captureDir() + "/" + pdfs.first());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    // Group 2, queue number 7.
+    EXPECT_TRUE(testsupport::pdfText(pdf.readAll()).contains("2007"));
+}
+
+} // namespace
