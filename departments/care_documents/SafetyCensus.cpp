@@ -41,26 +41,28 @@ CensusQuery pivotQuery(const QStringList& columns, const QString& bucket, const 
     QStringList zeros, counts, sums;
     for (int i = 0; i < columns.size(); ++i) {
         zeros << QStringLiteral("0 AS %1").arg(columns[i]);
-        counts << QStringLiteral("CASE WHEN %1 = %2 AND ik.namakeselamatan IS NOT NULL THEN 1 ELSE 0 END AS %3")
+        counts << QStringLiteral(
+                      "CASE WHEN %1 = %2 AND ik.namakeselamatan IS NOT NULL THEN 1 ELSE 0 END AS %3")
                       .arg(bucket)
                       .arg(i + 1)
                       .arg(columns[i]);
         sums << QStringLiteral("sum(%1)::integer AS %1").arg(columns[i]);
     }
     const QString sql =
-        QStringLiteral(
-            "SELECT jenis, jeniskesalamatanfk, jeniskeselamatan, insidenkeselamatanfk, namakeselamatan, %1, nourut\n"
-            "FROM (\n"
-            "SELECT %2, %3, ik.nourut FROM insidenkeselamatan_m ik\n"
-            "JOIN jeniskeselamatan_m jk ON jk.id = ik.jeniskesalamatanfk\n"
-            "UNION ALL\n"
-            "SELECT %2, %4, ik.nourut %5WHERE %6 AND %7%8\n"
-            ") census\n"
-            "GROUP BY jenis, jeniskesalamatanfk, jeniskeselamatan, insidenkeselamatanfk, namakeselamatan, nourut\n"
-            "ORDER BY jenis, nourut, insidenkeselamatanfk")
-            .arg(sums.join(QStringLiteral(", ")), QString::fromLatin1(kLabels), zeros.join(QStringLiteral(", ")),
-                 counts.join(QStringLiteral(", ")), QString::fromLatin1(kCountedFrom),
-                 QString::fromLatin1(kHasWorksheet), period, room);
+        QStringLiteral("SELECT jenis, jeniskesalamatanfk, jeniskeselamatan, insidenkeselamatanfk, "
+                       "namakeselamatan, %1, nourut\n"
+                       "FROM (\n"
+                       "SELECT %2, %3, ik.nourut FROM insidenkeselamatan_m ik\n"
+                       "JOIN jeniskeselamatan_m jk ON jk.id = ik.jeniskesalamatanfk\n"
+                       "UNION ALL\n"
+                       "SELECT %2, %4, ik.nourut %5WHERE %6 AND %7%8\n"
+                       ") census\n"
+                       "GROUP BY jenis, jeniskesalamatanfk, jeniskeselamatan, insidenkeselamatanfk, "
+                       "namakeselamatan, nourut\n"
+                       "ORDER BY jenis, nourut, insidenkeselamatanfk")
+            .arg(sums.join(QStringLiteral(", ")), QString::fromLatin1(kLabels),
+                 zeros.join(QStringLiteral(", ")), counts.join(QStringLiteral(", ")),
+                 QString::fromLatin1(kCountedFrom), QString::fromLatin1(kHasWorksheet), period, room);
     return {sql, params};
 }
 
@@ -86,15 +88,17 @@ const QStringList& monthColumns() {
 
 CensusQuery dailyQuery(const QString& tglAwal, const QString& tglAkhir, const QString& strIdRuangan) {
     QStringList days;
-    for (int day = 1; day <= 31; ++day) days << romanDay(day);
+    for (int day = 1; day <= 31; ++day)
+        days << romanDay(day);
     // The month of tglAwal in its own year: February 2019 is not February 2024.
     if (!bothGiven(tglAwal, tglAkhir))
-        return pivotQuery(days, QStringLiteral("extract(day FROM li.tglinsiden)"), QStringLiteral("false"), {},
-                          strIdRuangan);
-    return pivotQuery(days, QStringLiteral("extract(day FROM li.tglinsiden)"),
-                      QStringLiteral("li.tglinsiden >= date_trunc('month', $1::timestamp) AND li.tglinsiden < "
-                                     "date_trunc('month', $1::timestamp) + interval '1 month'"),
-                      {tglAwal}, strIdRuangan);
+        return pivotQuery(days, QStringLiteral("extract(day FROM li.tglinsiden)"), QStringLiteral("false"),
+                          {}, strIdRuangan);
+    return pivotQuery(
+        days, QStringLiteral("extract(day FROM li.tglinsiden)"),
+        QStringLiteral("li.tglinsiden >= date_trunc('month', $1::timestamp) AND li.tglinsiden < "
+                       "date_trunc('month', $1::timestamp) + interval '1 month'"),
+        {tglAwal}, strIdRuangan);
 }
 
 CensusQuery annualQuery(const QString& tglAwal, const QString& tglAkhir, const QString& strIdRuangan) {
@@ -120,12 +124,16 @@ CensusQuery monthlyQuery(const QString& tglAwal, const QString& tglAkhir, const 
     // regrading does not count the report twice.
     const QString sql =
         QStringLiteral(
-            "SELECT DISTINCT li.norec, pm.namapasien || ' (' || pm.nocm || ')' AS namapasien, pd.noregistrasi,\n"
-            "       ru.namaruangan, li.tglinsiden AS tglinsidenwaktu, to_char(li.tglinsiden, 'DD-MM-YYYY') AS "
+            "SELECT DISTINCT li.norec, pm.namapasien || ' (' || pm.nocm || ')' AS namapasien, "
+            "pd.noregistrasi,\n"
+            "       ru.namaruangan, li.tglinsiden AS tglinsidenwaktu, to_char(li.tglinsiden, 'DD-MM-YYYY') "
+            "AS "
             "tglinsiden,\n"
             "       li.insiden, CASE WHEN jk.id = 1 THEN 1 ELSE 0 END AS sentinel,\n"
-            "       CASE WHEN jk.id = 2 THEN 1 ELSE 0 END AS ktd, CASE WHEN jk.id = 3 THEN 1 ELSE 0 END AS ktc,\n"
-            "       CASE WHEN jk.id = 4 THEN 1 ELSE 0 END AS knc, CASE WHEN jk.id = 5 THEN 1 ELSE 0 END AS kpc,\n"
+            "       CASE WHEN jk.id = 2 THEN 1 ELSE 0 END AS ktd, CASE WHEN jk.id = 3 THEN 1 ELSE 0 END AS "
+            "ktc,\n"
+            "       CASE WHEN jk.id = 4 THEN 1 ELSE 0 END AS knc, CASE WHEN jk.id = 5 THEN 1 ELSE 0 END AS "
+            "kpc,\n"
             "       lk.regrading,\n"
             "       (ARRAY['Januari','Februari','Maret','April','Mei','Juni','Juli','Agustus','September',"
             "'Oktober','November','Desember'])[extract(month FROM li.tglinsiden)::integer]\n"
@@ -142,8 +150,9 @@ void fillCensus(platform::report::Report& report, const QString& title, const QS
                 const QStringList& columns) {
     const auto& profile = service::db::HospitalProfile();
     report.SetText("txtNamaRs", profile.FullName);
-    report.SetText("txtAlamatRs", QStringList{profile.Address, profile.PostalCode, profile.PhoneLine, profile.FaxLine}
-                                      .join(QStringLiteral(", ")));
+    report.SetText("txtAlamatRs",
+                   QStringList{profile.Address, profile.PostalCode, profile.PhoneLine, profile.FaxLine}.join(
+                       QStringLiteral(", ")));
     report.SetText("txtKontakRs", care::emailAndWebsite());
     report.SetText("txtPeriode", title);
     report.SetText("txtUser", strUser);

@@ -49,12 +49,22 @@ ORDER BY rd.norec
 )sql";
 
 const char* const kBound[] = {
-    "namapasien", "jeniskelamin", "tgllahir", "namaruangan", "namakelas", "tglregistrasi", "tglpulang",
-    "namalengkap", "namadiagnosa1", "kddiagnosa1", "namadiagnosa2", "kddiagnosa2", "namadiagnosa3",
-    "kddiagnosa3", "namadiagnosa4", "kddiagnosa4", "namadiagnosa5", "kddiagnosa5", "namadiagnosa6",
-    "kddiagnosa6", "alasandirawat", "ringkasanriwayatpenyakit", "terapi", "hasilkonsultasi",
-    "tindakanprosedur", "tglkontrolpoli", "rumahsakittujuan", "namaobat", "jumlah", "dosis", "frekuensi",
-    "carapemberian",
+    "namapasien",       "jeniskelamin",
+    "tgllahir",         "namaruangan",
+    "namakelas",        "tglregistrasi",
+    "tglpulang",        "namalengkap",
+    "namadiagnosa1",    "kddiagnosa1",
+    "namadiagnosa2",    "kddiagnosa2",
+    "namadiagnosa3",    "kddiagnosa3",
+    "namadiagnosa4",    "kddiagnosa4",
+    "namadiagnosa5",    "kddiagnosa5",
+    "namadiagnosa6",    "kddiagnosa6",
+    "alasandirawat",    "ringkasanriwayatpenyakit",
+    "terapi",           "hasilkonsultasi",
+    "tindakanprosedur", "tglkontrolpoli",
+    "rumahsakittujuan", "namaobat",
+    "jumlah",           "dosis",
+    "frekuensi",        "carapemberian",
 };
 
 struct Tick {
@@ -62,15 +72,18 @@ struct Tick {
     const char* box;
 };
 // The form's own spellings ("Loboratorium", "Rotgen") are what the web form stores.
-const Tick kExamination[] = {{"Loboratorium", "txtlab"}, {"Rotgen", "txtrontgen"}, {"CT Scan/MRI/USG", "txtctscan"}};
+const Tick kExamination[] = {
+    {"Loboratorium", "txtlab"}, {"Rotgen", "txtrontgen"}, {"CT Scan/MRI/USG", "txtctscan"}};
 const Tick kCondition[] = {{"Sembuh", "txtsembuh"},
                            {"Belum Sembuh", "txtbsembuh"},
                            {"Pulang atas Permintaan Sendiri", "txtpulang"},
                            {"Membaik", "txtmembaik"},
                            {"Meninggal", "txtmeninggal"},
                            {"Pindah RS Lain", "txtpindah"}};
-const Tick kContinued[] = {
-    {"Poliklinik", "txtpoli"}, {"RS Lain", "txtrs"}, {"Puskesmas", "txtpuskesmas"}, {"Dokter Luar", "txtdokterluar"}};
+const Tick kContinued[] = {{"Poliklinik", "txtpoli"},
+                           {"RS Lain", "txtrs"},
+                           {"Puskesmas", "txtpuskesmas"},
+                           {"Dokter Luar", "txtdokterluar"}};
 
 // The box of the first equal value; nullptr when none is equal (a null equals nothing).
 template <std::size_t N> const char* tickedBox(const char* column, const Tick (&ticks)[N]) {
@@ -84,8 +97,7 @@ template <std::size_t N> const char* tickedBox(const char* column, const Tick (&
 } // namespace
 
 frmCetakEmrResumeMedis::frmCetakEmrResumeMedis()
-    : ReportForm({.loadKey = QStringLiteral("EMR-SuratPernyataanPenolakan")}) {
-}
+    : ReportForm({.loadKey = QStringLiteral("EMR-SuratPernyataanPenolakan")}) {}
 
 void frmCetakEmrResumeMedis::Cetak(QString& nocm, QString& norec, QString& noregapd, QString& view) {
     Q_UNUSED(noregapd);

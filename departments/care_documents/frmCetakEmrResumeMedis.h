@@ -1,5 +1,6 @@
 #pragma once
-// The inpatient medical resume (discharge summary) of one stay: coded diagnoses, clinical texts, medicines and tick boxes.
+// The inpatient medical resume (discharge summary) of one stay: coded diagnoses, clinical texts, medicines
+// and tick boxes.
 #include "departments/report_window/ReportForm.h"
 
 #include <QString>

@@ -31,8 +31,7 @@ WHERE ru.objectdepartemenfk = 16
 } // namespace
 
 frmCetakLapSensusHarian::frmCetakLapSensusHarian()
-    : ReportForm({.loadKey = QStringLiteral("EMR-SuratPernyataanPenolakan")}) {
-}
+    : ReportForm({.loadKey = QStringLiteral("EMR-SuratPernyataanPenolakan")}) {}
 
 void frmCetakLapSensusHarian::Cetak(QString& tglAwal, QString& tglAkhir, QString& view) {
     Q_UNUSED(tglAwal);
@@ -40,11 +39,13 @@ void frmCetakLapSensusHarian::Cetak(QString& tglAwal, QString& tglAkhir, QString
     beginPrintProcedure();
     auto& rpt = newReport(QStringLiteral("crCetakLapSensusHarian"));
     service::db::SqlText = QString::fromUtf8(kOccupancySql);
-    service::db::SqlText2 = service::db::SqlText + QStringLiteral("UNION ALL") + QString::fromUtf8(kCapacitySql);
+    service::db::SqlText2 =
+        service::db::SqlText + QStringLiteral("UNION ALL") + QString::fromUtf8(kCapacitySql);
     // The template groups by room and class, so the rows come sorted that way.
-    care::giveCommand(rpt, QStringLiteral("SELECT * FROM (%1) census ORDER BY namaruangan, objectruanganlastfk, "
-                                          "namakelas, objectkelasfk, keterangan DESC, jml DESC")
-                               .arg(service::db::SqlText2));
+    care::giveCommand(rpt,
+                      QStringLiteral("SELECT * FROM (%1) census ORDER BY namaruangan, objectruanganlastfk, "
+                                     "namakelas, objectkelasfk, keterangan DESC, jml DESC")
+                          .arg(service::db::SqlText2));
     for (const char* column : {"jml", "namaruangan", "namakelas", "keterangan"})
         rpt.SetUnboundFieldSource(QStringLiteral("fld") + QString::fromLatin1(column),
                                   QStringLiteral("{ado.%1}").arg(QString::fromLatin1(column)));

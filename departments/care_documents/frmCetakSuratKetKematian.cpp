@@ -44,8 +44,7 @@ QString dateText(const QVariant& value) {
 } // namespace
 
 frmCetakSuratKetKematian::frmCetakSuratKetKematian()
-    : ReportForm({.loadKey = QStringLiteral("LaporanPasienPulang")}) {
-}
+    : ReportForm({.loadKey = QStringLiteral("LaporanPasienPulang")}) {}
 
 void frmCetakSuratKetKematian::Cetak(QString& strNoregistrasi, QString& strIdPegawai, QString& strUser,
                                      QString& view) {
@@ -87,7 +86,8 @@ void frmCetakSuratKetKematian::Cetak(QString& strNoregistrasi, QString& strIdPeg
         {"txtTglKematian", "tglKematian"}, {"txtJamKematian", "jamKematian"},
         {"txtDokter", "namalengkap"},      {"txtNoSuratKematian", "nosuratkematian"},
     };
-    for (const auto& fill : fills) rpt.SetText(fill.object, textOrDash(Rs1, fill.column));
+    for (const auto& fill : fills)
+        rpt.SetText(fill.object, textOrDash(Rs1, fill.column));
     rpt.SetText("txtNipDokter", QStringLiteral("NIP. ") + textOrDash(Rs1, "nippns"));
     rpt.SetText("txtHari", dayName);
 

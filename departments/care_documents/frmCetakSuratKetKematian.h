@@ -1,5 +1,6 @@
 #pragma once
-// The death certificate of one registration: the patient, the day, date and time of death, the cause and the examining doctor.
+// The death certificate of one registration: the patient, the day, date and time of death, the cause and the
+// examining doctor.
 #include "departments/report_window/ReportForm.h"
 
 #include <QString>

@@ -50,8 +50,7 @@ QString dateText(const QVariant& value) {
 } // namespace
 
 frmCetakSuratSerahTerimaJenazah::frmCetakSuratSerahTerimaJenazah()
-    : ReportForm({.loadKey = QStringLiteral("LaporanPasienPulang")}) {
-}
+    : ReportForm({.loadKey = QStringLiteral("LaporanPasienPulang")}) {}
 
 void frmCetakSuratSerahTerimaJenazah::Cetak(QString& strNoregistrasi, QString& strUser, QString& view) {
     Q_UNUSED(strUser);
@@ -77,8 +76,9 @@ void frmCetakSuratSerahTerimaJenazah::Cetak(QString& strNoregistrasi, QString& s
 
     QString birth = QStringLiteral("-");
     if (!Rs1.IsNull("tgllahir")) {
-        const QString age = common::words::AgeTextShort(service::db::DbConnection(), dateText(Rs1.Fields("tgllahir")),
-                                                        dateText(Rs1.Fields("tglregistrasi")));
+        const QString age =
+            common::words::AgeTextShort(service::db::DbConnection(), dateText(Rs1.Fields("tgllahir")),
+                                        dateText(Rs1.Fields("tglregistrasi")));
         birth = textOrDash(Rs1, "tglkelahiran") + QStringLiteral(" (") + age + QStringLiteral(" )");
     }
     rpt.SetText("txtTglLahir", birth);
@@ -114,7 +114,8 @@ void frmCetakSuratSerahTerimaJenazah::Cetak(QString& strNoregistrasi, QString& s
         {"txtHubunganKeluarga", "hubungankeluarga"},
         {"txtNamaPenanggungJawab", "namapenanggungjawab"},
     };
-    for (const auto& fill : fills) rpt.SetText(fill.object, textOrDash(Rs1, fill.column));
+    for (const auto& fill : fills)
+        rpt.SetText(fill.object, textOrDash(Rs1, fill.column));
     rpt.SetText("txtNipPetugasJenazah", QStringLiteral("NIP : ") + textOrDash(Rs1, "nippns"));
     rpt.SetText("txtHari", dayName);
 

@@ -1,5 +1,6 @@
 #pragma once
-// The body hand-over letter of one registration: the patient, the time of death, the ward and mortuary officers and the person who receives the body.
+// The body hand-over letter of one registration: the patient, the time of death, the ward and mortuary
+// officers and the person who receives the body.
 #include "departments/report_window/ReportForm.h"
 
 #include <QString>

@@ -46,17 +46,38 @@ WHERE rm.statusenabled = true AND rm.keteranganlainnya = 'RawatJalan' AND pm.noc
 }
 
 const char* const kBound[] = {
-    "namapasien", "namakeluarga", "tgllahir",    "umur",        "jeniskelamin",     "nocm",
-    "alamatlengkap", "notelepon", "namadesakelurahan", "namakecamatan", "namakotakabupaten", "nohp",
-    "tempatlahir", "agama",       "kebangsaan",  "pekerjaan",   "noidentitas",      "statusperkawinan",
-    "kelompokpasien", "diagnosis", "tglresume",  "namaruangan", "jenispemeriksaan", "riwayatlalu",
-    "namadokter",  "norec",       "icd",
+    "namapasien",
+    "namakeluarga",
+    "tgllahir",
+    "umur",
+    "jeniskelamin",
+    "nocm",
+    "alamatlengkap",
+    "notelepon",
+    "namadesakelurahan",
+    "namakecamatan",
+    "namakotakabupaten",
+    "nohp",
+    "tempatlahir",
+    "agama",
+    "kebangsaan",
+    "pekerjaan",
+    "noidentitas",
+    "statusperkawinan",
+    "kelompokpasien",
+    "diagnosis",
+    "tglresume",
+    "namaruangan",
+    "jenispemeriksaan",
+    "riwayatlalu",
+    "namadokter",
+    "norec",
+    "icd",
 };
 
 } // namespace
 
-frmCrResumeRawatJalan::frmCrResumeRawatJalan() : ReportForm({.loadKey = QStringLiteral("PasienDaftar")}) {
-}
+frmCrResumeRawatJalan::frmCrResumeRawatJalan() : ReportForm({.loadKey = QStringLiteral("PasienDaftar")}) {}
 
 void frmCrResumeRawatJalan::Cetak(QString& nocm, QString& view) {
     beginPrintProcedure();

@@ -1,5 +1,6 @@
 #pragma once
-// The outpatient medical resume: every enabled outpatient resume of one patient under the patient's identity block.
+// The outpatient medical resume: every enabled outpatient resume of one patient under the patient's identity
+// block.
 #include "departments/report_window/ReportForm.h"
 
 #include <QString>

@@ -1,5 +1,6 @@
 #pragma once
-// The mortuary router (route "\printvb\jenazah"): the death certificate, the body hand-over letter and the body-care request.
+// The mortuary router (route "\printvb\jenazah"): the death certificate, the body hand-over letter and the
+// body-care request.
 #include <QByteArray>
 #include <QString>
 

@@ -97,8 +97,7 @@ int payerBox(const QVariant& value) {
 } // namespace
 
 frmLaporanInsedenKeKomiteMutu::frmLaporanInsedenKeKomiteMutu()
-    : ReportForm({.loadKey = QStringLiteral("PasienDaftar")}) {
-}
+    : ReportForm({.loadKey = QStringLiteral("PasienDaftar")}) {}
 
 void frmLaporanInsedenKeKomiteMutu::Cetak(QString& norec, QString& view) {
     beginPrintProcedure();
@@ -110,10 +109,13 @@ void frmLaporanInsedenKeKomiteMutu::Cetak(QString& norec, QString& view) {
 
     rpt.SetText("txtNamaRs", service::db::HospitalProfile().FullName);
     // A value not yet recorded (a report not yet received) prints empty.
-    for (const auto& text : kTexts) rpt.SetText(text.object, Rs2.Text(text.column));
+    for (const auto& text : kTexts)
+        rpt.SetText(text.object, Rs2.Text(text.column));
 
     const QString tick = QStringLiteral("V");
-    const auto markBox = [&](const QString& prefix, int box) { rpt.SetText(prefix + QString::number(box), tick); };
+    const auto markBox = [&](const QString& prefix, int box) {
+        rpt.SetText(prefix + QString::number(box), tick);
+    };
 
     // In the form's order: age group, sex, payer, then the coded groups.
     const auto& age = kCodedGroups[0];

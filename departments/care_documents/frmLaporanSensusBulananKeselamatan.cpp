@@ -20,17 +20,18 @@ QString title(const QString& tglAwal, const QString& tglAkhir) {
 }
 
 QStringList boundColumns() {
-    return {QStringLiteral("namapasien"), QStringLiteral("bulan"),    QStringLiteral("noregistrasi"),
+    return {QStringLiteral("namapasien"), QStringLiteral("bulan"),       QStringLiteral("noregistrasi"),
             QStringLiteral("tglinsiden"), QStringLiteral("namaruangan"), QStringLiteral("regrading"),
-            QStringLiteral("sentinel"),   QStringLiteral("knc"),       QStringLiteral("kpc"),
-            QStringLiteral("ktc"),        QStringLiteral("ktd"),       QStringLiteral("insiden")};
+            QStringLiteral("sentinel"),   QStringLiteral("knc"),         QStringLiteral("kpc"),
+            QStringLiteral("ktc"),        QStringLiteral("ktd"),         QStringLiteral("insiden")};
 }
 } // namespace
 
-frmLaporanSensusBulananKeselamatan::frmLaporanSensusBulananKeselamatan() : ReportForm({.loadKey = QStringLiteral("PasienDaftar")}) {
-}
+frmLaporanSensusBulananKeselamatan::frmLaporanSensusBulananKeselamatan()
+    : ReportForm({.loadKey = QStringLiteral("PasienDaftar")}) {}
 
-void frmLaporanSensusBulananKeselamatan::Cetak(QString& tglAwal, QString& tglAkhir, QString& strIdRuangan, QString& strUser, QString& view) {
+void frmLaporanSensusBulananKeselamatan::Cetak(QString& tglAwal, QString& tglAkhir, QString& strIdRuangan,
+                                               QString& strUser, QString& view) {
     beginPrintProcedure();
     auto& rpt = newReport(QStringLiteral("crLaporanSensusBulananKeselamatan"));
     const care::safety::CensusQuery query = care::safety::monthlyQuery(tglAwal, tglAkhir, strIdRuangan);

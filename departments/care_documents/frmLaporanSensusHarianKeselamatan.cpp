@@ -23,16 +23,18 @@ QString title(const QString& tglAwal) {
 QStringList boundColumns() {
     QStringList columns = {QStringLiteral("jenis"), QStringLiteral("namakeselamatan"),
                            QStringLiteral("insidenkeselamatanfk")};
-    for (int day = 1; day <= 31; ++day) columns << care::safety::romanDay(day);
+    for (int day = 1; day <= 31; ++day)
+        columns << care::safety::romanDay(day);
     columns << QStringLiteral("nourut");
     return columns;
 }
 } // namespace
 
-frmLaporanSensusHarianKeselamatan::frmLaporanSensusHarianKeselamatan() : ReportForm({.loadKey = QStringLiteral("PasienDaftar")}) {
-}
+frmLaporanSensusHarianKeselamatan::frmLaporanSensusHarianKeselamatan()
+    : ReportForm({.loadKey = QStringLiteral("PasienDaftar")}) {}
 
-void frmLaporanSensusHarianKeselamatan::Cetak(QString& tglAwal, QString& tglAkhir, QString& strIdRuangan, QString& strUser, QString& view) {
+void frmLaporanSensusHarianKeselamatan::Cetak(QString& tglAwal, QString& tglAkhir, QString& strIdRuangan,
+                                              QString& strUser, QString& view) {
     beginPrintProcedure();
     auto& rpt = newReport(QStringLiteral("crLaporanSensusHarianKeselamatan"));
     const care::safety::CensusQuery query = care::safety::dailyQuery(tglAwal, tglAkhir, strIdRuangan);

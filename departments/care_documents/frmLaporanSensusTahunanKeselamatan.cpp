@@ -23,10 +23,11 @@ QStringList boundColumns() {
 }
 } // namespace
 
-frmLaporanSensusTahunanKeselamatan::frmLaporanSensusTahunanKeselamatan() : ReportForm({.loadKey = QStringLiteral("PasienDaftar")}) {
-}
+frmLaporanSensusTahunanKeselamatan::frmLaporanSensusTahunanKeselamatan()
+    : ReportForm({.loadKey = QStringLiteral("PasienDaftar")}) {}
 
-void frmLaporanSensusTahunanKeselamatan::Cetak(QString& tglAwal, QString& tglAkhir, QString& strIdRuangan, QString& strUser, QString& view) {
+void frmLaporanSensusTahunanKeselamatan::Cetak(QString& tglAwal, QString& tglAkhir, QString& strIdRuangan,
+                                               QString& strUser, QString& view) {
     beginPrintProcedure();
     auto& rpt = newReport(QStringLiteral("crLaporanSensusTahunanKeselamatan"));
     const care::safety::CensusQuery query = care::safety::annualQuery(tglAwal, tglAkhir, strIdRuangan);

@@ -75,8 +75,7 @@ const YesNo kServices[] = {
 } // namespace
 
 frmPermohonanPelayananJenazah::frmPermohonanPelayananJenazah()
-    : ReportForm({.loadKey = QStringLiteral("LaporanPasienPulang")}) {
-}
+    : ReportForm({.loadKey = QStringLiteral("LaporanPasienPulang")}) {}
 
 void frmPermohonanPelayananJenazah::Cetak(QString& strNoregistrasi, QString& strIdPegawai, QString& view) {
     Q_UNUSED(strIdPegawai);
@@ -108,20 +107,33 @@ void frmPermohonanPelayananJenazah::Cetak(QString& strNoregistrasi, QString& str
         const char* object;
         const char* column;
     } fills[] = {
-        {"txtPenanggungJawab", "penanggungjawab"},   {"txtPenanggungJawab2", "penanggungjawab"},
-        {"txtHubunganKeluarga", "hubungankeluarga"}, {"txtAlamatPenanggungJawab", "alamat"},
-        {"txtPetugasSatu", "petugassatu"},           {"txtPetugasDua", "namapetugasdua"},
-        {"txtPetugasTiga", "namapetugastiga"},       {"txtPetugasEmpat", "namapetugasempat"},
-        {"txtPetugasLima", "namapetugaslima"},       {"txtNamaPasien", "namapasien"},
-        {"txtNoBpjs", "nobpjs"},                     {"txtNoRm", "nocm"},
-        {"txtTglLahir", "tgllahir"},                 {"txtJenisKelamin", "jkpasien"},
-        {"txtAlamat", "alamatlengkap"},              {"txtRuangan", "namaruangan"},
-        {"txtTglRegistrasi", "tglregistrasi"},       {"txtTglPulang", "tglpulang"},
-        {"txtNoSurat", "nosurat"},                   {"txtPetugasSatu2", "petugassatu"},
-        {"txtPetugasDua2", "namapetugasdua"},        {"txtPetugasTiga2", "namapetugastiga"},
-        {"txtPetugasEmpat2", "namapetugasempat"},    {"txtPetugasLima2", "namapetugaslima"},
+        {"txtPenanggungJawab", "penanggungjawab"},
+        {"txtPenanggungJawab2", "penanggungjawab"},
+        {"txtHubunganKeluarga", "hubungankeluarga"},
+        {"txtAlamatPenanggungJawab", "alamat"},
+        {"txtPetugasSatu", "petugassatu"},
+        {"txtPetugasDua", "namapetugasdua"},
+        {"txtPetugasTiga", "namapetugastiga"},
+        {"txtPetugasEmpat", "namapetugasempat"},
+        {"txtPetugasLima", "namapetugaslima"},
+        {"txtNamaPasien", "namapasien"},
+        {"txtNoBpjs", "nobpjs"},
+        {"txtNoRm", "nocm"},
+        {"txtTglLahir", "tgllahir"},
+        {"txtJenisKelamin", "jkpasien"},
+        {"txtAlamat", "alamatlengkap"},
+        {"txtRuangan", "namaruangan"},
+        {"txtTglRegistrasi", "tglregistrasi"},
+        {"txtTglPulang", "tglpulang"},
+        {"txtNoSurat", "nosurat"},
+        {"txtPetugasSatu2", "petugassatu"},
+        {"txtPetugasDua2", "namapetugasdua"},
+        {"txtPetugasTiga2", "namapetugastiga"},
+        {"txtPetugasEmpat2", "namapetugasempat"},
+        {"txtPetugasLima2", "namapetugaslima"},
     };
-    for (const auto& fill : fills) rpt.SetText(fill.object, textOrDash(Rs1, fill.column));
+    for (const auto& fill : fills)
+        rpt.SetText(fill.object, textOrDash(Rs1, fill.column));
 
     ShowOrPrint(view, QStringLiteral("SuratPermohonanPelayananJenazah"));
     restoreMousePointer();

@@ -1,5 +1,6 @@
 #pragma once
-// The family's request for body-care services of a deceased patient: the letter, the patient and the stay, the person responsible, the services asked for and the five officers.
+// The family's request for body-care services of a deceased patient: the letter, the patient and the stay,
+// the person responsible, the services asked for and the five officers.
 #include "departments/report_window/ReportForm.h"
 
 #include <QString>

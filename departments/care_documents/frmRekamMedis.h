@@ -1,5 +1,6 @@
 #pragma once
-// The medical-record router (route "\printvb\rekammedis"): the medical resumes and the daily inpatient census.
+// The medical-record router (route "\printvb\rekammedis"): the medical resumes and the daily inpatient
+// census.
 #include <QByteArray>
 #include <QString>
 

@@ -34,7 +34,8 @@ protected:
     static QStringList censusLines(const platform::document::RenderedDocument& doc) {
         const QStringList kinds = doc.textsOf("fldketerangan"), counts = doc.textsOf("fldjml");
         QStringList lines;
-        for (int i = 0; i < kinds.size() && i < counts.size(); ++i) lines << kinds[i] + " = " + counts[i];
+        for (int i = 0; i < kinds.size() && i < counts.size(); ++i)
+            lines << kinds[i] + " = " + counts[i];
         return lines;
     }
 };
@@ -55,7 +56,8 @@ TEST_F(Records, CensusCountsPatientsInCareBesideTheBeds) {
 }
 
 TEST_F(Records, CensusPreviewsForAnyOtherView) {
-    for (const QString view : {"False", "FALSE", ""}) census("", "", view);
+    for (const QString view : {"False", "FALSE", ""})
+        census("", "", view);
     EXPECT_TRUE(recorder.jobs().isEmpty());
     EXPECT_EQ(previews<frmCetakLapSensusHarian>().size(), 3);
 }
@@ -148,14 +150,16 @@ TEST_F(Records, InpatientWithoutMedicinesAndOtherBoxes) {
     inpatient("00000001", "RI-0");
     const auto& doc = onlyJob().document;
     EXPECT_EQ(doc.textsOf("fldnamaobat"), QStringList({""}));
-    expectTexts(doc, {{"txtctscan", "V"}, {"txtpindah", "V"}, {"txtlain", "V"},
+    expectTexts(doc, {{"txtctscan", "V"},
+                      {"txtpindah", "V"},
+                      {"txtlain", "V"},
                       {"fldpengobatandilanjutkan", "Klinik Sehat"}});
     recorder.clear();
     // A stay without room or class, a patient without sex: still printed.
     inpatient("00000003", "RI-3");
     ASSERT_TRUE(lastOutcome().delivered) << lastOutcome().reason.toStdString();
-    expectTexts(onlyJob().document, {{"txtpoli", "V"}, {"txtlain", ""}, {"fldnamaruangan", ""},
-                                     {"fldjeniskelamin", ""}});
+    expectTexts(onlyJob().document,
+                {{"txtpoli", "V"}, {"txtlain", ""}, {"fldnamaruangan", ""}, {"fldjeniskelamin", ""}});
 }
 
 TEST_F(Records, InpatientTickBoxes) {
@@ -179,9 +183,9 @@ TEST_F(Records, InpatientTickBoxes) {
         {"pengobatandilanjutkan", "Dokter Luar", "txtdokterluar"},
         {"pengobatandilanjutkan", "", "txtlain"},
     };
-    const QStringList boxes = {"txtlab",     "txtrontgen",   "txtctscan",  "txtsembuh",   "txtbsembuh",
-                               "txtpulang",  "txtmembaik",   "txtmeninggal", "txtpindah", "txtpoli",
-                               "txtrs",      "txtpuskesmas", "txtdokterluar"};
+    const QStringList boxes = {"txtlab",    "txtrontgen",   "txtctscan",    "txtsembuh", "txtbsembuh",
+                               "txtpulang", "txtmembaik",   "txtmeninggal", "txtpindah", "txtpoli",
+                               "txtrs",     "txtpuskesmas", "txtdokterluar"};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.column) + "=" + c.value);
         const auto value = [&](const char* column, const char* otherwise) {
@@ -197,9 +201,8 @@ TEST_F(Records, InpatientTickBoxes) {
         for (const QString& box : boxes)
             EXPECT_EQ(doc.textOf(box), box == c.box ? "V" : "") << box.toStdString();
         // a continued treatment off the list ticks "other"
-        EXPECT_EQ(doc.textOf("txtlain"), QString(c.column) == "pengobatandilanjutkan" && QString(c.box) != "txtlain"
-                                             ? ""
-                                             : "V");
+        EXPECT_EQ(doc.textOf("txtlain"),
+                  QString(c.column) == "pengobatandilanjutkan" && QString(c.box) != "txtlain" ? "" : "V");
     }
     testsupport::exec("UPDATE resumemedis_t SET pemeriksaanfisik = 'CT Scan/MRI/USG', kondisiwaktukeluar = "
                       "'Pindah RS Lain', pengobatandilanjutkan = 'Klinik Sehat' WHERE norec = 'RI-0'");
@@ -207,7 +210,8 @@ TEST_F(Records, InpatientTickBoxes) {
 
 TEST_F(Records, InpatientKeysThatSelectNothing) {
     // another patient's resume, an outpatient resume, an unknown key
-    for (const auto& [nocm, norec] : {std::pair{"00000002", "RI-1"}, {"00000002", "RJ-1"}, {"00000001", "XX"}}) {
+    for (const auto& [nocm, norec] :
+         {std::pair{"00000002", "RI-1"}, {"00000002", "RJ-1"}, {"00000001", "XX"}}) {
         SCOPED_TRACE(norec);
         inpatient(nocm, norec);
         EXPECT_EQ(lastOutcome().reason, "Data tidak ditemukan");

@@ -29,7 +29,8 @@ protected:
         endRequest();
     }
     // "type: column=count ..." of every line, the non-zero columns only.
-    static QStringList pivotLines(const platform::document::RenderedDocument& doc, const QStringList& columns) {
+    static QStringList pivotLines(const platform::document::RenderedDocument& doc,
+                                  const QStringList& columns) {
         const QStringList types = doc.textsOf("fldnamakeselamatan");
         QStringList lines;
         for (int row = 0; row < types.size(); ++row) {
@@ -44,15 +45,18 @@ protected:
     }
     static QStringList days() {
         QStringList all;
-        for (int day = 1; day <= 31; ++day) all << care::safety::romanDay(day);
+        for (int day = 1; day <= 31; ++day)
+            all << care::safety::romanDay(day);
         return all;
     }
 };
 
 TEST_F(Safety, RomanDays) {
-    const std::pair<int, const char*> cases[] = {{1, "i"}, {4, "iv"}, {9, "ix"}, {14, "xiv"}, {19, "xix"},
-                                                 {20, "xx"}, {29, "xxix"}, {30, "xxx"}, {31, "xxxi"}};
-    for (const auto& [day, roman] : cases) EXPECT_EQ(care::safety::romanDay(day), roman) << day;
+    const std::pair<int, const char*> cases[] = {{1, "i"},     {4, "iv"},   {9, "ix"},
+                                                 {14, "xiv"},  {19, "xix"}, {20, "xx"},
+                                                 {29, "xxix"}, {30, "xxx"}, {31, "xxxi"}};
+    for (const auto& [day, roman] : cases)
+        EXPECT_EQ(care::safety::romanDay(day), roman) << day;
 }
 
 TEST_F(Safety, DailyCensus) {
@@ -63,9 +67,14 @@ TEST_F(Safety, DailyCensus) {
     const std::vector<Case> cases = {
         // February 2024 only (not 2019); a report with two worksheets counts once;
         // kind 10 sorts before kind 2; a report without worksheet counts nowhere.
-        {"2024-02-10", "2024-02-29", "",
+        {"2024-02-10",
+         "2024-02-29",
+         "",
          {"Salah obat: x=1", "Pasien jatuh: xx=1 xxix=1", "Salah identitas:"}},
-        {"2024-02-10 00:00:00", "2024-02-29", "10", {"Salah obat: x=1", "Pasien jatuh: xxix=1", "Salah identitas:"}},
+        {"2024-02-10 00:00:00",
+         "2024-02-29",
+         "10",
+         {"Salah obat: x=1", "Pasien jatuh: xxix=1", "Salah identitas:"}},
         {"2019-02-01", "2019-02-28", "", {"Salah obat:", "Pasien jatuh: iii=1", "Salah identitas:"}},
         // a date missing: every type listed, nothing counted
         {"2024-02-10", "", "", {"Salah obat:", "Pasien jatuh:", "Salah identitas:"}},
@@ -80,13 +89,14 @@ TEST_F(Safety, DailyCensus) {
     }
     recorder.clear();
     census<frmLaporanSensusHarianKeselamatan>("2024-02-10", "2024-02-29");
-    expectTexts(onlyJob().document, {{"txtPeriode", "BULAN " + QLocale().monthName(2)},
-                                     {"txtUser", "Sri Wahyuni"},
-                                     {"txtUser2", "Sri Wahyuni"},
-                                     {"txtNamaRs", "Rumah Sakit Umum Daerah Velmara"},
-                                     {"txtAlamatRs", "Jl. Merdeka No. 10, 40111, Tlpn. (022) 555-0100, Fax. (022) "
-                                                     "555-0101"},
-                                     {"fldjenis", "10. Lainnya"}});
+    expectTexts(onlyJob().document,
+                {{"txtPeriode", "BULAN " + QLocale().monthName(2)},
+                 {"txtUser", "Sri Wahyuni"},
+                 {"txtUser2", "Sri Wahyuni"},
+                 {"txtNamaRs", "Rumah Sakit Umum Daerah Velmara"},
+                 {"txtAlamatRs", "Jl. Merdeka No. 10, 40111, Tlpn. (022) 555-0100, Fax. (022) "
+                                 "555-0101"},
+                 {"fldjenis", "10. Lainnya"}});
     EXPECT_EQ(onlyJob().printer, "Pasien-Daftar");
 }
 
@@ -112,19 +122,24 @@ TEST_F(Safety, MonthlyCensus) {
         const QStringList names = doc.textsOf("fldinsiden"), regradings = doc.textsOf("fldregrading"),
                           ktd = doc.textsOf("fldktd");
         QStringList out;
-        for (int i = 0; i < names.size(); ++i) out << names[i] + " / " + regradings.value(i) + " / " + ktd.value(i);
+        for (int i = 0; i < names.size(); ++i)
+            out << names[i] + " / " + regradings.value(i) + " / " + ktd.value(i);
         return out;
     };
     const std::vector<Case> cases = {
         // a bare end date includes its whole day; equal regradings give one line,
         // different ones two; kind 10 sets no kind column
-        {"2024-02-01", "2024-02-29", "",
+        {"2024-02-01",
+         "2024-02-29",
+         "",
          {"Obat tertukar / Biru / 0", "Obat tertukar / Merah / 0", "Terpeleset / Kuning / 1",
           "Pasien jatuh / Hijau / 1"}},
         {"2024-02-01", "2024-02-29", "12", {"Terpeleset / Kuning / 1"}},
-        {"", "", "",
-         {"Jatuh lama / Biru / 1", "Obat tertukar / Biru / 0", "Obat tertukar / Merah / 0", "Terpeleset / Kuning / 1",
-          "Pasien jatuh / Hijau / 1"}},
+        {"",
+         "",
+         "",
+         {"Jatuh lama / Biru / 1", "Obat tertukar / Biru / 0", "Obat tertukar / Merah / 0",
+          "Terpeleset / Kuning / 1", "Pasien jatuh / Hijau / 1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.from + " " + c.to + " " + c.room).toStdString());
@@ -199,11 +214,11 @@ TEST_F(Safety, IncidentBoxes) {
     };
     const std::vector<Case> cases = {
         {"penanggungbiayapasienfk = 1", {{"txtPenanggungBiaya1", "V"}, {"txtPenanggungBiaya4", ""}}},
-        {"penanggungbiayapasienfk = 3", {{"txtPenanggungBiaya2", "V"}}},  // "BPJS Non PBI " with its space
-        {"penanggungbiayapasienfk = 6", {{"txtPenanggungBiaya2", "V"}}},  // "BPJS PBI"
+        {"penanggungbiayapasienfk = 3", {{"txtPenanggungBiaya2", "V"}}}, // "BPJS Non PBI " with its space
+        {"penanggungbiayapasienfk = 6", {{"txtPenanggungBiaya2", "V"}}}, // "BPJS PBI"
         {"penanggungbiayapasienfk = 4", {{"txtPenanggungBiaya4", "V"}, {"txtPenanggungBiaya2", ""}}},
-        {"penanggungbiayapasienfk = 7", {{"txtPenanggungBiaya4", "V"}}},  // "bpjs"
-        {"penanggungbiayapasienfk = 5", {{"txtPenanggungBiaya4", "V"}}},  // "Jamkesda"
+        {"penanggungbiayapasienfk = 7", {{"txtPenanggungBiaya4", "V"}}}, // "bpjs"
+        {"penanggungbiayapasienfk = 5", {{"txtPenanggungBiaya4", "V"}}}, // "Jamkesda"
         {"penanggungbiayapasienfk = 8", {{"txtPenanggungBiaya3", "V"}}},
         {"penanggungbiayapasienfk = NULL", {{"txtPenanggungBiaya4", "V"}}},
         {"jeniskelaminfk = 1", {{"txtJenisKelamin1", ""}, {"txtJenisKelamin2", ""}}}, // "Laki-laki"
