@@ -7,6 +7,9 @@
 
 #include "departments/cashier/frmKasir.h"
 #include "departments/cashier/frmTataRekening.h"
+#include "departments/care_documents/frmJenazah.h"
+#include "departments/care_documents/frmPmkp.h"
+#include "departments/care_documents/frmRekamMedis.h"
 #include "departments/pharmacy/FormFarmasi.h"
 #include "departments/pharmacy/frmFarmasiApotik.h"
 #include "departments/registration/frmPendaftaran.h"
@@ -38,10 +41,15 @@ std::vector<service::host::Route> routes() {
         {R"(\printvb\cetak-antrian-online)", "frmCetakAntrian.CetakAntrianOnline", {}},
         {R"(\printvb\jenazah)", "frmJenazah.Fungsi", {}},
         {R"(\printvb\remun)", "frmRemun.Remun", frmRemun::Remun},
+        {R"(\printvb\rekammedis)", "frmRekamMedis.Fungsi", frmRekamMedis::Fungsi},
+        {R"(\printvb\sdm)", "frmSdm.Fungsi", {}},
+        {R"(\printvb\cetak-antrian-online)", "frmCetakAntrian.CetakAntrianOnline", {}},
+        {R"(\printvb\jenazah)", "frmJenazah.Fungsi", frmJenazah::Fungsi},
+        {R"(\printvb\remun)", "frmRemun.Remun", {}},
         {R"(\printvb\gizi)", "frmGizi.gizi", {}},
         {R"(\printvb\e-rekammedis)", "frmRekamMedisElektronik.Fungsi", frmRekamMedisElektronik::Fungsi},
         {R"(\printvb\bridging)", "frmBridging.Fungsi", {}},
-        {R"(\printvb\pmkp)", "frmPmkp.pmkp", {}},
+        {R"(\printvb\pmkp)", "frmPmkp.pmkp", frmPmkp::pmkp},
     };
 }
 

@@ -110,3 +110,13 @@ INSERT INTO jabatan_m (id, namajabatan) VALUES
 -- The employee who signs the revenue recap by id.
 INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk) VALUES
   (255, 'dr. Hendra Gunawan, Sp.PD', '197805122005011002', NULL);
+
+-- Causes of death: 4 is "other", for which the death certificate prints the
+-- registration's free text.
+INSERT INTO penyebabkematian_m (id, penyebabkematian) VALUES
+  (1, 'Penyakit'), (2, 'Kecelakaan'), (3, 'Bunuh diri'), (4, 'Lain-lain');
+
+-- Incident kinds, by the id the monthly safety census sorts them by.
+INSERT INTO jeniskeselamatan_m (id, jeniskeselamatan, nourut) VALUES
+  (1, 'Sentinel', 1), (2, 'Kejadian Tidak Diharapkan (KTD)', 2), (3, 'Kejadian Tidak Cedera (KTC)', 3),
+  (4, 'Kejadian Nyaris Cedera (KNC)', 4), (5, 'Kondisi Potensial Cedera (KPC)', 5);

@@ -20,7 +20,8 @@ const Action* findAction(const ActionTable& table, const QString& action) {
 
 } // namespace
 
-QByteArray Dispatch(const QString& router, const ActionTable& table, const QString& QueryText) {
+QByteArray Dispatch(const QString& router, const ActionTable& table, const QString& QueryText,
+                    Unmatched unmatched) {
     using common::json::JNode;
     Steps steps(router);
 
@@ -38,6 +39,7 @@ QByteArray Dispatch(const QString& router, const ActionTable& table, const QStri
         if (row && row->call) result = row->call(query, steps);
         steps.run(QStringLiteral("reply node"), [&] {
             if (result.kind == RowResult::Kind::NoReply) return;
+            if (!row && unmatched == Unmatched::NoReply) return;
             auto node = std::make_unique<JNode>();
             if (!row) {
                 node->Value("Status") = "Error";

@@ -13,6 +13,13 @@ namespace departments::router {
 // `router` names the router function in the log ("frmKasir.Kasir"). Returns
 // the reply body: the UTF-8 JSON with its byte-order mark, or nothing for an
 // empty query text or a row that answers nothing.
-QByteArray Dispatch(const QString& router, const ActionTable& table, const QString& QueryText);
+// What an action that matches no row of a table answers.
+enum class Unmatched {
+    Error,   // {"Status":"Error"}
+    NoReply, // nothing: the body is empty
+};
+
+QByteArray Dispatch(const QString& router, const ActionTable& table, const QString& QueryText,
+                    Unmatched unmatched = Unmatched::Error);
 
 } // namespace departments::router

@@ -1,0 +1,31 @@
+#pragma once
+// What the mortuary, medical-record and patient-safety windows share: reading
+// one query on a shared recordset and handing the same query to the report,
+// column texts with their placeholder, and the letterhead lines.
+#include "platform/report/Report.h"
+#include "service/db/Recordset.h"
+
+#include <QString>
+#include <QVariantList>
+
+namespace care {
+
+// `sql` with `params` handed to the report as its command (the engine runs it
+// on a connection of its own).
+void giveCommand(platform::report::Report& report, const QString& sql, const QVariantList& params = {});
+
+// A column of the current row as text; "-" where the database holds no value
+// (an empty text stays empty).
+QString textOrDash(const service::db::Recordset& rs, const QString& column);
+
+// "V" for a box that is ticked, the empty text for one that is not.
+QString mark(bool ticked);
+
+// HospitalProfile.Address, ", " and the postal code.
+QString addressWithPostalCode();
+// The phone line and the fax line, joined by ", ".
+QString phoneAndFax();
+// The e-mail line and the website line, joined by ", ".
+QString emailAndWebsite();
+
+} // namespace care
