@@ -1,6 +1,7 @@
 // The mortuary, medical-record and patient-safety documents end to end: a GET
 // to the real binary on the demo rows; each direct print reaches its queue of
 // the private CUPS server as Qt's PDF; a preview is laid out and sends nothing.
+#include "tests/e2e/DemoDatabase.h"
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/capture/CapturedJobs.h"
@@ -70,23 +71,7 @@ const PrintCase kPrints[] = {
      {"LAPORAN INSIDEN KE KOMITE MUTU", "Pasien jatuh dari tempat tidur", "14:30:05"}},
 };
 
-class CareDocumentsE2E : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (!testsupport::databaseAvailable()) return;
-        testsupport::freshDatabase();
-        QDir demo(testsupport::sourcePath("db/demo"));
-        for (const QString& file : demo.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
-            QFile f(demo.filePath(file));
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
-            testsupport::exec(QString::fromUtf8(f.readAll()));
-        }
-    }
-    void SetUp() override {
-        REQUIRE_DATABASE();
-        if (testsupport::capturedJobsDir().isEmpty()) GTEST_SKIP() << "no private CUPS (run scripts/test)";
-    }
-};
+class CareDocumentsE2E : public e2e::DemoPrintTest {};
 
 TEST_F(CareDocumentsE2E, EveryDocumentPrintsOnItsQueue) {
     ServiceOptions options;

@@ -2,6 +2,7 @@
 // document filled from the demo data in the test database, printed at once
 // ("false") on the printer its job kind names, and read back as the PDF that
 // reached that queue of the private CUPS server.
+#include "tests/e2e/DemoDatabase.h"
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/capture/CapturedJobs.h"
@@ -62,23 +63,7 @@ const DocumentCase kDocuments[] = {
      "Bambang Prasetyo"},
 };
 
-class CashierE2E : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (!testsupport::databaseAvailable()) return;
-        testsupport::freshDatabase();
-        QDir demo(testsupport::sourcePath("db/demo"));
-        for (const QString& file : demo.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
-            QFile f(demo.filePath(file));
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
-            testsupport::exec(QString::fromUtf8(f.readAll()));
-        }
-    }
-    void SetUp() override {
-        REQUIRE_DATABASE();
-        if (testsupport::capturedJobsDir().isEmpty()) GTEST_SKIP() << "no private CUPS (run scripts/test)";
-    }
-};
+class CashierE2E : public e2e::DemoPrintTest {};
 
 TEST_F(CashierE2E, EveryDocumentPrintsOnItsPrinter) {
     ServiceOptions options;

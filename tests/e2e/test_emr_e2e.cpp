@@ -1,6 +1,7 @@
 // Every EMR document end to end: a GET to the real binary, the document filled
 // from the demo rows in the test database, printed at once ("false") on the
 // printer of its key, and read back as the PDF that reached that queue.
+#include "tests/e2e/DemoDatabase.h"
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/capture/CapturedJobs.h"
@@ -95,23 +96,7 @@ const DocumentCase kDocuments[] = {
      {"Selasa", "199001012015032001"}},
 };
 
-class EmrE2E : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (!testsupport::databaseAvailable()) return;
-        testsupport::freshDatabase();
-        QDir demo(testsupport::sourcePath("db/demo"));
-        for (const QString& file : demo.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
-            QFile f(demo.filePath(file));
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
-            testsupport::exec(QString::fromUtf8(f.readAll()));
-        }
-    }
-    void SetUp() override {
-        REQUIRE_DATABASE();
-        if (testsupport::capturedJobsDir().isEmpty()) GTEST_SKIP() << "no private CUPS (run scripts/test)";
-    }
-};
+class EmrE2E : public e2e::DemoPrintTest {};
 
 TEST_F(EmrE2E, EveryDocumentPrintsOnItsPrinter) {
     ServiceOptions options;

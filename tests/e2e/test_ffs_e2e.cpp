@@ -1,6 +1,7 @@
 // The fee-for-service reports end to end: a GET to the real binary for each
 // window, read from the demo data; the reply, and the text of the preview the
 // service kept in its capture folder (these reports always preview).
+#include "tests/e2e/DemoDatabase.h"
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/capture/CapturedJobs.h"
@@ -66,16 +67,7 @@ const QByteArray kBom("\xEF\xBB\xBF");
 
 class FfsE2E : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        if (!testsupport::databaseAvailable()) return;
-        testsupport::freshDatabase();
-        QDir demo(testsupport::sourcePath("db/demo"));
-        for (const QString& file : demo.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
-            QFile f(demo.filePath(file));
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
-            testsupport::exec(QString::fromUtf8(f.readAll()));
-        }
-    }
+    static void SetUpTestSuite() { e2e::loadDemoData(); }
     void SetUp() override { REQUIRE_DATABASE(); }
 
     // The text of the preview of `templateName` once the service has written it.

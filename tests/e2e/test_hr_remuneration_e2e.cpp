@@ -1,6 +1,7 @@
 // The training documents and the remuneration reports end to end: a GET to
 // the real binary on the demo rows; each direct print reaches its queue of
 // the private CUPS server as Qt's PDF, and a preview sends no job.
+#include "tests/e2e/DemoDatabase.h"
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/capture/CapturedJobs.h"
@@ -51,23 +52,7 @@ const PrintCase kPrints[] = {
      {"LAPORAN DETAIL REMUNERASI PARAMEDIS", "50,000.00"}},
 };
 
-class HrRemunerationE2E : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (!testsupport::databaseAvailable()) return;
-        testsupport::freshDatabase();
-        QDir demo(testsupport::sourcePath("db/demo"));
-        for (const QString& file : demo.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
-            QFile f(demo.filePath(file));
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
-            testsupport::exec(QString::fromUtf8(f.readAll()));
-        }
-    }
-    void SetUp() override {
-        REQUIRE_DATABASE();
-        if (testsupport::capturedJobsDir().isEmpty()) GTEST_SKIP() << "no private CUPS (run scripts/test)";
-    }
-};
+class HrRemunerationE2E : public e2e::DemoPrintTest {};
 
 TEST_F(HrRemunerationE2E, EveryDocumentReachesItsQueue) {
     ServiceOptions options;

@@ -2,6 +2,7 @@
 // filled from the demo data in the test database, printed at once ("false")
 // on the printer of its job kind and read back from that queue of the private
 // CUPS server; the dispensing labels arrive there as raw ZPL.
+#include "tests/e2e/DemoDatabase.h"
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/capture/CapturedJobs.h"
@@ -60,23 +61,7 @@ const std::vector<DocumentCase> kDocuments = {
      {"Paracetamol 500 mg", "14:30:00"}},
 };
 
-class PharmacyE2E : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (!testsupport::databaseAvailable()) return;
-        testsupport::freshDatabase();
-        QDir demo(testsupport::sourcePath("db/demo"));
-        for (const QString& file : demo.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
-            QFile f(demo.filePath(file));
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
-            testsupport::exec(QString::fromUtf8(f.readAll()));
-        }
-    }
-    void SetUp() override {
-        REQUIRE_DATABASE();
-        if (testsupport::capturedJobsDir().isEmpty()) GTEST_SKIP() << "no private CUPS (run scripts/test)";
-    }
-};
+class PharmacyE2E : public e2e::DemoPrintTest {};
 
 TEST_F(PharmacyE2E, EveryDocumentPrintsOnItsPrinter) {
     ServiceOptions options;

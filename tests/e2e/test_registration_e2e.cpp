@@ -2,6 +2,7 @@
 // document filled from the demo rows, printed at once on the private CUPS
 // queue of its job kind and read back from the PDF that reached it; the
 // online slip previewed into the capture folder.
+#include "tests/e2e/DemoDatabase.h"
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/capture/CapturedJobs.h"
@@ -70,23 +71,7 @@ const DocumentCase kDocuments[] = {
      "BUDI SANTOSO(L)"},
 };
 
-class RegistrationE2E : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (!testsupport::databaseAvailable()) return;
-        testsupport::freshDatabase();
-        QDir demo(testsupport::sourcePath("db/demo"));
-        for (const QString& file : demo.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
-            QFile f(demo.filePath(file));
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
-            testsupport::exec(QString::fromUtf8(f.readAll()));
-        }
-    }
-    void SetUp() override {
-        REQUIRE_DATABASE();
-        if (testsupport::capturedJobsDir().isEmpty()) GTEST_SKIP() << "no private CUPS (run scripts/test)";
-    }
-};
+class RegistrationE2E : public e2e::DemoPrintTest {};
 
 TEST_F(RegistrationE2E, EveryDocumentPrintsOnItsPrinter) {
     ServiceOptions options;

@@ -2,6 +2,7 @@
 // on the demo period of December 2024. Direct prints reach their queue of the
 // private CUPS server as Qt's PDF; the two reports that always preview are
 // read from the capture folder.
+#include "tests/e2e/DemoDatabase.h"
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/capture/CapturedJobs.h"
@@ -82,23 +83,7 @@ const PrintCase kPrints[] = {
      R"({"Status":"Cetak Laporan Pasien Pulang"})", "LaporanPasienPulang", {"JOKO SUSILO", "SRI WAHYUNI"}},
 };
 
-class RevenueReportsE2E : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        if (!testsupport::databaseAvailable()) return;
-        testsupport::freshDatabase();
-        QDir demo(testsupport::sourcePath("db/demo"));
-        for (const QString& file : demo.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
-            QFile f(demo.filePath(file));
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
-            testsupport::exec(QString::fromUtf8(f.readAll()));
-        }
-    }
-    void SetUp() override {
-        REQUIRE_DATABASE();
-        if (testsupport::capturedJobsDir().isEmpty()) GTEST_SKIP() << "no private CUPS (run scripts/test)";
-    }
-};
+class RevenueReportsE2E : public e2e::DemoPrintTest {};
 
 TEST_F(RevenueReportsE2E, EveryPrintedReportReachesItsQueue) {
     ServiceOptions options;
