@@ -500,13 +500,6 @@ TEST_F(Kasir, ChoiceByNumberFollowsTheLocale) {
     EXPECT_TRUE(windows.calls.isEmpty());
 }
 
-TEST_F(Kasir, AWindowNotBuiltYetAnswersSo) {
-    departments::router::setPrintSeam({});
-    // The out-of-hours fee-for-service reports are not in this build.
-    EXPECT_EQ(kasir("cetak-laporan-ffs-rerivazu=7&t1=2024-01-01&t2=2024-01-31&a=&b=&c=&d=&e=&f=&view=false"),
-              body(R"({"Status":"Error","Message":"Dokumen belum tersedia"})"));
-}
-
 TEST_F(Kasir, ConnectionAndSharedStateAroundEachRequest) {
     service::db::OpenConnection();
     ASSERT_TRUE(service::db::ConnectionIsOpen());

@@ -8,7 +8,9 @@
 #include "tests/service/db/DbFixture.h"
 
 #include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QSqlQuery>
+#include <QThread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -119,6 +121,18 @@ int serverConnections() {
     return q.next() ? q.value(0).toInt() : -1;
 }
 
+// The server ends a closed session a moment after the client let it go: the
+// count is read until it settles at `expected`, for two seconds at most.
+int serverConnectionsSettlingAt(int expected) {
+    QDeadlineTimer deadline(2000);
+    int count = serverConnections();
+    while (count != expected && !deadline.hasExpired()) {
+        QThread::msleep(10);
+        count = serverConnections();
+    }
+    return count;
+}
+
 long errorOf3709() {
     try {
         OpenRs1("select 1");
@@ -209,6 +223,15 @@ TEST_F(Pool, NeverMoreConnectionsThanItsSize) {
     ConnectionPool& pool = connectionPool();
     pool.closeIdle();
     pool.setSize(2);
+    // Sessions closed before this test may still be ending on the server.
+    for (QDeadlineTimer deadline(2000); !deadline.hasExpired();) {
+        const int now = serverConnections();
+        QThread::msleep(30);
+        if (serverConnections() == now) {
+            others = now;
+            break;
+        }
+    }
     ConnectionValues v{values.host, values.port, values.database, values.user, values.password};
     QString error;
     const QSqlDatabase a = pool.acquire(v, "connect_timeout=15", &error);
@@ -217,12 +240,12 @@ TEST_F(Pool, NeverMoreConnectionsThanItsSize) {
     const QSqlDatabase c = pool.acquire(v, "connect_timeout=15", &error);
     EXPECT_FALSE(c.isValid());
     EXPECT_TRUE(error.contains("in use")) << qPrintable(error);
-    EXPECT_EQ(serverConnections() - others, 2);
+    EXPECT_EQ(serverConnectionsSettlingAt(others + 2) - others, 2);
     // An idle connection opened with other values makes room for a new one.
     pool.release(b);
     const QSqlDatabase d = pool.acquire(v, "connect_timeout=15", &error);
     EXPECT_TRUE(d.isOpen()) << qPrintable(error);
-    EXPECT_EQ(serverConnections() - others, 2);
+    EXPECT_EQ(serverConnectionsSettlingAt(others + 2) - others, 2);
     // The same values take the idle connection back instead of logging in again.
     pool.release(d);
     EXPECT_EQ(pool.acquire(v, "connect_timeout=15", &error).connectionName(), d.connectionName());
