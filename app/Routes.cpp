@@ -7,6 +7,7 @@
 
 #include "departments/cashier/frmKasir.h"
 #include "departments/cashier/frmTataRekening.h"
+#include "departments/labels/frmGizi.h"
 #include "departments/pharmacy/FormFarmasi.h"
 #include "departments/pharmacy/frmFarmasiApotik.h"
 #include "departments/registration/frmPendaftaran.h"
@@ -35,7 +36,7 @@ std::vector<service::host::Route> routes() {
         {R"(\printvb\cetak-antrian-online)", "frmCetakAntrian.CetakAntrianOnline", {}},
         {R"(\printvb\jenazah)", "frmJenazah.Fungsi", {}},
         {R"(\printvb\remun)", "frmRemun.Remun", {}},
-        {R"(\printvb\gizi)", "frmGizi.gizi", {}},
+        {R"(\printvb\gizi)", "frmGizi.gizi", frmGizi::gizi},
         {R"(\printvb\e-rekammedis)", "frmRekamMedisElektronik.Fungsi", {}},
         {R"(\printvb\bridging)", "frmBridging.Fungsi", {}},
         {R"(\printvb\pmkp)", "frmPmkp.pmkp", {}},

@@ -88,7 +88,10 @@ CREATE TABLE antrianpasiendiperiksa_t (
     -- registration desk: the visit's queue number and its entry number (null
     -- until the patient is taken in)
     noantrian integer,
-    nomasuk integer
+    nomasuk integer,
+    -- a stay in a room: when the patient left it, and the bed
+    tglkeluar timestamp,
+    nobed integer
 );
 CREATE INDEX antrianpasiendiperiksa_t_noregistrasifk ON antrianpasiendiperiksa_t (noregistrasifk);
 

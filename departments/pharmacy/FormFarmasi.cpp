@@ -1,5 +1,6 @@
 #include "departments/pharmacy/FormFarmasi.h"
 
+#include "departments/labels/frmCetakLabelFarmasi.h"
 #include "departments/pharmacy/frmCetakAntrianFarmasi.h"
 #include "departments/pharmacy/frmCetakFormasiDelegasiPemberianObat.h"
 #include "departments/router/Dispatch.h"
@@ -39,7 +40,7 @@ const ActionTable& pharmacyActions() {
               pending("frmCRPenjualanObatPerDokter.CetakPenjualanObatPerDokter", PATTERN_A),
               "Cetak Penjualan Obat Per Dokter", noBy},
     /*  5 */ {"cetak-LabelFarmasi",
-              pending("frmCetakLabelFarmasi.CetakLabelFarmasi", PATTERN_L),
+              call<&frmCetakLabelFarmasi::CetakLabelFarmasi>(PATTERN_L),
               "Cetak Label Farmasi", noBy},
     /*  6 */ {"cetak-LabelFarmasiAdmin",
               pending("frmCetakLabelFarmasiAdmin.CetakLabelFarmasi", PATTERN_L),
@@ -72,7 +73,7 @@ const ActionTable& pharmacyActions() {
               pending("frmCetakLabelFarmasiOB.CetakLabelFarmasiOB", PATTERN_L),
               "Cetak Label Farmasi", noBy},
     /* 16 */ {"cetak-LabelFarmasiCeklis",
-              pending("frmCetakLabelFarmasi.CetakLabelFarmasiCeklis", PATTERN_E),
+              call<&frmCetakLabelFarmasi::CetakLabelFarmasiCeklis>(PATTERN_E),
               "Cetak Label Farmasi", noBy},
     /* 17 */ {"cetak-LabelIdentitasPasien",
               pending("frmCetakLabelIdentitasPasien.CetakLabel", PATTERN_F),

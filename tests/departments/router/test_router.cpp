@@ -151,7 +151,8 @@ TEST_F(RouterParts, EachPairHasItsOwnCopyCount) {
     Query query("k=2.5&a=x&b=3.5");
     Steps steps("test");
     const RowResult result =
-        calls({call<&renameAndCount>(p(1), n()), call<&renameAndCount>(p(1), n(2))})(query, steps);
+        calls({part("satu", p(1), call<&renameAndCount>(p(1), n())),
+               part("dua", p(1), call<&renameAndCount>(p(1), n(2)))})(query, steps);
     EXPECT_EQ(result.kind, RowResult::Kind::Reply);
     EXPECT_EQ(g_seen, QStringList({"x/2", "renamed/4"}));
 }
