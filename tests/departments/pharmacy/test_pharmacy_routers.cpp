@@ -155,12 +155,13 @@ TEST_F(Routers, PharmacyRowsOfLaterDocumentsAnswerThatTheyAreNotThereYet) {
     int pending = 0;
     for (const Row& row : kPharmacyRows) {
         if (QString(row.call).startsWith("frmCetakAntrianFarmasi") ||
-            QString(row.call).startsWith("frmCetakFormasiDelegasiPemberianObat"))
+            QString(row.call).startsWith("frmCetakFormasiDelegasiPemberianObat") ||
+            QString(row.call).startsWith("frmCetakLabelFarmasi."))
             continue;
         EXPECT_EQ(farmasi(row.key + kAllPairs), body(kNotAvailable)) << row.key;
         ++pending;
     }
-    EXPECT_EQ(pending, 30);
+    EXPECT_EQ(pending, 28);
 }
 
 TEST_F(Routers, PharmacyRequestsAndReplies) {
