@@ -1,6 +1,9 @@
 #include "departments/pharmacy/FormFarmasi.h"
 
 #include "departments/labels/frmCetakLabelFarmasi.h"
+#include "departments/labels/frmCetakLabelFarmasiAdmin.h"
+#include "departments/labels/frmCetakLabelFarmasiKemo.h"
+#include "departments/labels/frmCetakLabelFarmasiTPN.h"
 #include "departments/pharmacy/frmCetakAntrianFarmasi.h"
 #include "departments/pharmacy/frmCetakFormasiDelegasiPemberianObat.h"
 #include "departments/router/Dispatch.h"
@@ -43,13 +46,13 @@ const ActionTable& pharmacyActions() {
               call<&frmCetakLabelFarmasi::CetakLabelFarmasi>(PATTERN_L),
               "Cetak Label Farmasi", noBy},
     /*  6 */ {"cetak-LabelFarmasiAdmin",
-              pending("frmCetakLabelFarmasiAdmin.CetakLabelFarmasi", PATTERN_L),
+              call<&frmCetakLabelFarmasiAdmin::CetakLabelFarmasi>(PATTERN_L),
               "Cetak Label Farmasi", noBy},
     /*  7 */ {"cetak-LabelFarmasiKemo",
-              pending("frmCetakLabelFarmasiKemo.CetakLabelFarmasi", PATTERN_L),
+              call<&frmCetakLabelFarmasiKemo::CetakLabelFarmasi>(PATTERN_L),
               "Cetak Label Farmasi", noBy},
     /*  8 */ {"cetak-LabelFarmasiTPN",
-              pending("frmCetakLabelFarmasiTPN.CetakLabelFarmasi", PATTERN_L),
+              call<&frmCetakLabelFarmasiTPN::CetakLabelFarmasi>(PATTERN_L),
               "Cetak Label Farmasi", noBy},
     /*  9 */ {"cetak-DetailPengeluaranObat",
               pending("frmCRDetailPengeluaranObat.Cetak", PATTERN_A),

@@ -28,14 +28,16 @@ INSERT INTO pasiendaftar_t (norec, noregistrasi, tglregistrasi, nocmfk) VALUES
 INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk, tglkeluar, nobed) VALUES
   ('LAPD-40', 'LPD-40', 40, NULL, NULL), ('LAPD-41', 'LPD-41', 40, NULL, NULL),
   ('LAPD-42W', 'LPD-42', 41, NULL, 7), ('LAPD-40W', 'LPD-40', 41, '2023-03-27 10:00', NULL),
-  ('LAPD-41W', 'LPD-41', 41, NULL, NULL);
+  ('LAPD-41W', 'LPD-41', 41, NULL, NULL), ('LAPD-43', 'LPD-41', NULL, NULL, NULL);
 
 -- SR-A: three ready-made lines and a mixture of four ingredients with one
--- instruction; SR-B: the fee line and a mixture of two instructions; SR-C: no lines.
+-- instruction; SR-B: the fee line and a mixture of two instructions; SR-C: no lines;
+-- SR-D: a line whose visit has no room.
 INSERT INTO strukresep_t (norec, noresep, tglresep, pasienfk) VALUES
   ('SR-A', 'R/2303/0001', '2023-03-25 09:00', 'LAPD-40'),
   ('SR-B', 'R/2308/0002', '2023-08-01 09:00', 'LAPD-41'),
-  ('SR-C', 'R/2308/0003', '2023-08-01 09:30', 'LAPD-41');
+  ('SR-C', 'R/2308/0003', '2023-08-01 09:30', 'LAPD-41'),
+  ('SR-D', 'R/2308/0004', '2023-08-01 10:00', 'LAPD-41');
 INSERT INTO pelayananpasien_t (norec, noregistrasifk, strukresepfk, produkfk, rke, jeniskemasanfk, aturanpakai) VALUES
   ('LPP-A1', 'LAPD-40', 'SR-A', 17, '1', 2, '3 x 1'),
   ('LPP-A2', 'LAPD-40', 'SR-A', 23, '2', 2, '2 x 1'),
@@ -46,7 +48,9 @@ INSERT INTO pelayananpasien_t (norec, noregistrasifk, strukresepfk, produkfk, rk
   ('LPP-A7', 'LAPD-40', 'SR-A', 1, '4', 1, '3 x 1 bungkus'),
   ('LPP-B1', 'LAPD-41', 'SR-B', 10013803, '1', 2, NULL),
   ('LPP-B2', 'LAPD-41', 'SR-B', 205, '2', 1, '2 x 1'),
-  ('LPP-B3', 'LAPD-41', 'SR-B', 206, '2', 1, '2 x 1 malam');
+  ('LPP-B3', 'LAPD-41', 'SR-B', 206, '2', 1, '2 x 1 malam'),
+  ('LPP-D1', 'LAPD-41', 'SR-D', 17, '1', 2, '3 x 1'),
+  ('LPP-D2', 'LAPD-43', 'SR-D', 23, '2', 2, '2 x 1');
 
 -- Diet orders of the ward Melati: Nina is in bed 7 (no gender, no birth
 -- date, no class); Sari has left the room; Budi's stay is open.

@@ -12,6 +12,7 @@ namespace labelstest {
 inline const testsupport::department::Printers kPrinters = {
     {"LabelFarmasi", "Label-Farmasi"},
     {"LabelGizi", "Label-Gizi"},
+    {"LaporanPenerimaan", "Laporan-Penerimaan"},
 };
 
 class LabelsTest : public testsupport::department::DepartmentTest {

@@ -156,12 +156,15 @@ TEST_F(Routers, PharmacyRowsOfLaterDocumentsAnswerThatTheyAreNotThereYet) {
     for (const Row& row : kPharmacyRows) {
         if (QString(row.call).startsWith("frmCetakAntrianFarmasi") ||
             QString(row.call).startsWith("frmCetakFormasiDelegasiPemberianObat") ||
-            QString(row.call).startsWith("frmCetakLabelFarmasi."))
+            QString(row.call).startsWith("frmCetakLabelFarmasi.") ||
+            QString(row.call).startsWith("frmCetakLabelFarmasiAdmin.") ||
+            QString(row.call).startsWith("frmCetakLabelFarmasiKemo.") ||
+            QString(row.call).startsWith("frmCetakLabelFarmasiTPN."))
             continue;
         EXPECT_EQ(farmasi(row.key + kAllPairs), body(kNotAvailable)) << row.key;
         ++pending;
     }
-    EXPECT_EQ(pending, 28);
+    EXPECT_EQ(pending, 25);
 }
 
 TEST_F(Routers, PharmacyRequestsAndReplies) {
