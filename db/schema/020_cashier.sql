@@ -19,7 +19,9 @@ CREATE TABLE pasien_m (
     namasuamiistri text,
     objectstatusperkawinanfk integer,
     nohp text,
-    notelepon text
+    notelepon text,
+    -- the national identity number
+    noidentitas text
 );
 
 CREATE TABLE alamat_m (

@@ -4,6 +4,8 @@
 #include "departments/labels/frmCetakLabelFarmasiAdmin.h"
 #include "departments/labels/frmCetakLabelFarmasiKemo.h"
 #include "departments/labels/frmCetakLabelFarmasiTPN.h"
+#include "departments/labels/frmCetakLabelIdentitasPasien.h"
+#include "departments/labels/frmCetakLabelIdentitasPasienOB.h"
 #include "departments/pharmacy/frmCetakAntrianFarmasi.h"
 #include "departments/pharmacy/frmCetakFormasiDelegasiPemberianObat.h"
 #include "departments/router/Dispatch.h"
@@ -79,7 +81,7 @@ const ActionTable& pharmacyActions() {
               call<&frmCetakLabelFarmasi::CetakLabelFarmasiCeklis>(PATTERN_E),
               "Cetak Label Farmasi", noBy},
     /* 17 */ {"cetak-LabelIdentitasPasien",
-              pending("frmCetakLabelIdentitasPasien.CetakLabel", PATTERN_F),
+              call<&frmCetakLabelIdentitasPasien::CetakLabel>(PATTERN_F),
               "Cetak Label Farmasi", noBy},
     /* 18 */ {"cetak-DetailPenjualanObat",
               pending("frmPenjualanObatDetail.Cetak", PATTERN_A),
@@ -124,7 +126,7 @@ const ActionTable& pharmacyActions() {
               pending("frmCetakLabelFarmasiBiru.CetakLabelFarmasiBiruCeklis", PATTERN_E),
               "Cetak Label Farmasi", noBy},
     /* 32 */ {"cetak-LabelIdentitasPasienOB",
-              pending("frmCetakLabelIdentitasPasienOB.CetakLabel", PATTERN_F),
+              call<&frmCetakLabelIdentitasPasienOB::CetakLabel>(PATTERN_F),
               "Cetak Label Farmasi", noBy},
     };
     // clang-format on

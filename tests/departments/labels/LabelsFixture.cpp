@@ -37,7 +37,8 @@ INSERT INTO strukresep_t (norec, noresep, tglresep, pasienfk) VALUES
   ('SR-A', 'R/2303/0001', '2023-03-25 09:00', 'LAPD-40'),
   ('SR-B', 'R/2308/0002', '2023-08-01 09:00', 'LAPD-41'),
   ('SR-C', 'R/2308/0003', '2023-08-01 09:30', 'LAPD-41'),
-  ('SR-D', 'R/2308/0004', '2023-08-01 10:00', 'LAPD-41');
+  ('SR-D', 'R/2308/0004', '2023-08-01 10:00', 'LAPD-41'),
+  ('SR-E', 'R/2308/0005', '2023-08-01 10:30', 'LAPD-42W');
 INSERT INTO pelayananpasien_t (norec, noregistrasifk, strukresepfk, produkfk, rke, jeniskemasanfk, aturanpakai) VALUES
   ('LPP-A1', 'LAPD-40', 'SR-A', 17, '1', 2, '3 x 1'),
   ('LPP-A2', 'LAPD-40', 'SR-A', 23, '2', 2, '2 x 1'),
@@ -51,6 +52,11 @@ INSERT INTO pelayananpasien_t (norec, noregistrasifk, strukresepfk, produkfk, rk
   ('LPP-B3', 'LAPD-41', 'SR-B', 206, '2', 1, '2 x 1 malam'),
   ('LPP-D1', 'LAPD-41', 'SR-D', 17, '1', 2, '3 x 1'),
   ('LPP-D2', 'LAPD-43', 'SR-D', 23, '2', 2, '2 x 1');
+
+-- Over-the-counter sales: a buyer in lower case without an invoice date.
+INSERT INTO strukpelayanan_t (norec, nostruk, tglfaktur, tglstruk, namapasien_klien, namatempattujuan) VALUES
+  ('SP-L1', 'OB2308000001', NULL, '2023-08-01 11:00', 'pembeli umum', NULL),
+  ('SP-L2', 'OB2308000002', '2023-08-02', '2023-08-02 12:00', 'Rahmat', 'Klinik Sehat');
 
 -- Diet orders of the ward Melati: Nina is in bed 7 (no gender, no birth
 -- date, no class); Sari has left the room; Budi's stay is open.

@@ -13,6 +13,7 @@ inline const testsupport::department::Printers kPrinters = {
     {"LabelFarmasi", "Label-Farmasi"},
     {"LabelGizi", "Label-Gizi"},
     {"LaporanPenerimaan", "Laporan-Penerimaan"},
+    {"LabelIdentitasPasien", "Label-Identitas"},
 };
 
 class LabelsTest : public testsupport::department::DepartmentTest {

@@ -159,12 +159,13 @@ TEST_F(Routers, PharmacyRowsOfLaterDocumentsAnswerThatTheyAreNotThereYet) {
             QString(row.call).startsWith("frmCetakLabelFarmasi.") ||
             QString(row.call).startsWith("frmCetakLabelFarmasiAdmin.") ||
             QString(row.call).startsWith("frmCetakLabelFarmasiKemo.") ||
-            QString(row.call).startsWith("frmCetakLabelFarmasiTPN."))
+            QString(row.call).startsWith("frmCetakLabelFarmasiTPN.") ||
+            QString(row.call).startsWith("frmCetakLabelIdentitasPasien"))
             continue;
         EXPECT_EQ(farmasi(row.key + kAllPairs), body(kNotAvailable)) << row.key;
         ++pending;
     }
-    EXPECT_EQ(pending, 25);
+    EXPECT_EQ(pending, 23);
 }
 
 TEST_F(Routers, PharmacyRequestsAndReplies) {
