@@ -5,12 +5,16 @@
 -- point at these rows and never insert them again.
 
 -- Departments. "Instalasi Rawat Inap" is compared by name on the bill recaps.
+-- Inpatient care is 16 with 35 on the bills, 16 with 17 and 26 on the
+-- revenue reports, 16 with 26 on the fee-for-service reports.
 INSERT INTO departemen_m (id, namadepartemen) VALUES
   (3, 'Instalasi Laboratorium'),
   (16, 'Instalasi Rawat Inap'),
+  (17, 'Instalasi Perawatan Intensif'),
   (18, 'Instalasi Rawat Jalan'),
   (24, 'Instalasi Gawat Darurat'),
   (25, 'Instalasi Bedah Sentral'),
+  (26, 'Instalasi Perinatologi'),
   (27, 'Instalasi Radiologi'),
   (28, 'Instalasi Rehabilitasi Medik'),
   (35, 'Instalasi Rawat Intensif');
@@ -28,9 +32,11 @@ INSERT INTO ruangan_m (id, namaruangan, objectdepartemenfk) VALUES
   (1009, 'Rehabilitasi Medik', 28);
 
 -- Patient groups: 1 pays itself; 2, 4 and 15 are BPJS (2 and 15 take the
--- registration slip's queue kind 2); 3 and 5 other payers.
+-- registration slip's queue kind 2); 3 an insurer, 5 a company (the
+-- receipts of company-guaranteed patients select 5). The pharmacy's
+-- documents compare the name "BPJS" of group 2.
 INSERT INTO kelompokpasien_m (id, kelompokpasien) VALUES
-  (1, 'Umum/Pribadi'), (2, 'BPJS'), (3, 'Perusahaan'), (4, 'BPJS Non PBI'), (5, 'Asuransi Lain'),
+  (1, 'Umum/Pribadi'), (2, 'BPJS'), (3, 'Asuransi Lain'), (4, 'BPJS Non PBI'), (5, 'Perusahaan'),
   (15, 'BPJS PBI');
 
 INSERT INTO jeniskelamin_m (id, jeniskelamin, reportdisplay) VALUES (1, 'Laki-laki', 'L'), (2, 'Perempuan', 'P');
@@ -40,14 +46,51 @@ INSERT INTO kelas_m (id, namakelas) VALUES
 
 INSERT INTO rekanan_m (id, namarekanan) VALUES (1001, 'BPJS Kesehatan');
 
--- Product kinds: kind 97 is drugs; detailed kind 474 prescriptions.
-INSERT INTO jenisproduk_m (id, jenisproduk) VALUES (97, 'Obat');
-INSERT INTO detailjenisproduk_m (id, detailjenisproduk, objectjenisprodukfk) VALUES (474, 'Resep', 97);
+-- Payment methods: 1 is cash, every higher id another method.
+INSERT INTO carabayar_m (id, carabayar) VALUES (1, 'Tunai'), (2, 'Kartu Debit');
 
--- Products with a fixed meaning.
+-- Product groups the revenue reports split amounts by: 25 the registration
+-- products, 26 consultations, the rest procedures.
+INSERT INTO kelompokproduk_m (id, kelompokproduk) VALUES
+  (1, 'Tindakan Medis'), (2, 'Tindakan Keperawatan'), (3, 'Laboratorium'), (4, 'Radiologi'),
+  (8, 'Tindakan Operatif'), (9, 'Rehabilitasi Medik'), (10, 'Hemodialisa'), (11, 'Endoskopi'),
+  (13, 'Tindakan Gigi'), (14, 'Tindakan Lain'), (25, 'Pendaftaran'), (26, 'Konsultasi');
+
+-- Product kinds: kind 97 is drugs (the revenue reports leave it out); 100 the
+-- doctors' visits (type-one services of the inpatient fee-for-service
+-- reports). 1001 and 1002 are the kinds of the registration products and of
+-- the administration fees.
+INSERT INTO jenisproduk_m (id, jenisproduk, objectkelompokprodukfk) VALUES
+  (97, 'Obat', 14), (100, 'Visite', NULL), (1001, 'Karcis', 25), (1002, 'Administrasi', 14);
+-- Detailed kinds: 474 prescriptions; 1296 administration fees and stamp duty
+-- (the revenue report of those lines selects it); 1001 the registration
+-- products, so the revenue reports count the ticket and the card embossing.
+INSERT INTO detailjenisproduk_m (id, detailjenisproduk, objectjenisprodukfk) VALUES
+  (474, 'Resep', 97), (1296, 'Administrasi dan Materai', 1002), (1001, 'Karcis', 1001);
+
+-- Products with a fixed meaning: 400 the emergency doctor's fee the
+-- emergency fee-for-service reports select, 10013803 the prescription
+-- service fee the pharmacy's receipts leave out of the item lines.
 INSERT INTO produk_m (id, namaproduk, objectdetailjenisprodukfk) VALUES
   (402611, 'Deposit Pasien', NULL),
-  (395, 'Karcis Pendaftaran', NULL),
-  (10013116, 'Embos Kartu Pasien', NULL),
+  (395, 'Karcis Pendaftaran', 1001),
+  (10013116, 'Embos Kartu Pasien', 1001),
   (10011571, 'Biaya Administrasi Rawat Jalan', NULL),
-  (10011572, 'Biaya Administrasi Rawat Inap', NULL);
+  (10011572, 'Biaya Administrasi Rawat Inap', NULL),
+  (400, 'Jasa Dokter Jaga IGD', NULL),
+  (10013803, 'Jasa Pelayanan Resep', NULL);
+
+-- Packaging kinds of a dispensed line: 2 a ready-made item, 1 an ingredient
+-- of a compounded mixture.
+INSERT INTO jeniskemasan_m (id, jeniskemasan) VALUES (1, 'Racikan'), (2, 'Non Racikan');
+
+-- Structural positions whose holders sign the reports: 82 the director, 155
+-- the head of finance, 436 and 437 the heads of the outpatient and theatre
+-- departments, 438 the fee verifier (held as an earlier post).
+INSERT INTO jabatan_m (id, namajabatan) VALUES
+  (82, 'Direktur'), (155, 'Kepala Bidang Keuangan'), (436, 'Kepala Instalasi Rawat Jalan'),
+  (437, 'Kepala Instalasi Bedah Sentral'), (438, 'Verifikator Jasa');
+
+-- The employee who signs the revenue recap by id.
+INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk) VALUES
+  (255, 'dr. Hendra Gunawan, Sp.PD', '197805122005011002', NULL);

@@ -1,38 +1,20 @@
 -- A December 2024 period for the revenue and cash-receipt reports.
 -- Id block 9500-9599, norec prefix DEMO-REV-. The fixed-id masters these
--- reports test (departments 16, 17, 18, 26; patient groups 1-5; payment
--- methods 1 and 2; products 395, 10013116, 402611; product groups 25, 26 and
--- 1-14; positions 82, 155, 436; employee 255) are added here only when
--- missing, so the shared masters file may hold them too.
+-- reports name by id (departments 16, 17, 18, 26; patient groups 1-5; payment
+-- methods 1 and 2; products 395, 10013116; product groups 1-14, 25, 26; detail
+-- kind 1296; positions 82, 155, 436; employee 255) are in 020_masters.sql.
 --   PD-1  Monday 2 December 08:30, general patient, clinic and laboratory visits, paid in cash
 --   PD-2  Wednesday 4 December 14:15, insurer patient, paid by card
 --   PD-3  Saturday 7 December 10:00, BPJS patient in the ward, guarantor share
 --   PD-4  Thursday 12 December 09:00, company patient, administration fee and stamp duty, unbilled
 --   PD-5  Friday 13 December 11:00, general patient, a cancelled bill
 
-INSERT INTO departemen_m (id, namadepartemen) VALUES (16, 'Rawat Inap'), (17, 'Rawat Intensif'),
-  (18, 'Rawat Jalan'), (26, 'Eksekutif') ON CONFLICT DO NOTHING;
-INSERT INTO kelompokpasien_m (id, kelompokpasien) VALUES (1, 'Umum/Pribadi'), (2, 'BPJS'), (3, 'Asuransi'),
-  (4, 'BPJS PBI'), (5, 'Perusahaan') ON CONFLICT DO NOTHING;
-INSERT INTO carabayar_m (id, carabayar) VALUES (1, 'Tunai'), (2, 'Kartu Debit') ON CONFLICT DO NOTHING;
-INSERT INTO kelompokproduk_m (id, kelompokproduk) VALUES (1, 'Tindakan Medis'), (2, 'Tindakan Keperawatan'),
-  (3, 'Laboratorium'), (4, 'Radiologi'), (8, 'Tindakan Operatif'), (9, 'Rehabilitasi Medik'), (10, 'Hemodialisa'),
-  (11, 'Endoskopi'), (13, 'Tindakan Gigi'), (14, 'Tindakan Lain'), (25, 'Pendaftaran'), (26, 'Konsultasi')
-ON CONFLICT DO NOTHING;
-INSERT INTO jenisproduk_m (id, jenisproduk, objectkelompokprodukfk) VALUES (9525, 'Karcis', 25),
-  (9526, 'Konsultasi', 26), (9501, 'Tindakan', 1), (9503, 'Laboratorium', 3), (97, 'Tidak dilaporkan', 14)
-ON CONFLICT DO NOTHING;
-INSERT INTO detailjenisproduk_m (id, detailjenisproduk, objectjenisprodukfk) VALUES (9525, 'Karcis', 9525),
-  (9526, 'Konsultasi', 9526), (9501, 'Tindakan', 9501), (9503, 'Laboratorium', 9503),
-  (1296, 'Administrasi dan Materai', 9501) ON CONFLICT DO NOTHING;
-INSERT INTO produk_m (id, namaproduk, objectdetailjenisprodukfk) VALUES (395, 'Karcis Pendaftaran', 9525),
-  (10013116, 'Embos Kartu Pasien', 9525), (402611, 'Deposit', NULL) ON CONFLICT DO NOTHING;
+INSERT INTO jenisproduk_m (id, jenisproduk, objectkelompokprodukfk) VALUES (9526, 'Konsultasi', 26),
+  (9501, 'Tindakan', 1), (9503, 'Laboratorium', 3);
+INSERT INTO detailjenisproduk_m (id, detailjenisproduk, objectjenisprodukfk) VALUES (9526, 'Konsultasi', 9526),
+  (9501, 'Tindakan', 9501), (9503, 'Laboratorium', 9503);
 INSERT INTO produk_m (id, namaproduk, objectdetailjenisprodukfk) VALUES (9501, 'Konsultasi Dokter Spesialis', 9526),
   (9502, 'EKG', 9501), (9503, 'Darah Lengkap', 9503), (9504, 'Biaya Administrasi', 1296), (9505, 'Materai', 1296);
-INSERT INTO jabatan_m (id, namajabatan) VALUES (82, 'Direktur'), (155, 'Kepala Bidang Keuangan'),
-  (436, 'Kepala Instalasi Rawat Jalan') ON CONFLICT DO NOTHING;
-INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk) VALUES
-  (255, 'dr. Hendra Gunawan, Sp.PD', '197805122005011002', NULL) ON CONFLICT DO NOTHING;
 INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk) VALUES
   (9501, 'dr. Maya Putri, Sp.PD', NULL, NULL), (9502, 'dr. Yusuf Hakim', NULL, NULL),
   (9503, 'dr. Bambang Sutrisno, M.Kes', '196804101995031001', 82),
@@ -42,7 +24,7 @@ INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk) VALUE
 INSERT INTO loginuser_s (id, namauser, objectpegawaifk) VALUES (9501, 'sri.wahyuni', 9506);
 INSERT INTO ruangan_m (id, namaruangan, objectdepartemenfk) VALUES (9501, 'Poli Penyakit Dalam', 18),
   (9502, 'Laboratorium', 18), (9503, 'Ruang Mawar', 16), (9504, 'Kasir Rawat Jalan', 18),
-  (9505, 'Paviliun Eksekutif', 26);
+  (9505, 'Ruang Perinatologi', 26);
 INSERT INTO pasien_m (id, nocm, namapasien) VALUES (9501, '00950001', 'Agus Salim'), (9502, '00950002', 'Rina Kusuma'),
   (9503, '00950003', 'Bayu Pratama'), (9504, '00950004', 'Citra Lestari'), (9505, '00950005', 'Dedi Mulyadi');
 

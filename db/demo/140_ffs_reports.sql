@@ -8,53 +8,35 @@
 -- doctor (14001) and a type-2 doctor (14002), several price components, and
 -- the holders of positions 82, 155, 437 and (an earlier post) 438.
 -- Ids from 14000 and norecs beginning DEMO-FFS- keep clear of the other demo files.
--- The fixed-id masters (departments, product 400, patient groups, positions)
--- are added only when missing.
-
-INSERT INTO departemen_m (id, namadepartemen) VALUES
-  (3, 'Instalasi Laboratorium'), (16, 'Instalasi Rawat Inap'), (24, 'Instalasi Gawat Darurat'),
-  (25, 'Instalasi Bedah Sentral'), (26, 'Instalasi Perinatologi')
-ON CONFLICT DO NOTHING;
-INSERT INTO kelompokpasien_m (id, kelompokpasien) VALUES
-  (1, 'Umum/Pribadi'), (2, 'BPJS'), (3, 'Asuransi Lain'), (5, 'Perusahaan')
-ON CONFLICT DO NOTHING;
-INSERT INTO jabatan_m (id, namajabatan) VALUES
-  (82, 'Direktur'), (155, 'Kepala Bidang Keuangan'), (437, 'Kepala Instalasi Bedah Sentral'), (438, 'Verifikator Jasa')
-ON CONFLICT DO NOTHING;
-INSERT INTO produk_m (id, namaproduk) VALUES (400, 'Jasa Dokter Jaga IGD') ON CONFLICT DO NOTHING;
+-- The fixed-id masters (departments, product 400, patient groups, positions,
+-- the visits' product kind 100) and the class 1001 are in 020_masters.sql.
 
 INSERT INTO ruangan_m (id, namaruangan, objectdepartemenfk) VALUES
   (14001, 'Laboratorium Klinik', 3), (14002, 'Ruang Melati', 16), (14003, 'Perinatologi', 26),
-  (14004, 'IGD', 24), (14005, 'Kamar Operasi 1', 25)
-ON CONFLICT DO NOTHING;
-INSERT INTO kelas_m (id, namakelas) VALUES (14001, 'Kelas I') ON CONFLICT DO NOTHING;
-INSERT INTO jabatan_m (id, namajabatan) VALUES (14050, 'Staf Verifikasi Keuangan') ON CONFLICT DO NOTHING;
+  (14004, 'IGD', 24), (14005, 'Kamar Operasi 1', 25);
+INSERT INTO jabatan_m (id, namajabatan) VALUES (14050, 'Staf Verifikasi Keuangan');
 INSERT INTO pegawai_m (id, namalengkap, objecttypepegawaifk, objectjabatanstrukturalfk, objectjabatanlamarfk, nippns) VALUES
   (14001, 'dr. Ani Wijaya, Sp.PK', 1, NULL, NULL, NULL),
   (14002, 'dr. Budi Santoso, Sp.B', 2, NULL, NULL, NULL),
   (14010, 'dr. Hendra Kusuma, M.Kes', NULL, 82, NULL, '197001011998031001'),
   (14011, 'Rina Marlina, S.E.', NULL, 155, NULL, '198002022005012002'),
   (14012, 'dr. Yudi Pratama, Sp.An', NULL, 437, NULL, '197503032003121003'),
-  (14013, 'Dewi Anggraini, A.Md', NULL, 14050, 438, '198804042010012004')
-ON CONFLICT DO NOTHING;
-INSERT INTO jenisproduk_m (id, jenisproduk) VALUES (100, 'Visite'), (14001, 'Tindakan') ON CONFLICT DO NOTHING;
+  (14013, 'Dewi Anggraini, A.Md', NULL, 14050, 438, '198804042010012004');
+INSERT INTO jenisproduk_m (id, jenisproduk) VALUES (14001, 'Tindakan');
 INSERT INTO detailjenisproduk_m (id, detailjenisproduk, objectjenisprodukfk) VALUES
   (14001, 'Hematologi', 14001), (14002, 'Visite Dokter', 100), (14003, 'Tindakan Perawatan', 14001),
-  (14004, 'Operasi', 14001)
-ON CONFLICT DO NOTHING;
+  (14004, 'Operasi', 14001);
 INSERT INTO produk_m (id, namaproduk, objectdetailjenisprodukfk) VALUES
   (14001, 'Darah Lengkap', 14001), (14002, 'Visite Dokter Spesialis', 14002), (14003, 'Perawatan Luka', 14003),
-  (14004, 'Operasi Sedang', 14004)
-ON CONFLICT DO NOTHING;
+  (14004, 'Operasi Sedang', 14004);
 INSERT INTO pasien_m (id, nocm, namapasien) VALUES
-  (14001, '00140001', 'Sari Dewi'), (14002, '00140002', 'Joko Susilo'), (14003, '00140003', 'Maria Ulfa')
-ON CONFLICT DO NOTHING;
+  (14001, '00140001', 'Sari Dewi'), (14002, '00140002', 'Joko Susilo'), (14003, '00140003', 'Maria Ulfa');
 
 INSERT INTO pasiendaftar_t (norec, noregistrasi, tglregistrasi, nocmfk, objectruanganlastfk,
                             objectkelompokpasienlastfk, objectkelasfk) VALUES
   ('DEMO-FFS-PD-L1', '2403140001', '2024-03-04 06:00', 14001, 14001, 1, NULL),
   ('DEMO-FFS-PD-L2', '2403140002', '2024-03-09 08:00', 14002, 14001, 2, NULL),
-  ('DEMO-FFS-PD-R1', '2403140011', '2024-03-01 09:00', 14001, 14002, 2, 14001),
+  ('DEMO-FFS-PD-R1', '2403140011', '2024-03-01 09:00', 14001, 14002, 2, 1001),
   ('DEMO-FFS-PD-R2', '2403140012', '2024-03-04 09:00', 14003, 14003, 1, NULL),
   ('DEMO-FFS-PD-G1', '2403140021', '2024-03-06 06:59', 14001, 14004, 1, NULL),
   ('DEMO-FFS-PD-G2', '2403140022', '2024-03-06 07:00', 14002, 14004, 1, NULL),
@@ -64,12 +46,10 @@ INSERT INTO pasiendaftar_t (norec, noregistrasi, tglregistrasi, nocmfk, objectru
   ('DEMO-FFS-PD-G6', '2403140026', '2024-03-09 10:00', 14003, 14004, 3, NULL),
   ('DEMO-FFS-PD-G7', '2403140027', '2024-03-11 11:00', 14001, 14004, 1, NULL),
   ('DEMO-FFS-PD-B1', '2403140031', '2024-03-05 09:00', 14002, 14005, 3, NULL),
-  ('DEMO-FFS-PD-B2', '2403140032', '2024-03-16 09:00', 14003, 14005, 2, NULL)
-ON CONFLICT DO NOTHING;
+  ('DEMO-FFS-PD-B2', '2403140032', '2024-03-16 09:00', 14003, 14005, 2, NULL);
 INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk)
 SELECT 'DEMO-FFS-APD' || substr(norec, 12), norec, objectruanganlastfk FROM pasiendaftar_t
-WHERE norec LIKE 'DEMO-FFS-PD-%'
-ON CONFLICT DO NOTHING;
+WHERE norec LIKE 'DEMO-FFS-PD-%';
 
 -- code, visit, service time, product, doctor, quantity, selling price, unit price
 CREATE TEMPORARY TABLE demo_ffs_s (code text, apd text, t timestamp, produk integer, dokter integer,
@@ -98,22 +78,18 @@ INSERT INTO demo_ffs_s VALUES
   ('B2', 'DEMO-FFS-APD-B1', '2024-03-05 10:00', 14004, 14001, 1, 400000, 400000),
   ('B3', 'DEMO-FFS-APD-B2', '2024-03-16 09:30', 14004, 14002, 1, 400000, 400000);
 INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual)
-SELECT 'DEMO-FFS-PP-' || code, apd, produk, t, jumlah, jual FROM demo_ffs_s
-ON CONFLICT DO NOTHING;
+SELECT 'DEMO-FFS-PP-' || code, apd, produk, t, jumlah, jual FROM demo_ffs_s;
 INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, objectjenispetugaspefk)
-SELECT 'DEMO-FFS-PPP-' || code, 'DEMO-FFS-PP-' || code, dokter, 4 FROM demo_ffs_s
-ON CONFLICT DO NOTHING;
+SELECT 'DEMO-FFS-PPP-' || code, 'DEMO-FFS-PP-' || code, dokter, 4 FROM demo_ffs_s;
 -- The medical fee (35) of every service; the laboratory and theatre
 -- services of 5 March have further components.
 INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, produkfk, komponenhargafk, tglpelayanan, hargajual,
                                      hargasatuan, hargadiscount)
-SELECT 'DEMO-FFS-PPD-' || code || '-35', 'DEMO-FFS-PP-' || code, produk, 35, t, jual, satuan, 0 FROM demo_ffs_s
-ON CONFLICT DO NOTHING;
+SELECT 'DEMO-FFS-PPD-' || code || '-35', 'DEMO-FFS-PP-' || code, produk, 35, t, jual, satuan, 0 FROM demo_ffs_s;
 INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, produkfk, komponenhargafk, tglpelayanan, hargajual,
                                      hargasatuan, hargadiscount) VALUES
   ('DEMO-FFS-PPD-L3-30', 'DEMO-FFS-PP-L3', 14001, 30, '2024-03-04 15:30', 60000, 50000, 0),
   ('DEMO-FFS-PPD-L3-25', 'DEMO-FFS-PP-L3', 14001, 25, '2024-03-04 15:30', 25000, 20000, 0),
   ('DEMO-FFS-PPD-B1-21', 'DEMO-FFS-PP-B1', 14004, 21, '2024-03-05 20:00', 300000, 300000, 0),
-  ('DEMO-FFS-PPD-B1-22', 'DEMO-FFS-PP-B1', 14004, 22, '2024-03-05 20:00', 200000, 200000, 0)
-ON CONFLICT DO NOTHING;
+  ('DEMO-FFS-PPD-B1-22', 'DEMO-FFS-PP-B1', 14004, 22, '2024-03-05 20:00', 200000, 200000, 0);
 DROP TABLE demo_ffs_s;

@@ -60,7 +60,11 @@ CREATE TABLE pegawai_m (
     namalengkap text,
     -- the civil-servant number and the structural position (jabatan_m) signatories are found by
     nippns text,
-    objectjabatanstrukturalfk integer
+    objectjabatanstrukturalfk integer,
+    -- the employee's type (1: a doctor who earns fees only out of hours) and an
+    -- earlier structural position
+    objecttypepegawaifk integer,
+    objectjabatanlamarfk integer
 );
 
 CREATE TABLE loginuser_s (

@@ -143,6 +143,7 @@ CREATE TABLE pelayananpasien_t (
 );
 CREATE INDEX pelayananpasien_t_noregistrasifk ON pelayananpasien_t (noregistrasifk);
 CREATE INDEX pelayananpasien_t_strukresepfk ON pelayananpasien_t (strukresepfk);
+CREATE INDEX pelayananpasien_t_tglpelayanan ON pelayananpasien_t (tglpelayanan);
 CREATE INDEX pelayananpasien_t_strukfk ON pelayananpasien_t (strukfk);
 
 -- The staff who did a service line; objectjenispetugaspefk 4 is the doctor.

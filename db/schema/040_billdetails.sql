@@ -17,7 +17,12 @@ CREATE TABLE pelayananpasiendetail_t (
     -- the component's price and quantity, and the bill it was charged on (the revenue reports)
     hargajual numeric(18, 2),
     jumlah numeric(18, 2),
-    strukfk text
+    strukfk text,
+    -- the component's product, time and unit price (the fee-for-service reports;
+    -- komponenhargafk 21 is the anaesthetist's, 22 the specialist assistant's)
+    produkfk integer,
+    tglpelayanan timestamp,
+    hargasatuan numeric(18, 2)
 );
 CREATE INDEX pelayananpasiendetail_t_pelayananpasien ON pelayananpasiendetail_t (pelayananpasien);
 

@@ -76,15 +76,6 @@ CREATE TABLE IF NOT EXISTS antrianapotik_t (
 );
 CREATE INDEX IF NOT EXISTS antrianapotik_t_noresep ON antrianapotik_t (noresep);
 
--- A reservation made before registering.
-CREATE TABLE IF NOT EXISTS antrianpasienregistrasi_t (
-    norec text PRIMARY KEY,
-    statusenabled boolean NOT NULL DEFAULT true,
-    noreservasi text,
-    tanggalreservasi timestamp
-);
-CREATE INDEX IF NOT EXISTS antrianpasienregistrasi_t_noreservasi ON antrianpasienregistrasi_t (noreservasi);
-
 -- Routes of administration.
 CREATE TABLE IF NOT EXISTS routefarmasi (
     id integer PRIMARY KEY,

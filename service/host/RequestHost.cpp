@@ -2,6 +2,7 @@
 
 #include "common/error/ComError.h"
 #include "service/host/LogLine.h"
+#include "service/http/BrowserOrigin.h"
 #include "service/http/Rozedaro.h"
 
 #include <QDebug>
@@ -12,10 +13,14 @@ RequestHost::RequestHost(std::vector<Route> routes, common::stream::Stm& stream)
     : routes_(std::move(routes)), STM(stream) {}
 
 bool RequestHost::originAllowed(const service::http::HeaderMap& headers) const {
-    const std::optional<QString> origin = headers.Value(QStringLiteral("Origin"));
-    if (!origin) return true;
-    // Origins are case-insensitive in scheme and host; browsers send them lower-cased.
-    return origin->trimmed().compare(allowedOrigin_.trimmed(), Qt::CaseInsensitive) == 0;
+    const service::http::OriginVerdict verdict = service::http::CheckBrowserOrigin(headers, allowedOrigin_);
+    if (!verdict.allowed)
+        qWarning().noquote() << "request refused: from origin"
+                             << (verdict.from.isEmpty() ? QStringLiteral("(unknown)") : verdict.from)
+                             << "Sec-Fetch-Site"
+                             << headers.Value(QStringLiteral("Sec-Fetch-Site")).value_or(QStringLiteral("(none)"))
+                             << "; allowed:" << allowedOrigin_;
+    return verdict.allowed;
 }
 
 QByteArray RequestHost::callRoute(const Route& route, const QString& params) {
@@ -48,9 +53,6 @@ void RequestHost::DynamicRequest(const QString& Method, const QString& URI, cons
                                  service::http::DynamicResponse& Response, qint16 ClientIndex) {
     Q_UNUSED(ClientIndex);
     if (!originAllowed(ReqHeaders)) {
-        qWarning().noquote() << "request from origin"
-                             << ReqHeaders.Value(QStringLiteral("Origin")).value_or(QString())
-                             << "refused; allowed:" << allowedOrigin_;
         Response.RespStatus = 403;
         Response.RespStatusText = QStringLiteral("Forbidden");
     } else if (Method != QLatin1String("GET")) {

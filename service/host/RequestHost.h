@@ -16,9 +16,9 @@ public:
     RequestHost(std::vector<Route> routes, common::stream::Stm& stream);
 
     // The origin (scheme, host and port) of the web application that may call
-    // the service. A request whose Origin header names another origin is
-    // answered 403 "Forbidden" and routed nowhere; a request without Origin is
-    // served.
+    // the service. A browser's request from anywhere else (the rule of
+    // service::http::CheckBrowserOrigin) is answered 403 "Forbidden", routed
+    // nowhere and logged; a request without browser headers is served.
     void SetAllowedOrigin(const QString& origin) { allowedOrigin_ = origin; }
     const QString& AllowedOrigin() const { return allowedOrigin_; }
 

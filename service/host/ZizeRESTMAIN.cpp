@@ -49,6 +49,32 @@ template <typename F> void ignoringFailure(const char* step, F&& f) {
     }
 }
 
+// The connection time-outs of the listener, in seconds, from section
+// "Service"; a value that is not a positive number keeps the default.
+void applyConnectionTimeouts(service::http::Rozedaro& server) {
+    const struct {
+        const char* key;
+        void (service::http::Rozedaro::*set)(int);
+        int (service::http::Rozedaro::*get)() const;
+    } timeouts[] = {
+        {"HeadTimeout", &service::http::Rozedaro::SetHeadTimeout, &service::http::Rozedaro::HeadTimeout},
+        {"RequestTimeout", &service::http::Rozedaro::SetRequestTimeout, &service::http::Rozedaro::RequestTimeout},
+        {"IdleTimeout", &service::http::Rozedaro::SetIdleTimeout, &service::http::Rozedaro::IdleTimeout},
+        {"SilentGrace", &service::http::Rozedaro::SetSilentGrace, &service::http::Rozedaro::SilentGrace},
+    };
+    for (const auto& t : timeouts) {
+        const QString fallback = QString::number((server.*t.get)() / 1000.0);
+        const QString text = service::settings::ServiceSetting(QString::fromLatin1(t.key), fallback);
+        bool ok = false;
+        const double seconds = text.trimmed().toDouble(&ok);
+        if (ok && seconds > 0 && seconds <= 86400)
+            (server.*t.set)(int(seconds * 1000 + 0.5));
+        else
+            qWarning().noquote() << "setting Service" << t.key << ":" << text << "is no number of seconds; kept"
+                                 << fallback;
+    }
+}
+
 QString isoBuildDate() {
     // __DATE__ is "Mmm dd yyyy".
     const QDate d =
@@ -180,6 +206,7 @@ void ZizeRESTMAIN::Form_Load() {
     host_.SetAllowedOrigin(origin);
     Rozedaro1.SetAllowedOrigin(origin);
     Rozedaro1.SetVDir(platform::desktop::appDir() + QStringLiteral("/VDir"));
+    applyConnectionTimeouts(Rozedaro1);
     if (options_.port)
         Rozedaro1.StartListening(*options_.port);
     else

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QHostAddress>
 #include <QTcpServer>
+#include <QTimer>
 #include <QtGlobal>
 
 namespace service::http {
@@ -17,7 +18,10 @@ const QString kDefaultPage = QStringLiteral("index.htm");
 } // namespace
 
 Rozedaro::Rozedaro(RozedaroHost* host, const QString& allowedOrigin, QObject* parent)
-    : QObject(parent), host_(host), wskRequest(new QTcpServer(this)), allowedOrigin_(allowedOrigin) {
+    : QObject(parent), host_(host), wskRequest(new QTcpServer(this)), allowedOrigin_(allowedOrigin),
+      evictionCheck_(new QTimer(this)) {
+    evictionCheck_->setSingleShot(true);
+    connect(evictionCheck_, &QTimer::timeout, this, &Rozedaro::acceptPending);
     buildServerHeader();
     gcClients.push_back(std::make_unique<ZizeClient>(*this));
     gcClients.back()->Init(0);
@@ -140,7 +144,8 @@ void Rozedaro::onNewConnection() {
 }
 
 // A connection that finds every slot busy at the limit stays pending (no
-// slot, no reply, no log line) until a slot is free again.
+// slot, no reply, no log line) until a slot is free again, or until a slot
+// that only holds a silent client can be closed for it.
 void Rozedaro::acceptPending() {
     while (wskRequest->hasPendingConnections()) {
         ZizeClient* free = nullptr;
@@ -150,19 +155,55 @@ void Rozedaro::acceptPending() {
                 break;
             }
         }
-        if (!free) {
-            if (int(gcClients.size()) + 1 > maxConnections_) return;
+        if (!free && int(gcClients.size()) + 1 <= maxConnections_) {
             gcClients.push_back(std::make_unique<ZizeClient>(*this));
             free = gcClients.back().get();
             free->Init(qint16(gcClients.size() - 1));
+        }
+        if (!free) free = evictSilentSlot();
+        if (!free) {
+            scheduleEvictionCheck();
+            return;
         }
         free->Accept(wskRequest->nextPendingConnection());
     }
 }
 
+ZizeClient* Rozedaro::evictSilentSlot() {
+    ZizeClient* longest = nullptr;
+    qint64 longestMs = -1;
+    for (auto& slot : gcClients) {
+        qint64 silentMs = 0;
+        if (slot->Evictable(silentGraceMs_, &silentMs) && silentMs > longestMs) {
+            longest = slot.get();
+            longestMs = silentMs;
+        }
+    }
+    if (!longest) return nullptr;
+    longest->Evict();
+    return longest->InUse() ? nullptr : longest;
+}
+
+// Looks again when the first silent newcomer passes its grace; a slot that
+// goes silent between requests or frees calls back by itself.
+void Rozedaro::scheduleEvictionCheck() {
+    qint64 soonest = -1;
+    for (auto& slot : gcClients) {
+        const qint64 ms = slot->MsUntilEvictable(silentGraceMs_);
+        if (ms >= 0 && (soonest < 0 || ms < soonest)) soonest = ms;
+    }
+    if (soonest < 0) return;
+    if (!evictionCheck_->isActive() || evictionCheck_->remainingTime() > soonest)
+        evictionCheck_->start(int(qMin<qint64>(soonest, 60000)));
+}
+
 void Rozedaro::SlotFreed() {
     if (wskRequest->hasPendingConnections())
         QMetaObject::invokeMethod(this, &Rozedaro::acceptPending, Qt::QueuedConnection);
+}
+
+void Rozedaro::SlotIdle() {
+    SlotFreed();
 }
 
 void Rozedaro::onListenerError(int number, const QString& description) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 class QTcpServer;
+class QTimer;
 
 namespace service::http {
 
@@ -65,6 +66,16 @@ public:
     void SetRequestTimeout(int ms) { requestTimeoutMs_ = ms; }
     int IdleTimeout() const { return idleTimeoutMs_; }
     void SetIdleTimeout(int ms) { idleTimeoutMs_ = ms; }
+    // A connection whose request head is not complete within HeadTimeout
+    // (from its start, or from the first byte of a later request) is closed.
+    int HeadTimeout() const { return headTimeoutMs_; }
+    void SetHeadTimeout(int ms) { headTimeoutMs_ = ms; }
+    // Silent clients must not lock the slots: when every slot is in use at
+    // the limit and a connection waits, the slot silent longest is closed
+    // for it: a keep-alive connection between requests, or one that has sent
+    // no byte for more than SilentGrace.
+    int SilentGrace() const { return silentGraceMs_; }
+    void SetSilentGrace(int ms) { silentGraceMs_ = ms; }
 
     // --- operations -------------------------------------------------------
     // port: negative keeps the Port setting. adapterIP: empty = all adapters.
@@ -102,12 +113,15 @@ public:
     void RaiseLogEvent(const ZizeEvent& Event, qint16 index);
     void CancelWaiting(ZizeClient* slot);
     void SlotFreed();
+    void SlotIdle(); // a slot went silent between two requests
 
 private:
     void onNewConnection();
     void acceptPending();
     void onListenerError(int number, const QString& description);
     void dispatchWaiting();
+    ZizeClient* evictSilentSlot();
+    void scheduleEvictionCheck();
     void buildServerHeader();
 
     RozedaroHost* host_;
@@ -122,6 +136,9 @@ private:
     QString vdirPath_;
     int requestTimeoutMs_ = 30000;
     int idleTimeoutMs_ = 120000;
+    int headTimeoutMs_ = 10000;
+    int silentGraceMs_ = 2000;
+    QTimer* evictionCheck_;
 
     bool handlerRunning_ = false;
     bool dispatchScheduled_ = false;

@@ -29,6 +29,8 @@ QString secondsText(int ms) {
 ZizeClient::ZizeClient(Rozedaro& owner) : owner_(owner) {
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &ZizeClient::onTimeout);
+    headTimer_.setSingleShot(true);
+    connect(&headTimer_, &QTimer::timeout, this, &ZizeClient::onHeadTimeout);
 }
 
 ZizeClient::~ZizeClient() {
@@ -61,6 +63,9 @@ void ZizeClient::Accept(QTcpSocket* connection) {
         onError(socketErrorNumber(error), wskClient ? wskClient->errorString() : QString());
     });
     startTimer(Timer::Idle);
+    requestsServed_ = 0;
+    silentSince_.start();
+    if (owner_.HeadTimeout() > 0) headTimer_.start(owner_.HeadTimeout());
     if (connection->bytesAvailable() > 0)
         QMetaObject::invokeMethod(
             connection, [this] { onDataArrival(); }, Qt::QueuedConnection);
@@ -69,7 +74,9 @@ void ZizeClient::Accept(QTcpSocket* connection) {
 void ZizeClient::onDataArrival() {
     if (!wskClient) return;
     ++receiveDepth_;
-    parser_.Append(wskClient->readAll());
+    const QByteArray data = wskClient->readAll();
+    if (!data.isEmpty()) silentSince_.restart();
+    parser_.Append(data);
     // While an answer is under way, later requests wait in the buffer.
     if (!answering_) parseBuffered();
     if (--receiveDepth_ == 0 && !retired_.empty()) {
@@ -87,6 +94,11 @@ void ZizeClient::parseBuffered() {
             if ((parser_.HasBufferedData() || parser_.State() != ParseState::AwaitingRequestLine) &&
                 timerKind_ != Timer::Request)
                 startTimer(Timer::Request);
+            if (parser_.State() == ParseState::AwaitingBody)
+                headTimer_.stop();
+            else if ((parser_.HasBufferedData() || parser_.State() != ParseState::AwaitingRequestLine) &&
+                     !headTimer_.isActive() && owner_.HeadTimeout() > 0)
+                headTimer_.start(owner_.HeadTimeout());
             return;
         case RequestParser::Result::BadContentLength: {
             ZizeEvent record;
@@ -113,6 +125,7 @@ void ZizeClient::parseBuffered() {
 void ZizeClient::ProcessRequest(ParsedRequest request) {
     answering_ = true;
     startTimer(Timer::None);
+    headTimer_.stop();
     const RequestLineParts parts = SplitRequestLine(request.RequestLine);
 
     ZizeEvent record;
@@ -307,6 +320,7 @@ void ZizeClient::closeConnection() {
     inUse_ = false;
     closeAfterResponse_ = false;
     startTimer(Timer::None);
+    headTimer_.stop();
     ++connection_;
     if (wasInUse) owner_.SlotFreed();
 }
@@ -343,6 +357,41 @@ void ZizeClient::startTimer(Timer which) {
         timer_.start(ms);
     else
         timer_.stop();
+}
+
+bool ZizeClient::idleBetweenRequests() const {
+    return inUse_ && wskClient && busy_ == 0 && !answering_ && !waiting_ && !sendOutstanding_ &&
+           !bodyPending_ && openFile_ == 0 && parser_.State() == ParseState::AwaitingRequestLine &&
+           !parser_.HasBufferedData();
+}
+
+bool ZizeClient::Evictable(int graceMs, qint64* silentMs) const {
+    if (!idleBetweenRequests()) return false;
+    const qint64 silent = silentSince_.elapsed();
+    if (silentMs) *silentMs = silent;
+    return requestsServed_ > 0 || silent > graceMs;
+}
+
+qint64 ZizeClient::MsUntilEvictable(int graceMs) const {
+    if (!idleBetweenRequests()) return -1;
+    if (requestsServed_ > 0) return 0;
+    return qMax<qint64>(0, graceMs - silentSince_.elapsed() + 1);
+}
+
+void ZizeClient::Evict() {
+    if (!inUse_) return;
+    const QString text = QStringLiteral("Connection closed: silent for %1 seconds while every slot was in use")
+                             .arg(QString::number(silentSince_.elapsed() / 1000.0, 'f', 1));
+    closeConnection();
+    logSocketEvent(kEventSocketError, kTimedOut, text);
+}
+
+void ZizeClient::onHeadTimeout() {
+    if (!inUse_) return;
+    const QString text = QStringLiteral("Connection timed out: request head not completed within %1 seconds")
+                             .arg(secondsText(owner_.HeadTimeout()));
+    closeConnection();
+    logSocketEvent(kEventSocketError, kTimedOut, text);
 }
 
 void ZizeClient::onTimeout() {

@@ -7,6 +7,7 @@
 #include "service/http/RozedaroHost.h"
 #include "service/http/ZizeEvent.h"
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -35,6 +36,16 @@ public:
     // Takes a pending connection; the slot becomes the socket's parent.
     void Accept(QTcpSocket* connection);
     void Shutdown() { closeConnection(); }
+    // Whether the connection blocks nobody while it is silent: between two
+    // requests of a keep-alive connection, or connected without a byte of a
+    // request for more than graceMs. How long it has been silent in silentMs.
+    bool Evictable(int graceMs, qint64* silentMs = nullptr) const;
+    // Milliseconds until a connection still inside its grace becomes
+    // evictable; -1 when it will not by waiting alone.
+    qint64 MsUntilEvictable(int graceMs) const;
+    // Closes a silent connection so that a waiting one can take the slot;
+    // logged like a time-out.
+    void Evict();
     // Called by the owner when this slot's waiting dynamic request may run.
     void RunWaitingRequest();
 
@@ -74,6 +85,8 @@ private:
     void closeFile();
     void startTimer(Timer which);
     void onTimeout();
+    void onHeadTimeout();
+    bool idleBetweenRequests() const;
     void logSocketEvent(qint32 type, qint32 number, const QString& description);
 
     Rozedaro& owner_;
@@ -114,6 +127,12 @@ private:
 
     QTimer timer_;
     Timer timerKind_ = Timer::None;
+    // The head of the current request must be complete within the head
+    // time-out: from the connection's start for its first request, from the
+    // first byte for each later one.
+    QTimer headTimer_;
+    int requestsServed_ = 0; // on this connection
+    QElapsedTimer silentSince_; // the last byte received or the last answer sent
 
     // A socket closed while its own receive event is still on the stack (the
     // host's handler ran a nested event loop) is released only once that

@@ -217,7 +217,12 @@ void ZizeClient::SendComplete() {
     answering_ = false;
     headOnly_ = false;
     startTimer(Timer::Idle);
-    if (parser_.HasBufferedData()) parseBuffered();
+    ++requestsServed_;
+    silentSince_.restart();
+    if (parser_.HasBufferedData())
+        parseBuffered();
+    else
+        owner_.SlotIdle();
 }
 
 } // namespace service::http

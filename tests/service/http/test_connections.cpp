@@ -1,6 +1,8 @@
-// The slot pool and its limit, the time-outs, and one dynamic request at a
-// time even when a handler runs a nested event loop.
+// The slot pool and its limit, silent clients giving way to waiting ones,
+// the time-outs, and one dynamic request at a time even when a handler runs a
+// nested event loop.
 #include "tests/service/http/ServerFixture.h"
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <fcntl.h>
@@ -23,14 +25,45 @@ std::vector<std::unique_ptr<RawClient>> busyClients(quint16 port, int n) {
     return clients;
 }
 
+// Opens n connections that each send half a request head, so that each holds
+// a slot in the middle of a request.
+std::vector<std::unique_ptr<RawClient>> halfwayClients(service::http::Rozedaro& server, quint16 port, int n) {
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (int i = 0; i < n; ++i) {
+        clients.push_back(std::make_unique<RawClient>(port));
+        clients.back()->send("GET /a.txt HTTP/1.1\r\nHost: x\r\n");
+    }
+    EXPECT_TRUE(waitUntil([&] {
+        if (server.ClientsInUse() != n) return false;
+        for (int i = 0; i < server.ClientCount(); ++i)
+            if (server.Client(i).State() != service::http::ParseState::AwaitingHeaders) return false;
+        return true;
+    }));
+    return clients;
+}
+
+// The time-out events (type 1, subtype 10060) whose text begins with `prefix`.
+std::vector<LoggedEvent> timeOuts(const TestHost& host, const QString& prefix) {
+    std::vector<LoggedEvent> found;
+    for (const LoggedEvent& e : host.events)
+        if (e.Event.EventType == 1 && e.Event.EventSubtype == 10060 && e.Event.Text.startsWith(prefix))
+            found.push_back(e);
+    return found;
+}
+
+const QString kEvicted = QStringLiteral("Connection closed: silent for ");
+
 } // namespace
 
 TEST_F(ServerTest, ThirtyThirdConnectionWaitsForAFreeSlot) {
-    auto clients = busyClients(port, 32);
+    // Slots in the middle of a request block nobody on purpose: they are
+    // never closed for a waiting connection.
+    server->SetSilentGrace(50);
+    auto clients = halfwayClients(*server, port, 32);
     EXPECT_EQ(server->ClientCount(), 32);
     RawClient extra(port);
     extra.send("GET /x?late HTTP/1.1\r\n\r\n");
-    settle(200);
+    settle(300);
     EXPECT_TRUE(extra.received().isEmpty());
     EXPECT_EQ(server->ClientCount(), 32);
     EXPECT_TRUE(host.calls.empty());
@@ -40,13 +73,131 @@ TEST_F(ServerTest, ThirtyThirdConnectionWaitsForAFreeSlot) {
     EXPECT_EQ(server->ClientCount(), 32);
     ASSERT_EQ(host.calls.size(), 1u);
     EXPECT_EQ(host.calls[0].ClientIndex, 5);
+    EXPECT_TRUE(timeOuts(host, kEvicted).empty());
+}
+
+TEST_F(ServerTest, SilentConnectionsGiveWayToAWaitingRequest) {
+    server->SetSilentGrace(300);
+    std::vector<std::unique_ptr<RawClient>> silent;
+    for (int i = 0; i < 40; ++i)
+        silent.push_back(std::make_unique<RawClient>(port));
+    ASSERT_TRUE(waitUntil([&] { return server->ClientsInUse() == 32; }));
+    QElapsedTimer clock;
+    clock.start();
+    RawClient real(port);
+    real.send("GET /printvb/query?cetak HTTP/1.1\r\n\r\n");
+    EXPECT_FALSE(real.takeResponse(false, 3000).isEmpty());
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_EQ(server->ClientCount(), 32);
+    ASSERT_EQ(host.calls.size(), 1u);
+    EXPECT_EQ(host.calls[0].Params, QStringLiteral("cetak"));
+    // The eight that waited before it and the real one each took the slot of
+    // a silent connection, oldest first; each closing is logged.
+    const auto evicted = timeOuts(host, kEvicted);
+    ASSERT_EQ(evicted.size(), 9u);
+    for (const LoggedEvent& e : evicted) {
+        EXPECT_EQ(e.Event.IP, QStringLiteral("127.0.0.1"));
+        EXPECT_TRUE(e.Event.Text.endsWith(QStringLiteral(" seconds while every slot was in use"))) << e.Event.Text.toStdString();
+    }
+    for (int i = 0; i < 9; ++i)
+        EXPECT_TRUE(silent[std::size_t(i)]->waitForClose(1000)) << "silent client " << i;
+    EXPECT_FALSE(silent[9]->closedByServer());
+}
+
+TEST_F(ServerTest, KeepAliveClientsBetweenRequestsGiveWayAtOnce) {
+    server->SetSilentGrace(60000); // newcomers are not what gives way here
+    auto clients = busyClients(port, 32);
+    ASSERT_EQ(server->ClientsInUse(), 32);
+    RawClient fresh(port);
+    fresh.send("GET /x?fresh HTTP/1.1\r\n\r\n");
+    EXPECT_FALSE(fresh.takeResponse(false, 2000).isEmpty());
+    // Client 0 has been silent longest: its slot went to the new client.
+    ASSERT_EQ(host.calls.size(), 1u);
+    EXPECT_EQ(host.calls[0].ClientIndex, 0);
+    EXPECT_TRUE(clients[0]->waitForClose(1000));
+    EXPECT_FALSE(clients[1]->closedByServer());
+    ASSERT_EQ(timeOuts(host, kEvicted).size(), 1u);
+    EXPECT_EQ(timeOuts(host, kEvicted)[0].ClientIndex, 0);
+    // The others still serve their next request on the same connection.
+    clients[1]->send("GET /a.txt HTTP/1.1\r\n\r\n");
+    EXPECT_FALSE(clients[1]->takeResponse().isEmpty());
+}
+
+TEST_F(ServerTest, NobodyWaitingClosesNoSilentSlot) {
+    server->SetSilentGrace(50);
+    auto clients = busyClients(port, 3);
+    RawClient silent(port);
+    settle(200);
+    EXPECT_EQ(server->ClientsInUse(), 4);
+    EXPECT_TRUE(timeOuts(host, kEvicted).empty());
+    for (auto& c : clients)
+        EXPECT_FALSE(c->closedByServer());
+}
+
+TEST_F(ServerTest, HeadTimeOutFromTheConnectionsStart) {
+    server->SetHeadTimeout(400);
+    server->SetRequestTimeout(5000);
+    RawClient slow(port);
+    QElapsedTimer clock;
+    clock.start();
+    const QByteArray head = "GET /a.txt HTTP/1.1\r\nHost: x\r\n\r\n";
+    // One byte every 50 ms: the head would be complete after 1.7 seconds.
+    for (qsizetype i = 0; i < head.size() && !slow.closedByServer(); ++i) {
+        slow.send(head.mid(i, 1));
+        settle(50);
+    }
+    ASSERT_TRUE(slow.waitForClose(3000));
+    EXPECT_GE(clock.elapsed(), 350);
+    EXPECT_LT(clock.elapsed(), 1200);
+    EXPECT_TRUE(slow.received().isEmpty());
+    const auto e = timeOuts(host, QStringLiteral("Connection timed out: request head"));
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].Event.Text, QStringLiteral("Connection timed out: request head not completed within 0.4 seconds"));
+    EXPECT_EQ(e[0].Event.IP, QStringLiteral("127.0.0.1"));
+    EXPECT_TRUE(host.requestEvents().empty());
+    EXPECT_EQ(server->ClientsInUse(), 0);
+    // A newcomer that sends nothing at all is closed the same way.
+    RawClient silent(port);
+    EXPECT_TRUE(silent.waitForClose(3000));
+}
+
+TEST_F(ServerTest, HeadTimeOutOfALaterRequestCountsFromItsFirstByte) {
+    server->SetHeadTimeout(300);
+    server->SetIdleTimeout(5000);
+    RawClient client(port);
+    client.send("GET /a.txt HTTP/1.1\r\n\r\n");
+    ASSERT_FALSE(client.takeResponse().isEmpty());
+    settle(500); // idle between requests: only the idle time-out counts
+    EXPECT_FALSE(client.closedByServer());
+    client.send("GET /a.txt HTTP/1.1\r\n");
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(client.waitForClose(3000));
+    EXPECT_GE(clock.elapsed(), 250);
+    EXPECT_EQ(timeOuts(host, QStringLiteral("Connection timed out: request head")).size(), 1u);
+}
+
+TEST_F(ServerTest, ASlowBodyAfterACompleteHeadIsNoHeadTimeOut) {
+    server->SetHeadTimeout(200);
+    server->SetRequestTimeout(3000);
+    RawClient client(port);
+    client.send("POST /q HTTP/1.1\r\nContent-Length: 4\r\n\r\nab");
+    settle(400);
+    EXPECT_FALSE(client.closedByServer());
+    client.send("cd");
+    EXPECT_FALSE(client.takeResponse().isEmpty());
+    ASSERT_EQ(host.calls.size(), 1u);
+    EXPECT_EQ(host.calls[0].Params, QStringLiteral("abcd"));
 }
 
 TEST_F(ServerTest, OneSlotAtMost) {
     server->SetMaxConnections(1);
+    server->SetSilentGrace(50);
     RawClient first(port);
     first.send("GET /a.txt HTTP/1.1\r\n\r\n");
     ASSERT_FALSE(first.takeResponse().isEmpty());
+    first.send("GET /a.txt HTTP/1.1\r\n"); // the middle of its next request
+    ASSERT_TRUE(waitUntil([&] { return server->Client(0).State() == service::http::ParseState::AwaitingHeaders; }));
     RawClient second(port);
     second.send("GET /a.txt HTTP/1.1\r\n\r\n");
     settle(150);
