@@ -53,7 +53,9 @@ CREATE TABLE produk_m (
     namaproduk text,
     objectdetailjenisprodukfk integer,
     -- the product's remark, printed on the dispensing label
-    keterangan text
+    keterangan text,
+    -- the strength of one unit, for the quantity of a mixture
+    kekuatan numeric(18, 2)
 );
 
 -- --- money paid out (SBK) -------------------------------------------------------------------
@@ -139,7 +141,16 @@ CREATE TABLE pelayananpasien_t (
     satuanviewfk integer,
     qtydetailresep numeric(18, 2),
     aturanpakai text,
-    keteranganpakai2 text
+    keteranganpakai2 text,
+    -- the labels: the usage note, the compounding kind, the dose of a
+    -- mixture ingredient and the dosing times of the day
+    keteranganpakai text,
+    jenisobatfk integer,
+    dosis numeric(18, 2),
+    ispagi boolean,
+    issiang boolean,
+    issore boolean,
+    ismalam boolean
 );
 CREATE INDEX pelayananpasien_t_noregistrasifk ON pelayananpasien_t (noregistrasifk);
 CREATE INDEX pelayananpasien_t_strukresepfk ON pelayananpasien_t (strukresepfk);

@@ -3,6 +3,7 @@
 #include "departments/labels/frmCetakLabelFarmasi.h"
 #include "departments/labels/frmCetakLabelFarmasiAdmin.h"
 #include "departments/labels/frmCetakLabelFarmasiKemo.h"
+#include "departments/labels/frmCetakLabelFarmasiRajal.h"
 #include "departments/labels/frmCetakLabelFarmasiTPN.h"
 #include "departments/labels/frmCetakLabelIdentitasPasien.h"
 #include "departments/labels/frmCetakLabelIdentitasPasienOB.h"
@@ -120,7 +121,7 @@ const ActionTable& pharmacyActions() {
               call<&frmCetakFormasiDelegasiPemberianObat::Cetak>(p(1), p(2)),
               "Delegasi Pemberian Obat", "vdk@tarnel"},
     /* 30 */ {"cetak-labelrekap-rajal",
-              pending("frmCetakLabelFarmasiRajal.CetakLabelFarmasiRekapRajal", PATTERN_L),
+              call<&frmCetakLabelFarmasiRajal::CetakLabelFarmasiRekapRajal>(PATTERN_L),
               "Cetak Label Farmasi", noBy},
     /* 31 */ {"cetak-LabelFarmasiBiru-ceklis",
               pending("frmCetakLabelFarmasiBiru.CetakLabelFarmasiBiruCeklis", PATTERN_E),

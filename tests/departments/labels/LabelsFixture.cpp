@@ -38,7 +38,26 @@ INSERT INTO strukresep_t (norec, noresep, tglresep, pasienfk) VALUES
   ('SR-B', 'R/2308/0002', '2023-08-01 09:00', 'LAPD-41'),
   ('SR-C', 'R/2308/0003', '2023-08-01 09:30', 'LAPD-41'),
   ('SR-D', 'R/2308/0004', '2023-08-01 10:00', 'LAPD-41'),
-  ('SR-E', 'R/2308/0005', '2023-08-01 10:30', 'LAPD-42W');
+  ('SR-E', 'R/2308/0005', '2023-08-01 10:30', 'LAPD-42W'),
+  ('SR-F', 'R/2308/0006', '2023-08-01 11:00', 'LAPD-41'),
+  ('SR-G', 'R/2308/0007', '2023-08-01 11:30', 'LAPD-40');
+-- SR-F: the outpatient recap, queued as A-12: two ready-made lines (one
+-- without a note), a mixture of two agreeing ingredients of 1 of a dose of 2,
+-- a mixture of dose 0, and the fee. SR-G: not queued, two address rows.
+INSERT INTO satuanstandar_m (id, satuanstandar) VALUES (1, 'Tablet'), (2, 'Sirup');
+INSERT INTO jenisracikan_m (id, jenisracikan) VALUES (1, 'Puyer');
+UPDATE produk_m SET kekuatan = 1;
+INSERT INTO antrianapotik_t (norec, noantri, jenis, noresep) VALUES ('LAA-1', '12', 'A', 'R/2308/0006');
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, strukresepfk, produkfk, jumlah, rke, jeniskemasanfk, satuanviewfk,
+                               jenisobatfk, qtydetailresep, dosis, aturanpakai, keteranganpakai, ispagi, issiang,
+                               issore, ismalam) VALUES
+  ('LPP-F1', 'LAPD-41', 'SR-F', 17, 10, '1', 2, 1, NULL, 10, NULL, '3x1', 'Sesudah makan', true, false, false, true),
+  ('LPP-F2', 'LAPD-41', 'SR-F', 23, 15, '2', 2, 2, NULL, 15, NULL, '3 X 1', NULL, false, true, true, false),
+  ('LPP-F3', 'LAPD-41', 'SR-F', 205, 1, '3', 1, 1, 1, 1, 2, 'k/p', '', false, false, false, false),
+  ('LPP-F4', 'LAPD-41', 'SR-F', 205, 1, '3', 1, 1, 1, 1, 2, 'k/p', '', false, false, false, false),
+  ('LPP-F5', 'LAPD-41', 'SR-F', 206, 1, '4', 1, 1, 1, 1, 0, '2x1', 'Malam', false, false, false, true),
+  ('LPP-F6', 'LAPD-41', 'SR-F', 10013803, 1, '5', 2, 1, NULL, 1, NULL, NULL, NULL, false, false, false, false),
+  ('LPP-G1', 'LAPD-40', 'SR-G', 17, 6, '1', 2, 1, NULL, 6, NULL, '2x1', NULL, true, false, false, false);
 INSERT INTO pelayananpasien_t (norec, noregistrasifk, strukresepfk, produkfk, rke, jeniskemasanfk, aturanpakai) VALUES
   ('LPP-A1', 'LAPD-40', 'SR-A', 17, '1', 2, '3 x 1'),
   ('LPP-A2', 'LAPD-40', 'SR-A', 23, '2', 2, '2 x 1'),

@@ -160,12 +160,13 @@ TEST_F(Routers, PharmacyRowsOfLaterDocumentsAnswerThatTheyAreNotThereYet) {
             QString(row.call).startsWith("frmCetakLabelFarmasiAdmin.") ||
             QString(row.call).startsWith("frmCetakLabelFarmasiKemo.") ||
             QString(row.call).startsWith("frmCetakLabelFarmasiTPN.") ||
-            QString(row.call).startsWith("frmCetakLabelIdentitasPasien"))
+            QString(row.call).startsWith("frmCetakLabelIdentitasPasien") ||
+            QString(row.call).startsWith("frmCetakLabelFarmasiRajal."))
             continue;
         EXPECT_EQ(farmasi(row.key + kAllPairs), body(kNotAvailable)) << row.key;
         ++pending;
     }
-    EXPECT_EQ(pending, 23);
+    EXPECT_EQ(pending, 22);
 }
 
 TEST_F(Routers, PharmacyRequestsAndReplies) {
