@@ -11,6 +11,9 @@
 #include "departments/pharmacy/FormFarmasi.h"
 #include "departments/pharmacy/frmFarmasiApotik.h"
 #include "departments/registration/frmPendaftaran.h"
+#include "departments/hr/frmSdm.h"
+#include "departments/remuneration/frmRemun.h"
+#include "departments/emr/frmRekamMedisElektronik.h"
 #include "service/host/QueryRoute.h"
 
 namespace app {
@@ -32,12 +35,12 @@ std::vector<service::host::Route> routes() {
         {R"(\printvb\logistik)", "frmLogistik.Logistik", {}},
         {R"(\printvb\simakbmn)", "frmSimakBmn.Fungsi", {}},
         {R"(\printvb\rekammedis)", "frmRekamMedis.Fungsi", {}},
-        {R"(\printvb\sdm)", "frmSdm.Fungsi", {}},
+        {R"(\printvb\sdm)", "frmSdm.Fungsi", frmSdm::Fungsi},
         {R"(\printvb\cetak-antrian-online)", "frmCetakAntrian.CetakAntrianOnline", {}},
         {R"(\printvb\jenazah)", "frmJenazah.Fungsi", {}},
-        {R"(\printvb\remun)", "frmRemun.Remun", {}},
+        {R"(\printvb\remun)", "frmRemun.Remun", frmRemun::Remun},
         {R"(\printvb\gizi)", "frmGizi.gizi", frmGizi::gizi},
-        {R"(\printvb\e-rekammedis)", "frmRekamMedisElektronik.Fungsi", {}},
+        {R"(\printvb\e-rekammedis)", "frmRekamMedisElektronik.Fungsi", frmRekamMedisElektronik::Fungsi},
         {R"(\printvb\bridging)", "frmBridging.Fungsi", {}},
         {R"(\printvb\pmkp)", "frmPmkp.pmkp", {}},
     };

@@ -29,7 +29,12 @@ INSERT INTO ruangan_m (id, namaruangan, objectdepartemenfk) VALUES
   (1006, 'Radiologi', 27),
   (1007, 'ICU', 35),
   (1008, 'Kamar Operasi', 25),
-  (1009, 'Rehabilitasi Medik', 28);
+  (1009, 'Rehabilitasi Medik', 28),
+  -- the radiology room the fee-for-service reports name
+  (35, 'Radiologi Sentral', 27),
+  -- two rooms of the executive ward Rerivazu (491 and 510 to 534)
+  (491, 'Rerivazu Poli Jantung', 18),
+  (512, 'Rerivazu Poli Kulit', 18);
 
 -- Patient groups: 1 pays itself; 2, 4 and 15 are BPJS (2 and 15 take the
 -- registration slip's queue kind 2); 3 an insurer, 5 a company (the
@@ -89,7 +94,7 @@ INSERT INTO jeniskemasan_m (id, jeniskemasan) VALUES (1, 'Racikan'), (2, 'Non Ra
 -- departments, 438 the fee verifier (held as an earlier post).
 INSERT INTO jabatan_m (id, namajabatan) VALUES
   (82, 'Direktur'), (155, 'Kepala Bidang Keuangan'), (436, 'Kepala Instalasi Rawat Jalan'),
-  (437, 'Kepala Instalasi Bedah Sentral'), (438, 'Verifikator Jasa');
+  (437, 'Kepala Instalasi Bedah Sentral'), (438, 'Verifikator Jasa'), (823, 'Kepala Instalasi Radiologi');
 
 -- The employee who signs the revenue recap by id.
 INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk) VALUES

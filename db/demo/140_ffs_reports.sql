@@ -93,3 +93,65 @@ INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, produkfk, komponenh
   ('DEMO-FFS-PPD-B1-21', 'DEMO-FFS-PP-B1', 14004, 21, '2024-03-05 20:00', 300000, 300000, 0),
   ('DEMO-FFS-PPD-B1-22', 'DEMO-FFS-PP-B1', 14004, 22, '2024-03-05 20:00', 200000, 200000, 0);
 DROP TABLE demo_ffs_s;
+
+-- The clinics, the executive ward, the theatre staff and radiology:
+--   cetak-laporan-ffs-jalan / cetak-rekap-ffs-jalan        room 1003 (department 18), weekends; with
+--                                                          tipeDokter 1 also the weekday bands
+--   cetak-laporan-ffs-rerivazu / cetak-rekap-ffs-rerivazu  rooms 491 and 512
+--   cetak-laporan-ffs-bedah / cetak-rekap-ffs-bedah (p6 = 2 or 3)  the anaesthetist (14003) and
+--                                                          the assistant (14004) of service B1
+--   cetak-rekap-ffs-penunjang                              the laboratory services above
+--   cetak-laporan-ffs-penunjangRad / cetak-rekap-ffs-penunjangRad  room 35; personKa 1 the patient
+--                                                          last in clinic 1003, 2 the one last in ward 1001
+-- Holders of positions 436 (the outpatient installation head) and 823, and
+-- employee 255 (the acting head, a row of 050_revenue_reports.sql).
+INSERT INTO pegawai_m (id, namalengkap, objecttypepegawaifk, objectjabatanstrukturalfk, objectjabatanlamarfk, nippns) VALUES
+  (14003, 'dr. Sinta Maharani, Sp.An', 1, NULL, NULL, NULL),
+  (14004, 'Agus Salim, S.Kep', 2, NULL, NULL, NULL),
+  (14014, 'dr. Maya Puspita, Sp.PD', NULL, 436, NULL, '197610102002122010'),
+  (14015, 'dr. Lukman Hakim, Sp.Rad', NULL, 823, NULL, '197811112006041011');
+INSERT INTO detailjenisproduk_m (id, detailjenisproduk, objectjenisprodukfk) VALUES
+  (14005, 'Konsultasi', 14001), (14006, 'Radiologi Konvensional', 14001);
+INSERT INTO produk_m (id, namaproduk, objectdetailjenisprodukfk) VALUES
+  (14005, 'Konsultasi Dokter Spesialis', 14005), (14006, 'Foto Thorax', 14006);
+
+INSERT INTO pasiendaftar_t (norec, noregistrasi, tglregistrasi, nocmfk, objectruanganlastfk,
+                            objectkelompokpasienlastfk, objectkelasfk) VALUES
+  ('DEMO-FFS-PD-J1', '2403140041', '2024-03-05 08:00', 14001, 1003, 1, NULL),
+  ('DEMO-FFS-PD-E1', '2403140051', '2024-03-06 08:00', 14002, 491, 5, NULL),
+  ('DEMO-FFS-PD-E2', '2403140052', '2024-03-07 06:00', 14003, 512, 2, NULL),
+  ('DEMO-FFS-PD-X1', '2403140061', '2024-03-09 08:00', 14001, 1003, 1, NULL),
+  ('DEMO-FFS-PD-X2', '2403140062', '2024-03-08 08:00', 14002, 1001, 2, NULL);
+INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk) VALUES
+  ('DEMO-FFS-APD-J1', 'DEMO-FFS-PD-J1', 1003),
+  ('DEMO-FFS-APD-E1', 'DEMO-FFS-PD-E1', 491),
+  ('DEMO-FFS-APD-E2', 'DEMO-FFS-PD-E2', 512),
+  ('DEMO-FFS-APD-X1', 'DEMO-FFS-PD-X1', 35),
+  ('DEMO-FFS-APD-X2', 'DEMO-FFS-PD-X2', 35);
+
+CREATE TEMPORARY TABLE demo_ffs_s2 (code text, apd text, t timestamp, produk integer, dokter integer,
+                                    jumlah numeric, jual numeric, satuan numeric);
+INSERT INTO demo_ffs_s2 VALUES
+  ('J1', 'DEMO-FFS-APD-J1', '2024-03-09 09:00', 14005, 14001, 1, 200000, 180000),
+  ('J2', 'DEMO-FFS-APD-J1', '2024-03-05 18:00', 14005, 14001, 1, 200000, 180000),
+  ('J3', 'DEMO-FFS-APD-J1', '2024-03-10 10:00', 14005, 14002, 2, 200000, 180000),
+  ('E1', 'DEMO-FFS-APD-E1', '2024-03-06 16:00', 14005, 14001, 1, 350000, 300000),
+  ('E2', 'DEMO-FFS-APD-E1', '2024-03-16 10:00', 14005, 14002, 1, 350000, 300000),
+  ('E3', 'DEMO-FFS-APD-E2', '2024-03-07 06:30', 14005, 14002, 1, 350000, 300000),
+  ('X1', 'DEMO-FFS-APD-X1', '2024-03-09 11:00', 14006, 14001, 1, 180000, 150000),
+  ('X2', 'DEMO-FFS-APD-X2', '2024-03-10 12:00', 14006, 14001, 1, 180000, 150000);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual)
+SELECT 'DEMO-FFS-PP-' || code, apd, produk, t, jumlah, jual FROM demo_ffs_s2;
+INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, objectjenispetugaspefk)
+SELECT 'DEMO-FFS-PPP-' || code, 'DEMO-FFS-PP-' || code, dokter, 4 FROM demo_ffs_s2;
+INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, produkfk, komponenhargafk, tglpelayanan, hargajual,
+                                     hargasatuan, hargadiscount)
+SELECT 'DEMO-FFS-PPD-' || code || '-35', 'DEMO-FFS-PP-' || code, produk, 35, t, jual, satuan, 0 FROM demo_ffs_s2;
+-- The X-ray's film and the theatre service's anaesthetist (6) and assistant (13).
+INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, produkfk, komponenhargafk, tglpelayanan, hargajual,
+                                     hargasatuan, hargadiscount) VALUES
+  ('DEMO-FFS-PPD-X1-30', 'DEMO-FFS-PP-X1', 14006, 30, '2024-03-09 11:00', 90000, 80000, 0);
+INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, objectjenispetugaspefk) VALUES
+  ('DEMO-FFS-PPP-B1-6', 'DEMO-FFS-PP-B1', 14003, 6),
+  ('DEMO-FFS-PPP-B1-13', 'DEMO-FFS-PP-B1', 14004, 13);
+DROP TABLE demo_ffs_s2;

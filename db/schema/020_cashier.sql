@@ -21,7 +21,10 @@ CREATE TABLE pasien_m (
     nohp text,
     notelepon text,
     -- the national identity number
-    noidentitas text
+    noidentitas text,
+    nobpjs text,
+    objectsukufk integer,
+    objectagamafk integer
 );
 
 CREATE TABLE alamat_m (
@@ -29,7 +32,9 @@ CREATE TABLE alamat_m (
     statusenabled boolean NOT NULL DEFAULT true,
     nocmfk integer REFERENCES pasien_m (id),
     alamatlengkap text,
-    mobilephone2 text
+    mobilephone2 text,
+    kecamatan text,
+    kotakabupaten text
 );
 
 CREATE TABLE departemen_m (
@@ -45,7 +50,11 @@ CREATE TABLE ruangan_m (
     objectdepartemenfk integer REFERENCES departemen_m (id),
     -- the insurer's codes of a clinic, printed on the eligibility letters
     kodeexternal text,
-    kdinternal text
+    kdinternal text,
+    -- the head of the room signs the training requests; iseksekutif marks the
+    -- executive rooms of the remuneration reports
+    objectpegawaikepalafk integer,
+    iseksekutif boolean
 );
 
 CREATE TABLE kelompokpasien_m (
@@ -64,7 +73,10 @@ CREATE TABLE pegawai_m (
     -- the employee's type (1: a doctor who earns fees only out of hours) and an
     -- earlier structural position
     objecttypepegawaifk integer,
-    objectjabatanlamarfk integer
+    objectjabatanlamarfk integer,
+    -- the last education (pendidikan_m), printed on the training letters
+    objectpendidikanterakhirfk integer,
+    nip text
 );
 
 CREATE TABLE loginuser_s (

@@ -150,7 +150,10 @@ CREATE TABLE pelayananpasien_t (
     ispagi boolean,
     issiang boolean,
     issore boolean,
-    ismalam boolean
+    ismalam boolean,
+    -- the remuneration flags of a service
+    isparamedis boolean,
+    iscito boolean
 );
 CREATE INDEX pelayananpasien_t_noregistrasifk ON pelayananpasien_t (noregistrasifk);
 CREATE INDEX pelayananpasien_t_strukresepfk ON pelayananpasien_t (strukresepfk);

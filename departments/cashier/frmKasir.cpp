@@ -33,6 +33,8 @@
 #include "departments/ffs_reports/EmergencyReports.h"
 #include "departments/ffs_reports/InpatientReports.h"
 #include "departments/ffs_reports/LaboratoryReport.h"
+#include "departments/ffs_reports/OutpatientReports.h"
+#include "departments/ffs_reports/RadiologyReports.h"
 #include "departments/ffs_reports/TheatreReports.h"
 #include "departments/router/Dispatch.h"
 
@@ -133,35 +135,35 @@ const ActionTable& kasirActions() {
     /* 26 */ {"cetak-laporan-ffs-bedah",
               byNumberIn(6, {call<&frmCRLaporanffsIBS::CetakLaporan>(
                                      p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
-                             pending("frmLaporanffsIBSAnes.CetakLaporan",
+                             call<&frmLaporanffsIBSAnes::CetakLaporan>(
                                      p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
-                             pending("frmLaporanffsIBSAsist.CetakLaporan",
+                             call<&frmLaporanffsIBSAsist::CetakLaporan>(
                                      p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7))}),
               "Cetak Laporan", "@tarnel"},
     /* 27 */ {"cetak-rekap-ffs-bedah",
               byNumberIn(6, {call<&frmCRRekapffsIBS::CetakLaporan>(
                                      p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
-                             pending("frmRekapffsIBSAnes.CetakLaporan",
+                             call<&frmRekapffsIBSAnes::CetakLaporan>(
                                      p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
-                             pending("frmRekapffsIBSAsist.CetakLaporan",
+                             call<&frmRekapffsIBSAsist::CetakLaporan>(
                                      p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7))}),
               "Cetak Laporan", "@tarnel"},
     /* 28 */ {"cetak-laporan-pendapatan-adminmaterai",
               call<&frmCRLaporanPendapatanAdminMaterai::CetakLaporan>(p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
               "Cetak Laporan", "@tarnel"},
     /* 29 */ {"cetak-laporan-ffs-penunjangRad",
-              pending("frmCRLaporanffsPenunjangRad.CetakLaporan",
+              call<&frmCRLaporanffsPenunjangRad::CetakLaporan>(
                       p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
               "Cetak Laporan", "@tarnel"},
     /* 30 */ {"cetak-rekap-ffs-penunjangRad",
-              pending("frmCRRekapffsPenunjangRad.CetakLaporan",
+              call<&frmCRRekapffsPenunjangRad::CetakLaporan>(
                       p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
               "Cetak Laporan", "@tarnel"},
     /* 31 */ {"cetak-laporan-ffs-penunjang",
               call<&frmCRLaporanffsPenunjang::CetakLaporan>(p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
               "Cetak Laporan", "@tarnel"},
     /* 32 */ {"cetak-rekap-ffs-penunjang",
-              pending("frmCRRekapffsPenunjang.CetakLaporan", p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
+              call<&frmCRRekapffsPenunjang::CetakLaporan>(p(0), p(1), p(2), p(3), p(4), p(5), p(6)),
               "Cetak Laporan", "@tarnel"},
     /* 33 */ {"cetak-RekapBiaya",
               call<&frmCRCetakRekapBiaya::CetakRincianBiaya>(p(1), p(2), p(3), p(4), p(5)),
@@ -191,11 +193,11 @@ const ActionTable& kasirActions() {
                       p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7), p(8)),
               "Cetak Laporan Pasien Dalam Perawatan", "@tarnel"},
     /* 42 */ {"cetak-laporan-ffs-jalan",
-              pending("frmLaporanffsRJ.CetakLaporan",
+              call<&frmLaporanffsRJ::CetakLaporan>(
                       p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7), p(8), p(9)),
               "Cetak Laporan", "@tarnel"},
     /* 43 */ {"cetak-rekap-ffs-jalan",
-              pending("frmRekapffsRJ.CetakLaporan",
+              call<&frmRekapffsRJ::CetakLaporan>(
                       p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7), p(8), p(9)),
               "Cetak Laporan", "@tarnel"},
     /* 44 */ {"cetak-penerimaan-deposit-pasienpulang",
@@ -206,11 +208,11 @@ const ActionTable& kasirActions() {
               call<&frmCetakKuitansiSbk::CetakUlangJenisKuitansi>(p(1), n(), p(2), p(3), p(4)),
               "Cetak Kwitansi", noBy},
     /* 46 */ {"cetak-laporan-ffs-rerivazu",
-              pending("frmLaporanRerivazuFfs.CetakLaporan",
+              call<&frmLaporanRerivazuFfs::CetakLaporan>(
                       p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7), p(8), p(9)),
               "Cetak Laporan", "@tarnel"},
     /* 47 */ {"cetak-rekap-ffs-rerivazu",
-              pending("frmRekapRerivazuffs.CetakLaporan",
+              call<&frmRekapRerivazuffs::CetakLaporan>(
                       p(0), p(1), p(2), p(3), p(4), p(5), p(6), p(7), p(8), p(9)),
               "Cetak Laporan", "@tarnel"},
     /* 48 */ {"cetak-berita-acara-kasbank",

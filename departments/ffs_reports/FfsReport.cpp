@@ -38,6 +38,13 @@ ORDER BY pg.id
 LIMIT 1
 )sql";
 
+// An employee by id (the acting installation head).
+const char* kEmployeeSql = R"sql(
+SELECT pg.namalengkap, pg.nippns
+FROM pegawai_m pg
+WHERE pg.id = $1
+)sql";
+
 const QString kDash = QStringLiteral("-");
 
 using Opener = void (*)(const QString&, const QVariantList&);
@@ -57,8 +64,20 @@ Slot slotOf(int recordset) {
 
 } // namespace
 
-Signature lookUpSignatory(const SignatoryLookup& lookup) {
+Signature lookUpSignatory(const SignatoryLookup& lookup, const QString& personKa) {
     const Slot slot = slotOf(lookup.recordset);
+    if (lookup.by == HeldBy::InstallationHead) {
+        // Exactly "1": the head in post; "01", "2" or nothing: the acting head.
+        const bool head = personKa == QLatin1String("1");
+        if (head)
+            slot.open(QString::fromUtf8(kStructuralSql), {lookup.position});
+        else
+            slot.open(QString::fromUtf8(kEmployeeSql), {lookup.employee});
+        const QString title = head ? lookup.headTitle : lookup.otherTitle;
+        if (slot.rs->Eof()) return {kDash, QStringLiteral("NIP. -"), title};
+        return {slot.rs->Text(QStringLiteral("namalengkap"), kDash),
+                QStringLiteral("NIP. ") + slot.rs->Text(QStringLiteral("nippns"), kDash), title};
+    }
     const char* sql = lookup.by == HeldBy::StructuralPosition ? kStructuralSql : kFormerSql;
     slot.open(QString::fromUtf8(sql), {lookup.position});
     if (slot.rs->Eof()) return {kDash, QStringLiteral("NIP. -"), lookup.vacantTitle};
@@ -172,35 +191,45 @@ Signature pathologistOf(int selector) {
 BoundQuery reportQuery(const ReportShape& shape, const Request& request, const Windows& windows, int component) {
     BoundQuery query;
     const QString fee = QStringLiteral("((%1 - coalesce(ppd.hargadiscount, 0)) * pp.jumlah)").arg(shape.priceColumn);
-    // The component is bound once, where the query names it.
-    const QString kSlot = QStringLiteral("{component}");
-    QString bound;
-    const auto componentValue = [&] {
-        if (bound.isEmpty()) bound = QStringLiteral("cast(%1 AS integer)").arg(query.bind(component));
-        return bound;
+    // Each placeholder is bound once, where the query first names it.
+    std::vector<Placeholder> placeholders = shape.placeholders;
+    placeholders.insert(placeholders.end(), request.placeholders.begin(), request.placeholders.end());
+    placeholders.push_back({QStringLiteral("{component}"), component, QStringLiteral("integer")});
+    std::vector<QString> bound(placeholders.size());
+    const auto fill = [&](QString text) {
+        for (std::size_t i = 0; i < placeholders.size(); ++i) {
+            if (!text.contains(placeholders[i].name)) continue;
+            if (bound[i].isEmpty())
+                bound[i] = QStringLiteral("cast(%1 AS %2)").arg(query.bind(placeholders[i].value), placeholders[i].type);
+            text.replace(placeholders[i].name, bound[i]);
+        }
+        return text;
     };
     QString inner = shape.innerSelect;
     inner.replace(QStringLiteral("{fee}"), fee);
-    if (inner.contains(kSlot)) inner.replace(kSlot, componentValue());
+    inner = fill(inner);
     QStringList where;
-    for (QString condition : shape.conditions) {
+    for (const QString& condition : shape.conditions) {
         if (condition == kTypeOneSlot) {
             if (windows.typeOneDoctor && !shape.typeOneCondition.isEmpty()) where << shape.typeOneCondition;
             continue;
         }
-        if (condition.contains(kSlot)) condition.replace(kSlot, componentValue());
-        where << condition;
+        where << fill(condition);
     }
     inner += QStringLiteral("\nWHERE ") + where.join(QStringLiteral("\n  AND "));
     if (!request.idDokter.isEmpty())
         inner += QStringLiteral("\n  AND pg.id = cast(%1 AS integer)").arg(query.bind(request.idDokter));
     if (!request.kdRuangan.isEmpty())
         inner += QStringLiteral("\n  AND ru.id = cast(%1 AS integer)").arg(query.bind(request.kdRuangan));
+    else if (!shape.unnamedRoomCondition.isEmpty())
+        inner += QStringLiteral("\n  AND ") + fill(shape.unnamedRoomCondition);
     if (request.kpid == kNonBpjs)
         inner += QStringLiteral("\n  AND %1 = ANY(cast(%2 AS integer[]))")
                      .arg(shape.groupColumn, query.bind(kNonBpjsGroups));
     else if (!request.kpid.isEmpty())
         inner += QStringLiteral("\n  AND %1 = cast(%2 AS integer)").arg(shape.groupColumn, query.bind(request.kpid));
+    if (shape.window.typeRule && !request.tipeDokter.isEmpty())
+        inner += QStringLiteral("\n  AND pg.objecttypepegawaifk = cast(%1 AS integer)").arg(query.bind(request.tipeDokter));
     inner += QStringLiteral("\nORDER BY ") + shape.timeColumn;
 
     windowQuery(query, inner, windows, shape.groupOrder);
@@ -218,10 +247,11 @@ void windowQuery(BoundQuery& query, const QString& inner, const Windows& windows
                     .arg(label, inner, disjunction(windows.ranges, query), order.join(QStringLiteral(", ")));
 }
 
-FfsWindow::FfsWindow(ReportShape shape) : ReportForm([] {
+FfsWindow::FfsWindow(ReportShape shape) : ReportForm([&shape] {
     report_window::WindowStyle style;
     style.caption = QStringLiteral("Halvenor");
     style.loadKey = kLoadKey;
+    style.connectionAroundLoad = shape.closesConnection;
     return style;
 }()), shape_(std::move(shape)) {}
 
@@ -234,6 +264,7 @@ void FfsWindow::printReport(Request request) {
         const Windows windows = buildWindows({request.tglAwal, request.tglAkhir, request.idDokter,
                                               request.tglLibur, request.tipeDokter},
                                              shape_.window);
+        prepare(request);
         FeeKind fee{kMedicalFee, {}};
         if (shape_.component == Component::ByFeeKind) fee = feeKindOf(request.idJasa);
 
@@ -253,7 +284,7 @@ void FfsWindow::printReport(Request request) {
         }
         std::map<int, Signature> signatures;
         for (const SignatoryLookup& lookup : shape_.signatories)
-            signatures[lookup.signatory] = lookUpSignatory(lookup);
+            signatures[lookup.signatory] = lookUpSignatory(lookup, request.personKa);
 
         rpt.Database().AddADOCommand(service::db::DbConnectionString(), {service::db::SqlText, query.values});
 
@@ -265,6 +296,9 @@ void FfsWindow::printReport(Request request) {
                 break;
             case Text::Version:
                 rpt.SetText(kTxtVersion, report_window::versionText());
+                break;
+            case Text::Title:
+                rpt.SetText(kTxtTitle, shape_.title);
                 break;
             case Text::Period:
                 rpt.SetText(kTxtPeriod, periodText(windows.first, windows.last));

@@ -41,6 +41,7 @@ inline const QString kNoSelector = QStringLiteral("Pilihan penanda tangan tidak 
 inline const QString kBadSelector = QStringLiteral("Pilihan penanda tangan tidak valid");
 inline const QString kBadFeeKind = QStringLiteral("Jenis jasa tidak valid");
 inline const QString kUnknownGroup = QStringLiteral("Kelompok pasien tidak ditemukan");
+inline const QString kBadOrigin = QStringLiteral("Asal pasien tidak valid");
 
 // The holiday label and the fixed values of the hospital schema.
 inline const QString kHolidayLabel = QStringLiteral("OT/Libur");
@@ -52,6 +53,7 @@ inline const QStringList kNonBpjsGroups{QStringLiteral("1"), QStringLiteral("5")
 inline const QString kTxtPrintedBy = QStringLiteral("txtDicetakOleh");
 inline const QString kTxtVersion = QStringLiteral("txtVersi");
 inline const QString kTxtPeriod = QStringLiteral("txtPeriode");
+inline const QString kTxtTitle = QStringLiteral("txtJudul");
 inline const QString kTxtPatientType = QStringLiteral("txtTipePasien");
 inline const QString kTxtPlaceDate = QStringLiteral("txtTempatTanggal");
 inline const QString kTxtUnitHeadTitle = QStringLiteral("txtJabatanKaInstalasi");
@@ -71,6 +73,10 @@ QString signatoryTitle(int n);
 enum class HeldBy {
     StructuralPosition, // pegawai_m.objectjabatanstrukturalfk
     FormerPosition,     // pegawai_m.objectjabatanlamarfk
+    // The installation head personKa chooses: exactly "1" the holder of the
+    // structural `position` under `headTitle`, anything else employee
+    // `employee` under `otherTitle`.
+    InstallationHead,
 };
 
 struct SignatoryLookup {
@@ -80,12 +86,16 @@ struct SignatoryLookup {
     int signatory = 0;   // the signatory it fills: 1..3
     bool title = false;       // also sets the position title
     QString vacantTitle = {}; // the title when nobody holds the position
+    int employee = 0;         // HeldBy::InstallationHead only
+    QString headTitle = {};
+    QString otherTitle = {};
 };
 
 // The texts a report sets, in its order.
 enum class Text {
     PrintedBy,        // PrinteDBY, or the part of PrinteDBY2 before "~"
     Version,          // the program's version comment
+    Title,            // the shape's title
     Period,           // "Periode : yyyy MMM dd s/d yyyy MMM dd  "
     PatientType,      // "Type Pasien : ..."
     PatientTypeUpper, // "TIPE PASIEN : ..."
@@ -112,8 +122,17 @@ struct FieldBinding {
     QString field;
 };
 
+// A value the query binds once, where "{name}" first appears in the inner
+// select, a condition or a room condition, as cast($n AS <type>).
+struct Placeholder {
+    QString name; // with its braces: "{rooms}"
+    QVariant value;
+    QString type; // "integer", "integer[]"
+};
+
 struct ReportShape {
     QString templateName;
+    QString title = {}; // Text::Title
     WindowOptions window;
     // The report's time column as the inner query names it: "pp.tglpelayanan"
     // or "pd.tglregistrasi"; the inner query exposes it as tglregistrasi.
@@ -130,6 +149,13 @@ struct ReportShape {
     QString groupColumn = QStringLiteral("kp.id"); // the column the kpid rule filters
     Component component = Component::MedicalFee;
     bool splitPrintedBy = false; // the report takes PrinteDBY2
+    // Values the conditions name ("{rooms}"), and the condition that stands
+    // in for the room filter when kdRuangan is empty (none: no condition).
+    std::vector<Placeholder> placeholders;
+    QString unnamedRoomCondition = {};
+    // The window opens the shared connection at its load and closes it after
+    // (and at its unload): the next request's router opens it again.
+    bool closesConnection = false;
     // The columns the template groups its lines by, outermost first: the rows
     // come group by group, each group in time order.
     QStringList groupOrder;
@@ -149,7 +175,10 @@ struct Request {
     QString kdRuangan = {};
     QString kpid = {};
     QString idJasa = {};     // Component::ByFeeKind only
-    QString tipeDokter = {}; // WindowOptions::typeRule only
+    QString tipeDokter = {}; // WindowOptions::typeRule only: also filters pg.objecttypepegawaifk
+    QString personKa = {};   // the installation head (HeldBy::InstallationHead) or what prepare() reads
+    // Values of this request the query names (set by a window's prepare()).
+    std::vector<Placeholder> placeholders = {};
 };
 
 // A query with its bound values: bind() adds a value and gives its "$n".
@@ -191,7 +220,8 @@ Signature pathologistOf(int selector);
 
 // One signatory lookup on its recordset: "-", "NIP. -" and the vacant
 // title when nobody holds the position.
-Signature lookUpSignatory(const SignatoryLookup& lookup);
+// An installation head reads personKa.
+Signature lookUpSignatory(const SignatoryLookup& lookup, const QString& personKa = {});
 
 // The outer query over an inner query that exposes the time column as
 // tglregistrasi and its "Day" name as hari: every inner column and harihari
@@ -213,6 +243,9 @@ public:
 protected:
     explicit FfsWindow(ReportShape shape);
     void printReport(Request request);
+    // Runs after the windows are built and before the report object exists:
+    // reads the window's own parameters into the request; may refuse.
+    virtual void prepare(Request& request) { (void)request; }
 
 private:
     ReportShape shape_;

@@ -9,8 +9,12 @@
 #include "departments/ffs_reports/FfsReport.h"
 
 namespace feeforservice {
-// officerRole: ppp.objectjenispetugaspefk of the staff row the fee belongs to (4 the operator).
-ReportShape theatreShape(bool recap, int officerRole = 4);
+// The staff kinds (ppp.objectjenispetugaspefk) the theatre windows report.
+inline constexpr int kOperator = 4;
+inline constexpr int kAnaesthetist = 6;
+inline constexpr int kAssistant = 13;
+// officerRole: the staff kind the fee belongs to.
+ReportShape theatreShape(bool recap, int officerRole = kOperator);
 }
 
 class frmCRLaporanffsIBS : public feeforservice::FfsWindow {
@@ -25,6 +29,38 @@ class frmCRRekapffsIBS : public feeforservice::FfsWindow {
     Q_OBJECT
 public:
     frmCRRekapffsIBS();
+    void CetakLaporan(QString& kpid, QString& tglAwal, QString& tglAkhir, QString& PrinteDBY, QString& idDokter,
+                      QString& tglLibur, QString& idJasa, QString& kdRuangan);
+};
+
+class frmLaporanffsIBSAnes : public feeforservice::FfsWindow {
+    Q_OBJECT
+public:
+    frmLaporanffsIBSAnes();
+    void CetakLaporan(QString& kpid, QString& tglAwal, QString& tglAkhir, QString& PrinteDBY, QString& idDokter,
+                      QString& tglLibur, QString& idJasa, QString& kdRuangan);
+};
+
+class frmRekapffsIBSAnes : public feeforservice::FfsWindow {
+    Q_OBJECT
+public:
+    frmRekapffsIBSAnes();
+    void CetakLaporan(QString& kpid, QString& tglAwal, QString& tglAkhir, QString& PrinteDBY, QString& idDokter,
+                      QString& tglLibur, QString& idJasa, QString& kdRuangan);
+};
+
+class frmLaporanffsIBSAsist : public feeforservice::FfsWindow {
+    Q_OBJECT
+public:
+    frmLaporanffsIBSAsist();
+    void CetakLaporan(QString& kpid, QString& tglAwal, QString& tglAkhir, QString& PrinteDBY, QString& idDokter,
+                      QString& tglLibur, QString& idJasa, QString& kdRuangan);
+};
+
+class frmRekapffsIBSAsist : public feeforservice::FfsWindow {
+    Q_OBJECT
+public:
+    frmRekapffsIBSAsist();
     void CetakLaporan(QString& kpid, QString& tglAwal, QString& tglAkhir, QString& PrinteDBY, QString& idDokter,
                       QString& tglLibur, QString& idJasa, QString& kdRuangan);
 };

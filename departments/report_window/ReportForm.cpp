@@ -56,6 +56,9 @@ QString errorBoxText(const std::exception& error) {
 
 ReportForm::ReportForm(WindowStyle style) : QWidget(nullptr), style_(std::move(style)) {
     setWindowTitle(style_.caption);
+    if (style_.fixedBorder)
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 }
 
 ReportForm::~ReportForm() {

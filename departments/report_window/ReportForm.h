@@ -81,6 +81,9 @@ struct WindowStyle {
     // Form_Load opens the shared connection first and closes it at its end;
     // Form_Unload closes it as well.
     bool connectionAroundLoad = false;
+    // A fixed single border without minimise and maximise buttons; the window
+    // still opens maximised.
+    bool fixedBorder = false;
 };
 
 class ReportForm : public QWidget {

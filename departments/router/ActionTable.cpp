@@ -11,6 +11,10 @@ RowCall none() {
     return [](Query&, Steps&) { return RowResult{}; };
 }
 
+RowCall notAvailable() {
+    return [](Query&, Steps&) { return RowResult{RowResult::Kind::NotDelivered, kNotAvailable}; };
+}
+
 RowCall calls(std::initializer_list<RowPart> inOrder) {
     return [all = std::vector<RowPart>(inOrder)](Query& query, Steps& steps) {
         QStringList told;

@@ -152,6 +152,10 @@ template <class... Sources> RowCall pending(const char* method, Sources... sourc
 // The row prints nothing by design and answers its texts.
 RowCall none();
 
+// A row that no window answers in this system: whatever its values, it
+// answers {"Status":"Error","Message":kNotAvailable}.
+RowCall notAvailable();
+
 // One call of a row of several calls: its name in the reply's Message
 // ("kwitansi 2"), the pair whose value asks for it, and the call.
 struct RowPart {

@@ -135,6 +135,11 @@ void Report::SetText(const QString& sectionName, const QString& objectName, cons
     SetText(objectName, text);
 }
 
+bool Report::hasObject(const QString& sectionName, const QString& objectName) const {
+    const SectionDef* in = nullptr;
+    return d->def->object(objectName, &in) && in && in->name == sectionName;
+}
+
 QString Report::text(const QString& objectName) const {
     const ObjectDef& o = d->object(objectName);
     return d->texts.value(objectName, o.text);

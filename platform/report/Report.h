@@ -150,6 +150,8 @@ public:
     // Sets a picture object's image (from bytes in any format Qt reads, or an image).
     void SetPicture(const QString& objectName, const QByteArray& imageBytes);
     bool hasObject(const QString& objectName) const;
+    // Whether the named section holds an object of that name.
+    bool hasObject(const QString& sectionName, const QString& objectName) const;
     bool hasSection(const QString& sectionName) const;
 
     // Registers the handler of a section's format event (one per section; the last wins).

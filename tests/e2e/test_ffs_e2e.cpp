@@ -20,6 +20,7 @@ struct ReportCase {
     const char* target;
     const char* templateName; // the preview's file ends in "-<template>.pdf"
     const char* doctor;       // a doctor the demo's services list
+    const char* title = nullptr; // the title the window sets, where it sets one
 };
 
 const ReportCase kReports[] = {
@@ -37,6 +38,28 @@ const ReportCase kReports[] = {
      "dr. Budi Santoso"},
     {"/printvb/kasir?cetak-laporan-ffs-penunjang=&a=2024-03-01&b=2024-03-31&c=sri.kasir~1&d=&e=&f=",
      "crLaporanffsPenunjang", "dr. Ani Wijaya"},
+    {"/printvb/kasir?cetak-laporan-ffs-jalan=1&a=2024-03-01&b=2024-03-31&c=sri.kasir&d=2&e=&f=&g=&h=&i=1",
+     "crLaporanffsRJ", "dr. Ani Wijaya", "LAPORAN FEE FOR SERVICE RAWAT JALAN"},
+    {"/printvb/kasir?cetak-rekap-ffs-jalan=1&a=2024-03-01&b=2024-03-31&c=sri.kasir&d=1&e=&f=&g=&h=&i=",
+     "crRekapffsRJ3", "dr. Budi Santoso", "LAPORAN REKAP FEE FOR SERVICE DOKTER RAWAT JALAN"},
+    {"/printvb/kasir?cetak-laporan-ffs-rerivazu=1&a=2024-03-01&b=2024-03-31&c=sri.kasir&d=1&e=&f=&g=&h=&i=",
+     "crLaporanffsRJ", "dr. Ani Wijaya", "LAPORAN FEE FOR SERVICE RERIVAZU"},
+    {"/printvb/kasir?cetak-rekap-ffs-rerivazu=1&a=2024-03-01&b=2024-03-31&c=sri.kasir&d=&e=&f=&g=&h=&i=",
+     "crRekapffsRJ3", "dr. Budi Santoso", "LAPORAN REKAP FEE FOR SERVICE RERIVAZU"},
+    {"/printvb/kasir?cetak-laporan-ffs-bedah=&a=2024-03-01&b=2024-03-31&c=sri.kasir&d=&e=&f=2&g=", "crLaporanffsIBS",
+     "dr. Sinta Maharani", "Jasa Dr Anestesi"},
+    {"/printvb/kasir?cetak-rekap-ffs-bedah=&a=2024-03-01&b=2024-03-31&c=sri.kasir&d=&e=&f=2&g=", "crRekapffsIBS",
+     "dr. Sinta Maharani", "Jasa Dr Anestesi"},
+    {"/printvb/kasir?cetak-laporan-ffs-bedah=&a=2024-03-01&b=2024-03-31&c=sri.kasir&d=&e=&f=3&g=", "crLaporanffsIBS",
+     "Agus Salim", "Jasa Asisten Spesialis"},
+    {"/printvb/kasir?cetak-rekap-ffs-bedah=&a=2024-03-01&b=2024-03-31&c=sri.kasir&d=&e=&f=3&g=", "crRekapffsIBS",
+     "Agus Salim", "Jasa Asisten Spesialis"},
+    {"/printvb/kasir?cetak-rekap-ffs-penunjang=&a=2024-03-01&b=2024-03-31&c=sri.kasir~1&d=&e=&f=",
+     "crRekapffsPenunjang", "dr. Ani Wijaya", "REKAP JASA PELAYANAN DOKTER (FEE FOR SERVICE) LABORATORIUM"},
+    {"/printvb/kasir?cetak-laporan-ffs-penunjangRad=&a=2024-03-01&b=2024-03-31&c=sri.kasir&d=&e=&f=&g=1",
+     "crLaporanffsPenunjangRad", "dr. Ani Wijaya", "LAPORAN JASA PELAYANAN DOKTER (FEE FOR SERVICE) RADIOLOGI"},
+    {"/printvb/kasir?cetak-rekap-ffs-penunjangRad=&a=2024-03-01&b=2024-03-31&c=sri.kasir&d=&e=&f=&g=2",
+     "crRekapffsPenunjangRad", "dr. Ani Wijaya", "REKAP JASA PELAYANAN DOKTER (FEE FOR SERVICE) RADIOLOGI"},
 };
 
 const QByteArray kBom("\xEF\xBB\xBF");
@@ -89,6 +112,7 @@ TEST_F(FfsE2E, EveryWindowPreviewsItsReport) {
         const QString text = previewText(service.captureDir(), c.templateName);
         EXPECT_TRUE(text.contains("Periode : 2024 Mar 01 s/d 2024 Mar 31")) << text.toStdString();
         EXPECT_TRUE(text.contains(c.doctor)) << text.toStdString();
+        if (c.title) EXPECT_TRUE(text.contains(c.title)) << text.toStdString();
     }
 }
 
@@ -104,13 +128,22 @@ TEST_F(FfsE2E, RefusedRequestsAnswerTheirReason) {
          R"({"Status":"Error","Message":"Tanggal libur tidak valid"})"},
         {"/printvb/kasir?cetak-rekap-ffs-ranap=1&a=2024-03-04&b=2024-03-08&c=sri.kasir~1&d=&e=&f=&g=",
          R"({"Status":"Error","Message":"Tidak ada waktu pelayanan yang dihitung pada periode ini"})"},
-        {"/printvb/kasir?cetak-laporan-ffs-bedah=&a=2024-03-01&b=2024-03-31&c=sri.kasir&d=&e=&f=2&g=",
-         R"({"Status":"Error","Message":"Dokumen belum tersedia"})"},
+        {"/printvb/kasir?cetak-laporan-ffs-bedah=&a=2024-03-01&b=2024-03-31&c=sri.kasir&d=&e=&f=2.0&g=",
+         R"({"Status":"Error","Message":"Jenis jasa tidak valid"})"},
+        {"/printvb/kasir?cetak-laporan-ffs-penunjangRad=&a=2024-03-01&b=2024-03-31&c=sri.kasir&d=&e=&f=&g=",
+         R"({"Status":"Error","Message":"Asal pasien tidak valid"})"},
+        {"/printvb/kasir?cetak-laporan-ffs-jalan=1&a=2024-03-04&b=2024-03-08&c=sri.kasir&d=1&e=&f=&g=&h=&i=",
+         R"({"Status":"Error","Message":"Tidak ada waktu pelayanan yang dihitung pada periode ini"})"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target);
         EXPECT_EQ(service.get(c.target).body, kBom + c.reply);
     }
+    // A room id that is not a number fails in the database; the service goes on serving.
+    const QByteArray failed =
+        service.get("/printvb/kasir?cetak-rekap-ffs-rerivazu=1&a=2024-03-01&b=2024-03-31&c=sri.kasir&d=&e=&f=&g=x&h=&i=").body;
+    EXPECT_TRUE(failed.startsWith(kBom + R"({"Status":"Error","Message":"Gagal mencetak: )")) << failed.toStdString();
+    EXPECT_EQ(service.get(cases[0].target).body, kBom + cases[0].reply);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 // A call helper runs a window's CetakLaporan as the cashier router does and
 // hands back its preview.
 #include "departments/ffs_reports/FfsReport.h"
+#include "service/db/Koneksi.h"
 #include "tests/support/department/DepartmentTestEnvironment.h"
 
 #include <QStringList>
@@ -29,8 +30,9 @@ protected:
 
     // One call through the window's default instance, outcome reset first;
     // the window left showing its preview, or nullptr.
-    template <class Window, class... Args> Window* call(void (Window::*method)(Args...), std::initializer_list<QString> values) {
-        std::vector<QString> args(values);
+    template <class Window, class... Args> Window* call(void (Window::*method)(Args...), std::vector<QString> args) {
+        // As the router does: the outpatient details close the shared connection after their preview.
+        if (!service::db::ConnectionIsOpen()) service::db::OpenConnection();
         report_window::beginCall();
         Window& window = report_window::defaultInstance<Window>();
         invoke(window, method, args, std::index_sequence_for<Args...>{});

@@ -3,15 +3,20 @@
 #include "departments/ffs_reports/EmergencyReports.h"
 #include "departments/ffs_reports/InpatientReports.h"
 #include "departments/ffs_reports/LaboratoryReport.h"
+#include "departments/ffs_reports/OutpatientReports.h"
+#include "departments/ffs_reports/RadiologyReports.h"
 #include "departments/ffs_reports/TheatreReports.h"
 #include "common/format/Format.h"
 #include "platform/printing/Printing.h"
 #include "service/settings/SavetoFile.h"
 #include "tests/departments/ffs_reports/test_ffs_fixture.h"
+#include "service/db/Koneksi.h"
 #include "tests/support/capture/CapturedJobs.h"
 
 #include <QComboBox>
 #include <QPushButton>
+
+#include <functional>
 
 namespace ffstest {
 namespace {
@@ -208,6 +213,161 @@ TEST_F(FfsDocuments, PrintButtonSendsOneJobToLaporanPenerimaan) {
     window->cmdCetak().click();
     const auto job = testsupport::waitForCapturedJob(kPrinter, before, [](const QByteArray& bytes) {
         return testsupport::pdfText(bytes).contains(QStringLiteral("Periode : 2024 Mar 01 s/d 2024 Mar 31"));
+    });
+    EXPECT_TRUE(job.has_value()) << "no job of this report reached queue " << kPrinter.toStdString();
+}
+
+TEST_F(FfsDocuments, InstallationHeadByPersonKa) {
+    using feeforservice::HeldBy;
+    const feeforservice::SignatoryLookup head{.by = HeldBy::InstallationHead, .position = 436, .recordset = 4,
+                                              .employee = 255, .headTitle = "Ka", .otherTitle = "Plt"};
+    const struct {
+        const char *personKa, *name, *nip, *title;
+    } cases[] = {
+        {"1", "dr. Maya Puspita, Sp.PD", "NIP. 197610102002122010", "Ka"},
+        {"01", "dr. Rahmat Hidayat, Sp.THT", "NIP. 197209092000031009", "Plt"},
+        {"2", "dr. Rahmat Hidayat, Sp.THT", "NIP. 197209092000031009", "Plt"},
+        {"", "dr. Rahmat Hidayat, Sp.THT", "NIP. 197209092000031009", "Plt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.personKa);
+        const feeforservice::Signature signature = feeforservice::lookUpSignatory(head, c.personKa);
+        EXPECT_EQ(signature.name, c.name);
+        EXPECT_EQ(signature.nip, c.nip);
+        EXPECT_EQ(signature.title, c.title);
+    }
+    auto vacant = head;
+    vacant.position = 999;
+    EXPECT_EQ(feeforservice::lookUpSignatory(vacant, "1").name, "-");
+    EXPECT_EQ(feeforservice::lookUpSignatory(vacant, "1").nip, "NIP. -");
+}
+
+// Each outpatient and executive-ward window: its title and the installation
+// head's title and name for personKa.
+TEST_F(FfsDocuments, OutpatientTitlesAndHeads) {
+    const QString head = "dr. Maya Puspita, Sp.PD";
+    const QString acting = "dr. Rahmat Hidayat, Sp.THT";
+    using Print = std::function<report_window::ReportForm*(const QString&)>;
+    const auto with = [this](auto method) {
+        return [this, method](const QString& personKa) -> report_window::ReportForm* {
+            return call(method, {"1", kFrom, kTo, "sri.kasir", personKa, "", "", "", "", ""});
+        };
+    };
+    const struct {
+        const char* name;
+        Print print;
+        const char* title;
+        const char* otherTitle;
+    } windows[] = {
+        {"clinics detail", with(&frmLaporanffsRJ::CetakLaporan), "LAPORAN FEE FOR SERVICE RAWAT JALAN",
+         "Plt. Ka.Instalasi Rawat Jalan"},
+        {"clinics recap", with(&frmRekapffsRJ::CetakLaporan), "LAPORAN REKAP FEE FOR SERVICE DOKTER RAWAT JALAN",
+         "Ka.Instalasi Eksekutif Rerivazu"},
+        {"ward detail", with(&frmLaporanRerivazuFfs::CetakLaporan), "LAPORAN FEE FOR SERVICE RERIVAZU",
+         "Plt. Ka.Instalasi Rawat Jalan"},
+        {"ward recap", with(&frmRekapRerivazuffs::CetakLaporan), "LAPORAN REKAP FEE FOR SERVICE RERIVAZU",
+         "Ka.Instalasi Eksekutif Rerivazu"},
+    };
+    const QString today = common::format::Format(QDate::currentDate(), "dd MMM yyyy");
+    for (const auto& w : windows) {
+        for (const char* personKa : {"1", "01", "2", ""}) {
+            SCOPED_TRACE(std::string(w.name) + " personKa '" + personKa + "'");
+            if (!service::db::ConnectionIsOpen()) service::db::OpenConnection(); // as the router does
+            report_window::ReportForm* window = w.print(personKa);
+            ASSERT_NE(window, nullptr) << reason().toStdString();
+            const bool inPost = QString(personKa) == "1";
+            expectTexts(window->reportAt(0)->render(),
+                        {{"txtJudul", w.title},
+                         {"txtPeriode", "Periode : 2024 Mar 01 s/d 2024 Mar 31  "},
+                         {"txtDicetakOleh", "sri.kasir"},
+                         {"txtTempatTanggal", "Velmara, " + today},
+                         {"txtNama1", "dr. Hendra Gunawan, M.Kes"},
+                         {"txtNama2", "Rina Marlina, S.E."},
+                         {"txtJabatan3", inPost ? "Ka. Instalasi Rawat Jalan" : w.otherTitle},
+                         {"txtNama3", inPost ? head : acting}});
+            closePreviews();
+        }
+    }
+    if (!service::db::ConnectionIsOpen()) service::db::OpenConnection();
+    // Only the detail prints the title of position 155.
+    auto* detail = call(&frmLaporanffsRJ::CetakLaporan, {"1", kFrom, kTo, "sri.kasir", "1", "", "", "", "", ""});
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->reportAt(0)->render().textOf("txtJabatan2"), "Kepala Bidang Keuangan");
+    service::db::OpenConnection();
+    auto* recap = call(&frmRekapffsRJ::CetakLaporan, {"1", kFrom, kTo, "sri.kasir", "1", "", "", "", "", ""});
+    ASSERT_NE(recap, nullptr);
+    EXPECT_EQ(recap->reportAt(0)->render().textOf("txtJabatan2"), "");
+}
+
+TEST_F(FfsDocuments, PatientTypesAndSignatoriesOfTheOtherWindows) {
+    WriteServiceSetting("PatologiKlinikNama", "dr. Anita Sari, Sp.PK");
+    WriteServiceSetting("PatologiKlinikNip", "197807072005012007");
+    WriteServiceSetting("PatologiAnatomiNama", "dr. Bayu Aji, Sp.PA");
+    WriteServiceSetting("PatologiAnatomiNip", "198108082008011008");
+    const auto render = [](report_window::ReportForm* window) {
+        EXPECT_NE(window, nullptr) << reason().toStdString();
+        return window ? window->reportAt(0)->render() : platform::document::RenderedDocument{};
+    };
+    const struct {
+        const char* selector;
+        const char *name, *nip;
+    } pathologists[] = {
+        {"1", "dr. Anita Sari, Sp.PK", "Nip. 197807072005012007"},
+        {"01", "dr. Anita Sari, Sp.PK", "Nip. 197807072005012007"},
+        {"2", "dr. Bayu Aji, Sp.PA", "Nip. 198108082008011008"},
+    };
+    for (const auto& p : pathologists) {
+        SCOPED_TRACE(p.selector);
+        expectTexts(render(call(&frmCRRekapffsPenunjang::CetakLaporan,
+                                {"153", kFrom, kTo, QString("sri.kasir~") + p.selector, "", "", ""})),
+                    {{"txtDicetakOleh", "sri.kasir"},
+                     {"txtTipePasien", "TIPE PASIEN : Non BPJS"},
+                     {"txtNamaPatologi", p.name},
+                     {"txtNipPatologi", p.nip},
+                     {"txtNama1", "dr. Hendra Gunawan, M.Kes"},
+                     {"txtNama2", "Rina Marlina, S.E."}});
+        closePreviews();
+    }
+
+    // Mixed case in the details, capitals in the recaps.
+    const Texts radiology{{"txtNama1", "dr. Hendra Gunawan, M.Kes"},
+                          {"txtNama3", "dr. Lukman Hakim, Sp.Rad"},
+                          {"txtNip3", "NIP. 197811112006041011"}};
+    const auto radDetail = render(call(&frmCRLaporanffsPenunjangRad::CetakLaporan,
+                                       {"", kFrom, kTo, "sri.kasir", "", "", "", "1"}));
+    expectTexts(radDetail, radiology);
+    expectTexts(radDetail, {{"txtTipePasien", "Type Pasien : ALL"}, {"txtJabatan2", "Kepala Bidang Keuangan"}});
+    const auto radRecap = render(call(&frmCRRekapffsPenunjangRad::CetakLaporan,
+                                      {"1", kFrom, kTo, "sri.kasir", "", "", "", "1"}));
+    expectTexts(radRecap, radiology);
+    expectTexts(radRecap, {{"txtTipePasien", "TIPE PASIEN : Umum/Pribadi"}});
+
+    const auto anaes = render(call(&frmLaporanffsIBSAnes::CetakLaporan,
+                                   {"153", kFrom, kTo, "sri.kasir", "", "", "2", ""}));
+    expectTexts(anaes, {{"txtTipePasien", "Type Pasien : Non BPJS"},
+                        {"txtJudulJasa", "Jasa Dr Anestesi"},
+                        {"txtNama3", "dr. Yudi Pratama, Sp.An"}});
+    const auto asist = render(call(&frmRekapffsIBSAsist::CetakLaporan,
+                                   {"", kFrom, kTo, "sri.kasir", "", "", "3", ""}));
+    expectTexts(asist, {{"txtTipePasien", "TIPE PASIEN : ALL"}, {"txtJudulJasa", "Jasa Asisten Spesialis"}});
+}
+
+TEST_F(FfsDocuments, OutpatientPrintButtonPrintsOnLaporanPenerimaan) {
+    auto* window = call(&frmLaporanffsRJ::CetakLaporan, {"1", kFrom, kTo, "sri.kasir", "1", "", "", "", "", ""});
+    ASSERT_NE(window, nullptr) << reason().toStdString();
+    EXPECT_EQ(window->cboPrinter().currentText(), kPrinter);
+    window->cmdCetak().click();
+    ASSERT_EQ(recorder.jobs().size(), 1);
+    EXPECT_EQ(recorder.jobs()[0].printer, kPrinter);
+
+    // Through the private CUPS server, with the shared connection closed since the preview.
+    if (testsupport::capturedJobsDir().isEmpty()) GTEST_SKIP() << "no private CUPS (run scripts/test)";
+    EXPECT_FALSE(service::db::ConnectionIsOpen());
+    platform::printing::setPrinting(nullptr);
+    const QStringList before = testsupport::capturedJobs(kPrinter);
+    window->cmdCetak().click();
+    const auto job = testsupport::waitForCapturedJob(kPrinter, before, [](const QByteArray& bytes) {
+        return testsupport::pdfText(bytes).contains(QStringLiteral("LAPORAN FEE FOR SERVICE RAWAT JALAN"));
     });
     EXPECT_TRUE(job.has_value()) << "no job of this report reached queue " << kPrinter.toStdString();
 }

@@ -1,0 +1,83 @@
+#include "departments/emr/EmrForms.h"
+
+#include "common/sql/PatientAddress.h"
+#include "departments/report_window/CallOutcome.h"
+#include "service/db/HospitalProfile.h"
+#include "service/db/Koneksi.h"
+
+namespace emr {
+
+using service::db::HospitalProfile;
+
+namespace {
+
+const char* kPatientSql = R"sql(
+SELECT pm.nocm, pm.namapasien, to_char(pm.tgllahir, '%1') AS tgllahir,
+       CASE WHEN pm.objectjeniskelaminfk = 1 THEN 'L' ELSE 'P' END AS jk,
+       alm.alamatlengkap, alm.kecamatan, alm.kotakabupaten
+FROM pasien_m pm
+%2
+WHERE pm.statusenabled = true AND pm.nocm = $1%3
+)sql";
+
+} // namespace
+
+QString patientSql(const PatientQuery& query) {
+    return QString::fromLatin1(kPatientSql)
+        .arg(query.birthPattern,
+             common::sql::patientAddressJoin(QStringLiteral("pm.id"), QStringLiteral("alm")),
+             query.oneRow ? QStringLiteral("\nORDER BY pm.id LIMIT 1") : QString());
+}
+
+void fillLetterhead(platform::report::Report& report) {
+    const auto& profile = HospitalProfile();
+    report.SetText(QStringLiteral("txtPemerintahan"), profile.GovernmentName);
+    report.SetText(QStringLiteral("txtNamaRs"), profile.FullName);
+    report.SetText(QStringLiteral("txtAlamatRs"), profile.Address);
+    report.SetText(QStringLiteral("txtTelpFax"), profile.PhoneLine + QStringLiteral(", ") + profile.FaxLine);
+    report.SetText(QStringLiteral("txtEmail"), profile.EmailLine);
+}
+
+void fillLetterLetterhead(platform::report::Report& report, const QString& citySuffix) {
+    const auto& profile = HospitalProfile();
+    const QString comma = QStringLiteral(", ");
+    report.SetText(QStringLiteral("txtPemerintahan"), profile.GovernmentName);
+    report.SetText(QStringLiteral("txtNamaRs"), profile.FullName);
+    report.SetText(QStringLiteral("txtAlamatRs"), profile.Address + comma + profile.PostalCode);
+    report.SetText(QStringLiteral("txtTelpFax"), profile.PhoneLine + comma + profile.FaxLine);
+    report.SetText(QStringLiteral("txtEmail"), profile.EmailLine + comma + profile.WebsiteLine);
+    report.SetText(QStringLiteral("txtKota"), profile.City + citySuffix);
+}
+
+void bindHeader(platform::report::Report& report, const QStringList& columns, const QString& suffix) {
+    for (const QString& column : columns) {
+        const QString field = QStringLiteral("fld") + column.left(1).toUpper() + column.mid(1) + suffix;
+        report.SetUnboundFieldSource(field, QStringLiteral("{Ado.") + column + QLatin1Char('}'));
+    }
+}
+
+void FilledWindow::printForm(const FilledForm& form, const QString& nocm, const QString& emr,
+                             const QString& view,
+                             const std::function<void(platform::report::Report&)>& more) {
+    beginPrintProcedure();
+    auto& rpt = newReport(form.templateName);
+    skipped_.clear();
+    if (!instanceExists(nocm, emr)) return stopCall(report_window::kNoData);
+
+    service::db::SqlText = patientSql(form.patient);
+    rpt.Database().AddADOCommand(service::db::DbConnectionString(), {service::db::SqlText, {nocm}});
+    if (form.letterhead == Letterhead::Five) fillLetterhead(rpt);
+    bindHeader(rpt, form.header);
+    fillFrom(rpt, form.items, form.rule, nocm, emr);
+    if (more) more(rpt);
+    output(view);
+}
+
+void FilledWindow::fillFrom(platform::report::Report& report, const ItemQuery& items, const FillRule& rule,
+                            const QString& nocm, const QString& emr) {
+    openItems(items, nocm, emr);
+    const auto skipped = fillItems(report, service::db::Rs1, rule, windowName());
+    skipped_.insert(skipped_.end(), skipped.begin(), skipped.end());
+}
+
+} // namespace emr

@@ -1,0 +1,8 @@
+#include "departments/emr/store/EmrWindow.h"
+
+namespace emr {
+
+EmrWindow::EmrWindow(const QString& loadKey, const QString& printKey, bool fixedBorder)
+    : ReportForm({.loadKey = loadKey, .fixedBorder = fixedBorder}), printKey_(printKey) {}
+
+} // namespace emr

@@ -1,0 +1,149 @@
+// The EMR router: every row's call and reply through the print seam, the
+// radiology row and the progress-note rows, and how the query text is read.
+#include "common/stream/Stm.h"
+#include "departments/emr/frmRekamMedisElektronik.h"
+#include "departments/report_window/CallOutcome.h"
+#include "departments/router/PrintCall.h"
+#include "service/db/Koneksi.h"
+#include "tests/support/department/DepartmentTestEnvironment.h"
+
+#include <QCoreApplication>
+
+using departments::router::PrintCall;
+
+namespace {
+
+QByteArray body(const QString& json) {
+    return json.isEmpty() ? QByteArray() : QByteArray("\xEF\xBB\xBF") + json.toUtf8();
+}
+
+const QString kPrinting = R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})";
+const QString kNotAvailable = R"({"Status":"Error","Message":"Dokumen belum tersedia"})";
+const QString kMissing = R"({"Status":"Error","Message":"Parameter tidak lengkap"})";
+
+struct WindowDouble {
+    QStringList calls;
+    void operator()(PrintCall& call) {
+        calls << call.signature();
+        report_window::markDelivered();
+    }
+};
+
+class EmrRouter : public testsupport::department::DepartmentTest {
+protected:
+    static void SetUpTestSuite() { values = testsupport::department::loadFixture("SELECT 1;"); }
+    void SetUp() override {
+        REQUIRE_DATABASE();
+        ASSERT_NO_FATAL_FAILURE(setUpEnvironment(values, {}, {.openConnection = false}));
+        common::stream::setSharedStream(&stm);
+        departments::router::setPrintSeam(std::ref(windows));
+    }
+    void TearDown() override {
+        departments::router::setPrintSeam({});
+        common::stream::setSharedStream(nullptr);
+        tearDownEnvironment();
+    }
+    QByteArray fungsi(const QString& query) {
+        windows.calls.clear();
+        const QByteArray reply = frmRekamMedisElektronik::Fungsi(query);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(service::db::ConnectionIsOpen()) << "the connection is closed at the end";
+        return reply;
+    }
+    static testsupport::DbValues values;
+    common::stream::Stm stm;
+    WindowDouble windows;
+};
+
+testsupport::DbValues EmrRouter::values;
+
+TEST_F(EmrRouter, EveryRowCallsItsWindowAndAnswers) {
+    struct Row {
+        const char* key;
+        const char* call; // none: no window is called
+        QString reply;
+    };
+    const std::vector<Row> rows = {
+        {"cek-konek", nullptr, R"({"Status":"Ok!!"})"},
+        {"cetak-tindakan-anastersi-Umum", "frmCetakTindakanAnastesiUmum.Cetak(a1, a2)", kPrinting},
+        {"cetak-tindakan-fiksasi-mekanik", "frmCetakTindakanFiksasi.Cetak(a1, a2)", kPrinting},
+        {"cetak-tindakan-injeksi", "frmCetakTindakanInjeksi.Cetak(a1, a2)", kPrinting},
+        {"cetak-tindakan-ECT", "frmCetakTindakanECT.Cetak(a1, a2)", kPrinting},
+        {"cetak-surat-pernyataan-penolakan", "frmCetakSuratPernyataanPenolakan.Cetak(a1, a2)", kPrinting},
+        {"cetak-pemberian-informasi", "frmCetakPemberianInformasi.Cetak(a1, a2)", kPrinting},
+        {"cetak-barang-milik-pasien", "frmCetakSuratBarangMilikPasien.Cetak(a1, a2)", kPrinting},
+        {"cetak-kebutuhan-rencana-pulang", "frmCetakKebutuhanRencanaPulang.Cetak(a1, a2)", kPrinting},
+        {"cetak-tindakan-infus", "frmCetakTindakanInfus.Cetak(a1, a2)", kPrinting},
+        {"cetak-tindakan-kateter", "frmCetakTindakanKateter.Cetak(a1, a2)", kPrinting},
+        {"cetak-surat-permintaan-ri", "frmCetakSuratPermintaanRawatInap.Cetak(a1, a2, a3)", kPrinting},
+        {"cetak-emr-asesmen-gd", "frmCetakEmrAsesmenMedisGadar.Cetak(a1, a2, a3)", kPrinting},
+        {"cetak-emr-asesmen-rj", "frmCetakEmrAsesmenMedisRaJal.Cetak(a1, a2, a3)", kPrinting},
+        {"cetak-emr-asesmen-keperawatan-jiwa-anakremaja-rj",
+         "frmCetakEmrAsesmenKeperawatanJiwaARRaJal.Cetak(a1, a2, a3)", kPrinting},
+        {"cetak-emr-hasilrad", nullptr, kNotAvailable},
+        {"cetak-emr-skrining-pasien", "frmCetakEmrSkriningPasien.Cetak(a1, a2, a3)", kPrinting},
+        {"cetak-emr-skrining-pasien-igd", "frmCetakEmrSkriningPasienIGD.Cetak(a1, a2, a3)", kPrinting},
+        {"cetak-emr-triase-pengkajian-igd", "frmCetakEmrTriasePengkajianIGD.Cetak(a1, a2, a3)", kPrinting},
+        {"cetak-emr-asesmen-awal-keperawatan-igd", "frmCetakEmrAsesmenAwalKeperawatanIGD.Cetak(a1, a2, a3)",
+         kPrinting},
+        {"cetak-emr-laporan-operasi", "frmCetakLaporanOperasi.Cetak(a1, a2, a3, a4)", kPrinting},
+        {"cetak-emr-pemulasaraan-jenazah", "frmCetakEmrPemulasaranJenazah.Cetak(a1, a2, a3)", kPrinting},
+        {"cetak-emr-cppt-ranap", "frmCetakEmrCpptRanap.Cetak(a1, a2, a3, a4)", kPrinting},
+        {"cetak-emr-cppt-rajal", "frmCetakEmrCppt.Cetak(a1, a2, a3, a4)", kPrinting},
+        {"cetak-emr-asesmen-awal-medis-igd", "frmCetakEmrAsesmenAwalMedisIGD.Cetak(a1, a2, a3)", kPrinting},
+        {"cetak-emr-asesmen-awal-medis-ranap", "frmCetakEmrAsesmenAwalMedisRanap.Cetak(a1, a2, a3)",
+         kPrinting},
+        {"cetak-emr-catatan-edukasi", "frmCetakEmrCatatanEdukasi.Cetak(a1, a2, a3)", kPrinting},
+        {"cetak-emr-surat-keterangan-lahir", "frmCetakEmrKeteranganKelahiran.Cetak(a1, a2, a3, a4)",
+         kPrinting},
+        {"cetak-emr-cppt-rajal-new", "frmCetakEmrCpptNew.Cetak(a1, a2, a3, a4)", kPrinting},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        EXPECT_EQ(fungsi(QString::fromLatin1(row.key) + "=x&a=a1&b=a2&c=a3&d=a4"), body(row.reply));
+        EXPECT_EQ(windows.calls, row.call ? QStringList{QString::fromLatin1(row.call)} : QStringList{});
+    }
+}
+
+TEST_F(EmrRouter, TheQueryText) {
+    const QString rj = "frmCetakEmrAsesmenMedisRaJal.Cetak";
+    struct Case {
+        const char* query;
+        QString reply;
+        QStringList calls;
+    };
+    const std::vector<Case> cases = {
+        {"cek-konek", R"({"Status":"Ok!!"})", {}},
+        {"cek-konek=1&a=00950001&b=false", R"({"Status":"Ok!!"})", {}},
+        {"cetak-emr-asesmen-rj=9&=00950001&=E-1&=false", kPrinting, {rj + "(00950001, E-1, false)"}},
+        {"cetak-emr-asesmen-rj=9&a=00950001&b=E-1", kMissing, {}},
+        {"cetak-emr-asesmen-rj=9&a=00950001&b&c=false", kMissing, {}},
+        {"cetak-emr-asesmen-rj=9&a=00950001&&c=false", kMissing, {}},
+        {"cetak-emr-asesmen-rj=9&a=&b=&c=", kPrinting, {rj + "(, , )"}},
+        {"cetak-tindakan-ect=1&a=00950001&b=false", R"({"Status":"Error"})", {}},
+        {"cetak-tindakan-injeksi=1&a=00950001=hilang&b=false",
+         kPrinting,
+         {"frmCetakTindakanInjeksi.Cetak(00950001, false)"}},
+        {"cetak-tindakan-injeksi=1&a=1&b=false&c=x&d=y&e=z&f=w",
+         kPrinting,
+         {"frmCetakTindakanInjeksi.Cetak(1, false)"}},
+        {"&cetak-tindakan-injeksi=1&a=1&b=false", R"({"Status":"Error"})", {}},
+        {"cetak-emr-hasilrad", kNotAvailable, {}},
+        {"", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.query);
+        EXPECT_EQ(fungsi(QString::fromLatin1(c.query)), body(c.reply));
+        EXPECT_EQ(windows.calls, c.calls);
+    }
+}
+
+TEST_F(EmrRouter, ProgressNoteRowsAnswerThatTheirDocumentIsNotAvailable) {
+    departments::router::setPrintSeam({});
+    for (const char* key : {"cetak-emr-cppt-ranap", "cetak-emr-cppt-rajal", "cetak-emr-cppt-rajal-new"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(fungsi(QString::fromLatin1(key) + "=1&a=00950001&b=APD&c=E&d=false"), body(kNotAvailable));
+    }
+}
+
+} // namespace

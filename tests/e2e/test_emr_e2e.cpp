@@ -1,0 +1,163 @@
+// Every EMR document end to end: a GET to the real binary, the document filled
+// from the demo rows in the test database, printed at once ("false") on the
+// printer of its key, and read back as the PDF that reached that queue.
+#include "tests/e2e/ServiceProcess.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/capture/CapturedJobs.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using e2e::ServiceOptions;
+using e2e::ServiceProcess;
+
+namespace {
+
+struct DocumentCase {
+    const char* target;
+    const char* queue;    // the printer key of the window = the queue it must reach
+    const char* texts[2]; // the patient and an answer the printed PDF must hold
+};
+
+const char* const kPrinting = R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})";
+#define EMR "/printvb/e-rekammedis?"
+
+// The demo patient 00970001 has an instance DEMO-EMR-<form> of every form.
+const DocumentCase kDocuments[] = {
+    {EMR "cetak-tindakan-anastersi-Umum=1&a=00970001&b=false",
+     "EMR-TidakanAnastesiUmum",
+     {"Ratna Sari Dewi ( P )", "ANESTESI UMUM"}},
+    {EMR "cetak-tindakan-fiksasi-mekanik=1&a=00970001&b=false",
+     "EMR-TidakanAnastesiUmum",
+     {"Ratna Sari Dewi ( P )", "FIKSASI"}},
+    {EMR "cetak-tindakan-injeksi=1&a=00970001&b=false",
+     "EMR-TidakanInjeksi",
+     {"Ratna Sari Dewi ( P )", "INJEKSI"}},
+    {EMR "cetak-tindakan-ECT=1&a=00970001&b=false", "EMR-TidakanECT", {"Ratna Sari Dewi ( P )", "thn"}},
+    {EMR "cetak-surat-pernyataan-penolakan=1&a=00970002&b=false",
+     "EMR-SuratPernyataanPenolakan",
+     {"Tn. X (tanpa identitas) No. RM 00970002", "MENOLAK"}},
+    {EMR "cetak-pemberian-informasi=1&a=00970001&b=false",
+     "EMR-PemberianInformasi",
+     {"Ratna Sari Dewi", "PEMBERIAN INFORMASI"}},
+    {EMR "cetak-barang-milik-pasien=1&a=00970001&b=false",
+     "EMR-SuratBarangMilikPasien",
+     {"Ratna Sari Dewi", "Jam :"}},
+    {EMR "cetak-kebutuhan-rencana-pulang=1&a=00970001&b=false",
+     "EMR-KebutuhanRencanaPulang",
+     {"Ratna Sari Dewi ( P )", "RENCANA PULANG"}},
+    {EMR "cetak-tindakan-infus=1&a=00970001&b=false", "EMR-TidakanInfus", {"Ratna Sari Dewi ( P )", "INFUS"}},
+    {EMR "cetak-tindakan-kateter=1&a=00970001&b=false",
+     "EMR-TidakanKateter",
+     {"Ratna Sari Dewi ( P )", "KATETER"}},
+    {EMR "cetak-surat-permintaan-ri=1&a=00970001&b=DEMO-EMR-224&c=false",
+     "EMR-SuratPernyataanPenolakan",
+     {"Ratna Sari Dewi", "05-03-2024 14:30"}},
+    {EMR "cetak-emr-asesmen-gd=1&a=00970001&b=DEMO-EMR-146&c=false",
+     "EMR-SuratPernyataanPenolakan",
+     {"Ratna Sari Dewi", "Nyeri dada kiri sejak dua jam"}},
+    {EMR "cetak-emr-asesmen-rj=1&a=00970001&b=DEMO-EMR-227&c=false",
+     "EMR-SuratPernyataanPenolakan",
+     {"Ratna Sari Dewi", "Faringitis akut"}},
+    {EMR "cetak-emr-asesmen-keperawatan-jiwa-anakremaja-rj=1&a=00970001&b=DEMO-EMR-201&c=false",
+     "EMR-SuratPernyataanPenolakan",
+     {"Ratna Sari Dewi", "05-03-2024"}},
+    {EMR "cetak-emr-skrining-pasien=1&a=00970001&b=DEMO-EMR-21028&c=false",
+     "EMR-SuratPernyataanPenolakan",
+     {"Ratna Sari Dewi", "14:30:15"}},
+    {EMR "cetak-emr-skrining-pasien-igd=1&a=00970001&b=DEMO-EMR-210072&c=false",
+     "EMR-SuratPernyataanPenolakan",
+     {"Ratna Sari Dewi", "15:10:00"}},
+    {EMR "cetak-emr-triase-pengkajian-igd=1&a=00970001&b=DEMO-EMR-21045&c=false",
+     "EMR-SuratPernyataanPenolakan",
+     {"Ratna Sari Dewi", "14:30:15"}},
+    {EMR "cetak-emr-asesmen-awal-keperawatan-igd=1&a=00970001&b=DEMO-EMR-149&c=false",
+     "EMR-SuratPernyataanPenolakan",
+     {"Ratna Sari Dewi", "05-03-2024 14:30"}},
+    {EMR "cetak-emr-laporan-operasi=1&a=00970001&b=DEMO-EMR-210029&c=2403970001&d=false",
+     "EMR-SuratPernyataanPenolakan",
+     {"Ratna Sari Dewi", "29 Th 7 Bln 15 Hr"}},
+    {EMR "cetak-emr-pemulasaraan-jenazah=1&a=00970001&b=DEMO-EMR-21074&c=false",
+     "EMR-SuratPernyataanPenolakan",
+     {"Ruang Bersalin Mawar", "29 Th"}},
+    {EMR "cetak-emr-asesmen-awal-medis-igd=1&a=00970001&b=DEMO-EMR-146&c=false",
+     "EMR-SuratPernyataanPenolakan",
+     {"Ratna Sari Dewi", "Nyeri dada kiri sejak dua jam"}},
+    {EMR "cetak-emr-asesmen-awal-medis-ranap=1&a=00970001&b=DEMO-EMR-21073&c=false",
+     "EMR-AssemenAwalMedisRawatInap",
+     {"Ratna Sari Dewi", "14:30:15"}},
+    {EMR "cetak-emr-catatan-edukasi=1&a=00970001&b=DEMO-EMR-21050&c=false",
+     "EMR-SuratPernyataanPenolakan",
+     {"Ratna Sari Dewi", "05-03-2024"}},
+    {EMR "cetak-emr-surat-keterangan-lahir=1&a=00970001&b=&c=DEMO-EMR-210246&d=false",
+     "EMR-SuratPernyataanPenolakan",
+     {"Selasa", "199001012015032001"}},
+};
+
+class EmrE2E : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!testsupport::databaseAvailable()) return;
+        testsupport::freshDatabase();
+        QDir demo(testsupport::sourcePath("db/demo"));
+        for (const QString& file : demo.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
+            QFile f(demo.filePath(file));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+            testsupport::exec(QString::fromUtf8(f.readAll()));
+        }
+    }
+    void SetUp() override {
+        REQUIRE_DATABASE();
+        if (testsupport::capturedJobsDir().isEmpty()) GTEST_SKIP() << "no private CUPS (run scripts/test)";
+    }
+};
+
+TEST_F(EmrE2E, EveryDocumentPrintsOnItsPrinter) {
+    ServiceOptions options;
+    for (const DocumentCase& c : kDocuments)
+        options.printers.insert(c.queue, c.queue);
+    ServiceProcess service(options);
+    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
+
+    for (const DocumentCase& c : kDocuments) {
+        SCOPED_TRACE(c.target);
+        const QStringList before = testsupport::capturedJobs(c.queue);
+        const e2e::HttpReply reply = service.get(c.target);
+        ASSERT_TRUE(reply.received);
+        EXPECT_EQ(reply.status, 200);
+        EXPECT_EQ(reply.body, QByteArray("\xEF\xBB\xBF") + kPrinting) << reply.body.toStdString();
+        const auto job = testsupport::waitForCapturedJob(c.queue, before, [&](const QByteArray& bytes) {
+            if (!bytes.startsWith("%PDF")) return false;
+            const QString text = testsupport::pdfText(bytes).simplified();
+            return text.contains(QString::fromUtf8(c.texts[0])) &&
+                   text.contains(QString::fromUtf8(c.texts[1]));
+        });
+        EXPECT_TRUE(job.has_value()) << "no PDF with \"" << c.texts[0] << "\" and \"" << c.texts[1]
+                                     << "\" reached queue " << c.queue;
+    }
+}
+
+TEST_F(EmrE2E, KeysThatSelectNothingAndRowsWithoutADocumentAnswerError) {
+    ServiceProcess service;
+    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
+    const struct {
+        const char* target;
+        const char* reply;
+    } cases[] = {
+        {EMR "cek-konek", R"({"Status":"Ok!!"})"},
+        {EMR "cetak-emr-asesmen-rj=1&a=00970001&b=TIDAK-ADA&c=false",
+         R"({"Status":"Error","Message":"Data tidak ditemukan"})"},
+        {EMR "cetak-emr-hasilrad=1&a=1&b=2&c=3&d=false",
+         R"({"Status":"Error","Message":"Dokumen belum tersedia"})"},
+        {EMR "cetak-emr-cppt-rajal=1&a=00970001&b=x&c=y&d=false",
+         R"({"Status":"Error","Message":"Dokumen belum tersedia"})"},
+        {EMR "cetak-tindakan-ect=1&a=00970001&b=false", R"({"Status":"Error"})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        EXPECT_EQ(service.get(c.target).body, QByteArray("\xEF\xBB\xBF") + c.reply);
+    }
+}
+
+} // namespace
