@@ -10,6 +10,7 @@
 #include "departments/care_documents/frmJenazah.h"
 #include "departments/care_documents/frmPmkp.h"
 #include "departments/care_documents/frmRekamMedis.h"
+#include "departments/labels/frmGizi.h"
 #include "departments/pharmacy/FormFarmasi.h"
 #include "departments/pharmacy/frmFarmasiApotik.h"
 #include "departments/registration/frmPendaftaran.h"
@@ -41,7 +42,7 @@ std::vector<service::host::Route> routes() {
         {R"(\printvb\cetak-antrian-online)", "frmCetakAntrian.CetakAntrianOnline", {}},
         {R"(\printvb\jenazah)", "frmJenazah.Fungsi", frmJenazah::Fungsi},
         {R"(\printvb\remun)", "frmRemun.Remun", frmRemun::Remun},
-        {R"(\printvb\gizi)", "frmGizi.gizi", {}},
+        {R"(\printvb\gizi)", "frmGizi.gizi", frmGizi::gizi},
         {R"(\printvb\e-rekammedis)", "frmRekamMedisElektronik.Fungsi", frmRekamMedisElektronik::Fungsi},
         {R"(\printvb\bridging)", "frmBridging.Fungsi", {}},
         {R"(\printvb\pmkp)", "frmPmkp.pmkp", frmPmkp::pmkp},

@@ -53,7 +53,9 @@ CREATE TABLE produk_m (
     namaproduk text,
     objectdetailjenisprodukfk integer,
     -- the product's remark, printed on the dispensing label
-    keterangan text
+    keterangan text,
+    -- the strength of one unit, for the quantity of a mixture
+    kekuatan numeric(18, 2)
 );
 
 -- --- money paid out (SBK) -------------------------------------------------------------------
@@ -93,7 +95,9 @@ CREATE TABLE antrianpasiendiperiksa_t (
     -- (tempattidur_m.id) and when the patient was taken in
     objectruanganasalfk integer,
     nobed integer,
-    tglmasuk timestamp
+    tglmasuk timestamp,
+    -- a stay in a room: when the patient left it
+    tglkeluar timestamp
 );
 CREATE INDEX antrianpasiendiperiksa_t_noregistrasifk ON antrianpasiendiperiksa_t (noregistrasifk);
 
@@ -142,6 +146,15 @@ CREATE TABLE pelayananpasien_t (
     qtydetailresep numeric(18, 2),
     aturanpakai text,
     keteranganpakai2 text,
+    -- the labels: the usage note, the compounding kind, the dose of a
+    -- mixture ingredient and the dosing times of the day
+    keteranganpakai text,
+    jenisobatfk integer,
+    dosis numeric(18, 2),
+    ispagi boolean,
+    issiang boolean,
+    issore boolean,
+    ismalam boolean,
     -- the remuneration flags of a service
     isparamedis boolean,
     iscito boolean,

@@ -55,7 +55,23 @@ CREATE TABLE orderpelayanan_t (
     qtyproduk numeric(18, 2),
     hargasatuan numeric(18, 2),
     hargadiscount numeric(18, 2),
-    tglpelayanan timestamp
+    tglpelayanan timestamp,
+    -- a diet order line: its order header, the visit it belongs to, the
+    -- patient, room and class, the meal time, diet kind and category, the
+    -- diet kinds as a comma-separated list of ids, volume, remarks and delivery
+    strukorderfk text,
+    noregistrasifk text,
+    nocmfk integer,
+    objectruanganfk integer,
+    objectkelasfk integer,
+    objectjeniswaktufk integer,
+    objectjenisdietfk integer,
+    objectkategorydietfk integer,
+    arrjenisdiet text,
+    jumlah numeric(18, 2),
+    qtyprodukinuse numeric(18, 2),
+    keteranganlainnya text,
+    strukkirimfk text
 );
 CREATE INDEX orderpelayanan_t_noorderfk ON orderpelayanan_t (noorderfk);
 
@@ -97,7 +113,9 @@ CREATE TABLE pendidikan_m (
 CREATE TABLE tempattidur_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
-    nomorbed integer
+    nomorbed integer,
+    -- the bed's name on the diet label
+    reportdisplay text
 );
 
 -- The diagnoses of a visit (noregistrasifk is the visit's norec);

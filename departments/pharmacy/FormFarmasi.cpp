@@ -1,5 +1,12 @@
 #include "departments/pharmacy/FormFarmasi.h"
 
+#include "departments/labels/frmCetakLabelFarmasi.h"
+#include "departments/labels/frmCetakLabelFarmasiAdmin.h"
+#include "departments/labels/frmCetakLabelFarmasiKemo.h"
+#include "departments/labels/frmCetakLabelFarmasiRajal.h"
+#include "departments/labels/frmCetakLabelFarmasiTPN.h"
+#include "departments/labels/frmCetakLabelIdentitasPasien.h"
+#include "departments/labels/frmCetakLabelIdentitasPasienOB.h"
 #include "departments/pharmacy/frmCetakAntrianFarmasi.h"
 #include "departments/pharmacy/frmCetakFormasiDelegasiPemberianObat.h"
 #include "departments/router/Dispatch.h"
@@ -39,16 +46,16 @@ const ActionTable& pharmacyActions() {
               pending("frmCRPenjualanObatPerDokter.CetakPenjualanObatPerDokter", PATTERN_A),
               "Cetak Penjualan Obat Per Dokter", noBy},
     /*  5 */ {"cetak-LabelFarmasi",
-              pending("frmCetakLabelFarmasi.CetakLabelFarmasi", PATTERN_L),
+              call<&frmCetakLabelFarmasi::CetakLabelFarmasi>(PATTERN_L),
               "Cetak Label Farmasi", noBy},
     /*  6 */ {"cetak-LabelFarmasiAdmin",
-              pending("frmCetakLabelFarmasiAdmin.CetakLabelFarmasi", PATTERN_L),
+              call<&frmCetakLabelFarmasiAdmin::CetakLabelFarmasi>(PATTERN_L),
               "Cetak Label Farmasi", noBy},
     /*  7 */ {"cetak-LabelFarmasiKemo",
-              pending("frmCetakLabelFarmasiKemo.CetakLabelFarmasi", PATTERN_L),
+              call<&frmCetakLabelFarmasiKemo::CetakLabelFarmasi>(PATTERN_L),
               "Cetak Label Farmasi", noBy},
     /*  8 */ {"cetak-LabelFarmasiTPN",
-              pending("frmCetakLabelFarmasiTPN.CetakLabelFarmasi", PATTERN_L),
+              call<&frmCetakLabelFarmasiTPN::CetakLabelFarmasi>(PATTERN_L),
               "Cetak Label Farmasi", noBy},
     /*  9 */ {"cetak-DetailPengeluaranObat",
               pending("frmCRDetailPengeluaranObat.Cetak", PATTERN_A),
@@ -72,10 +79,10 @@ const ActionTable& pharmacyActions() {
               pending("frmCetakLabelFarmasiOB.CetakLabelFarmasiOB", PATTERN_L),
               "Cetak Label Farmasi", noBy},
     /* 16 */ {"cetak-LabelFarmasiCeklis",
-              pending("frmCetakLabelFarmasi.CetakLabelFarmasiCeklis", PATTERN_E),
+              call<&frmCetakLabelFarmasi::CetakLabelFarmasiCeklis>(PATTERN_E),
               "Cetak Label Farmasi", noBy},
     /* 17 */ {"cetak-LabelIdentitasPasien",
-              pending("frmCetakLabelIdentitasPasien.CetakLabel", PATTERN_F),
+              call<&frmCetakLabelIdentitasPasien::CetakLabel>(PATTERN_F),
               "Cetak Label Farmasi", noBy},
     /* 18 */ {"cetak-DetailPenjualanObat",
               pending("frmPenjualanObatDetail.Cetak", PATTERN_A),
@@ -114,13 +121,13 @@ const ActionTable& pharmacyActions() {
               call<&frmCetakFormasiDelegasiPemberianObat::Cetak>(p(1), p(2)),
               "Delegasi Pemberian Obat", "vdk@tarnel"},
     /* 30 */ {"cetak-labelrekap-rajal",
-              pending("frmCetakLabelFarmasiRajal.CetakLabelFarmasiRekapRajal", PATTERN_L),
+              call<&frmCetakLabelFarmasiRajal::CetakLabelFarmasiRekapRajal>(PATTERN_L),
               "Cetak Label Farmasi", noBy},
     /* 31 */ {"cetak-LabelFarmasiBiru-ceklis",
               pending("frmCetakLabelFarmasiBiru.CetakLabelFarmasiBiruCeklis", PATTERN_E),
               "Cetak Label Farmasi", noBy},
     /* 32 */ {"cetak-LabelIdentitasPasienOB",
-              pending("frmCetakLabelIdentitasPasienOB.CetakLabel", PATTERN_F),
+              call<&frmCetakLabelIdentitasPasienOB::CetakLabel>(PATTERN_F),
               "Cetak Label Farmasi", noBy},
     };
     // clang-format on

@@ -155,12 +155,18 @@ TEST_F(Routers, PharmacyRowsOfLaterDocumentsAnswerThatTheyAreNotThereYet) {
     int pending = 0;
     for (const Row& row : kPharmacyRows) {
         if (QString(row.call).startsWith("frmCetakAntrianFarmasi") ||
-            QString(row.call).startsWith("frmCetakFormasiDelegasiPemberianObat"))
+            QString(row.call).startsWith("frmCetakFormasiDelegasiPemberianObat") ||
+            QString(row.call).startsWith("frmCetakLabelFarmasi.") ||
+            QString(row.call).startsWith("frmCetakLabelFarmasiAdmin.") ||
+            QString(row.call).startsWith("frmCetakLabelFarmasiKemo.") ||
+            QString(row.call).startsWith("frmCetakLabelFarmasiTPN.") ||
+            QString(row.call).startsWith("frmCetakLabelIdentitasPasien") ||
+            QString(row.call).startsWith("frmCetakLabelFarmasiRajal."))
             continue;
         EXPECT_EQ(farmasi(row.key + kAllPairs), body(kNotAvailable)) << row.key;
         ++pending;
     }
-    EXPECT_EQ(pending, 30);
+    EXPECT_EQ(pending, 22);
 }
 
 TEST_F(Routers, PharmacyRequestsAndReplies) {

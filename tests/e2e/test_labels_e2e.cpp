@@ -1,0 +1,106 @@
+// The label actions end to end: a GET to the real binary, the labels filled
+// from the demo data in the test database and printed on their queue of the
+// private CUPS server.
+#include "tests/e2e/ServiceProcess.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/capture/CapturedJobs.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using e2e::ServiceOptions;
+using e2e::ServiceProcess;
+
+namespace {
+
+struct LabelCase {
+    const char* target;
+    const char* reply;
+    const char* queue;
+    QStringList texts;
+};
+
+const QByteArray kBom("\xEF\xBB\xBF");
+
+// The demo data (db/demo/070_pharmacy.sql, db/demo/080_labels.sql).
+const std::vector<LabelCase> kLabels = {
+    {"/printvb/farmasi?cetak-LabelFarmasi=DEMO-FA-SR-1&view=false",
+     R"({"Status":"Cetak Label Farmasi"})",
+     "LabelFarmasi",
+     {"Sri Wahyuni", "Paracetamol 500 mg", "Racikan"}},
+    {"/printvb/farmasi?cetak-LabelFarmasiCeklis=DEMO-FA-SR-1&produk=,9702&view=false&user=apt.rina",
+     R"({"Status":"Cetak Label Farmasi"})",
+     "LabelFarmasi",
+     {"Sri Wahyuni", "Amoxicillin 500 mg"}},
+    {"/printvb/farmasi?cetak-LabelFarmasiAdmin=DEMO-FA-SR-1&view=false",
+     R"({"Status":"Cetak Label Farmasi"})",
+     "LabelFarmasi",
+     {"Sri Wahyuni", "Laktosa", "LABEL OBAT"}},
+    {"/printvb/farmasi?cetak-LabelIdentitasPasien=DEMO-FA-SR-1&view=true&user=apt.rina",
+     R"({"Status":"Cetak Label Farmasi"})",
+     "LabelIdentitasPasien",
+     {"Sri Wahyuni ( P )", "R/2405/9701"}},
+    {"/printvb/farmasi?cetak-labelrekap-rajal=DEMO-FA-SR-1&view=true",
+     R"({"Status":"Cetak Label Farmasi"})",
+     "LabelFarmasi",
+     {"Sri Wahyuni", "Paracetamol 500 mg (10)", "x Sehari"}},
+    {"/printvb/gizi?cetak-label-gizi=,DEMO-GZ-OP-1,DEMO-GZ-OP-2&view=false&qty=2",
+     R"({"Status":"Cetak Label Gizi","by":"vdk@tarnel"})",
+     "LabelGizi",
+     {"Hendra Wijaya", "MAKAN PAGI 20/05/2024", "MAKAN SIANG 20/05/2024"}},
+};
+
+class LabelsE2E : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!testsupport::databaseAvailable()) return;
+        testsupport::freshDatabase();
+        QDir demo(testsupport::sourcePath("db/demo"));
+        for (const QString& file : demo.entryList({"*.sql"}, QDir::Files, QDir::Name)) {
+            QFile f(demo.filePath(file));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+            testsupport::exec(QString::fromUtf8(f.readAll()));
+        }
+    }
+    void SetUp() override {
+        REQUIRE_DATABASE();
+        if (testsupport::capturedJobsDir().isEmpty()) GTEST_SKIP() << "no private CUPS (run scripts/test)";
+    }
+};
+
+TEST_F(LabelsE2E, EveryLabelActionPrintsOnItsQueue) {
+    ServiceOptions options;
+    for (const LabelCase& c : kLabels)
+        options.printers.insert(c.queue, c.queue);
+    ServiceProcess service(options);
+    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
+    for (const LabelCase& c : kLabels) {
+        SCOPED_TRACE(c.target);
+        const QStringList before = testsupport::capturedJobs(c.queue);
+        const e2e::HttpReply reply = service.get(c.target);
+        ASSERT_TRUE(reply.received);
+        EXPECT_EQ(reply.body, kBom + c.reply) << reply.body.toStdString();
+        const auto job = testsupport::waitForCapturedJob(c.queue, before, [&](const QByteArray& bytes) {
+            if (!bytes.startsWith("%PDF")) return false;
+            const QString text = testsupport::pdfText(bytes);
+            for (const QString& expected : c.texts)
+                if (!text.contains(expected)) return false;
+            return true;
+        });
+        EXPECT_TRUE(job.has_value()) << "no PDF holding " << c.texts.join(", ").toStdString() << " reached "
+                                     << c.queue;
+    }
+}
+
+TEST_F(LabelsE2E, AnEmptyChecklistOrKeyAnswersWhyNothingPrinted) {
+    ServiceProcess service;
+    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
+    EXPECT_EQ(service.get("/printvb/farmasi?cetak-LabelFarmasiCeklis=DEMO-FA-SR-1&p=x&view=false&u=a").body,
+              kBom + R"({"Status":"Error","Message":"Daftar produk tidak valid"})");
+    EXPECT_EQ(service.get("/printvb/gizi?cetak-label-gizi=&view=false&qty=1").body,
+              kBom + R"({"Status":"Error","Message":"Nomor dokumen kosong"})");
+    EXPECT_EQ(service.get("/printvb/gizi?cek-konek=").body, kBom + R"({"Status":"Ok!!"})");
+}
+
+} // namespace
