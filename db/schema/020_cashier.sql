@@ -35,7 +35,11 @@ CREATE TABLE pasien_m (
     teleponpenanggungjawab text,
     hubungankeluargapj text,
     noasuransilain text,
-    foto bytea
+    foto bytea,
+    -- the mortuary letters' death-certificate number and the outpatient
+    -- resume's passport number
+    nosuratkematian text,
+    paspor text
 );
 
 CREATE TABLE alamat_m (
@@ -47,7 +51,12 @@ CREATE TABLE alamat_m (
     kecamatan text,
     kotakabupaten text,
     -- the summary list's address parts
-    namadesakelurahan text
+    namadesakelurahan text,
+    -- the outpatient resume's address parts (kotakabupaten_m, desakelurahan_m,
+    -- kecamatan_m)
+    objectkotakabupatenfk integer,
+    objectdesakelurahanfk integer,
+    objectkecamatanfk integer
 );
 
 CREATE TABLE departemen_m (
@@ -128,7 +137,12 @@ CREATE TABLE pasiendaftar_t (
     -- examining doctor, the room the patient came from
     statusschedule text,
     objectdokterpemeriksafk integer,
-    objectruanganasalfk integer
+    objectruanganasalfk integer,
+    -- the death certificate and the body hand-over: when the patient died, the
+    -- cause (penyebabkematian_m) and its description
+    tglmeninggal timestamp,
+    objectpenyebabkematianfk integer,
+    keteranganpenyebabkematian text
 );
 CREATE INDEX pasiendaftar_t_noregistrasi ON pasiendaftar_t (noregistrasi);
 

@@ -23,7 +23,11 @@ CREATE TABLE kelas_m (
 CREATE TABLE kamar_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
-    namakamar text
+    namakamar text,
+    -- the daily inpatient census: the room's ward, class and number of beds
+    objectruanganfk integer,
+    objectkelasfk integer,
+    qtybed integer
 );
 
 CREATE TABLE asalrujukan_m (

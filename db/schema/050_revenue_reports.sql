@@ -31,7 +31,7 @@ CREATE TABLE IF NOT EXISTS kelompokproduk_m (
 );
 
 -- A structural position (pegawai_m.objectjabatanstrukturalfk).
-CREATE TABLE IF NOT EXISTS jabatan_m (
+CREATE TABLE jabatan_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     namajabatan text
