@@ -58,7 +58,7 @@ bool holdsTag(const QByteArray& job, const QString& tag) {
 TEST_F(GuardE2E, BrowserRequestsPrintOnlyFromTheAllowedOrigin) {
     if (testsupport::capturedJobsDir().isEmpty()) GTEST_SKIP() << "no private CUPS (run scripts/test)";
     ServiceOptions options;
-    options.printers.insert("Kwitansi", "Kwitansi");
+    options.printers.insert("Kwitansi", "E2EGuard");
     auto service = started(options);
     ASSERT_TRUE(service);
 
@@ -90,14 +90,14 @@ TEST_F(GuardE2E, BrowserRequestsPrintOnlyFromTheAllowedOrigin) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString tag = QStringLiteral("asaluji%1x%2").arg(++n).arg(service->port());
-        const QStringList before = testsupport::capturedJobs("Kwitansi");
+        const QStringList before = testsupport::capturedJobs("E2EGuard");
         const HttpReply reply = service->get(receiptTarget(tag), c.headers);
         ASSERT_TRUE(reply.received);
         if (c.prints) {
             EXPECT_EQ(reply.status, 200);
             EXPECT_EQ(reply.body, kBom + R"({"Status":"Cetak Kwitansi"})");
             EXPECT_EQ(reply.header("Access-Control-Allow-Origin"), kAllowed.toLatin1());
-            EXPECT_TRUE(testsupport::waitForCapturedJob("Kwitansi", before, [&](const QByteArray& job) {
+            EXPECT_TRUE(testsupport::waitForCapturedJob("E2EGuard", before, [&](const QByteArray& job) {
                             return holdsTag(job, tag);
                         }).has_value());
             continue;
@@ -110,10 +110,10 @@ TEST_F(GuardE2E, BrowserRequestsPrintOnlyFromTheAllowedOrigin) {
         // would have arrived before it.
         const QString after = QStringLiteral("sesudah%1x%2").arg(n).arg(service->port());
         ASSERT_EQ(service->get(receiptTarget(after)).status, 200);
-        ASSERT_TRUE(testsupport::waitForCapturedJob("Kwitansi", before, [&](const QByteArray& job) {
+        ASSERT_TRUE(testsupport::waitForCapturedJob("E2EGuard", before, [&](const QByteArray& job) {
                         return holdsTag(job, after);
                     }).has_value());
-        for (const QString& path : testsupport::capturedJobs("Kwitansi")) {
+        for (const QString& path : testsupport::capturedJobs("E2EGuard")) {
             if (before.contains(path)) continue;
             QFile f(path);
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));

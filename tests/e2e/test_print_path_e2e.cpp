@@ -53,12 +53,12 @@ QString pageSize(const QByteArray& pdf) {
 
 TEST_F(PrintPathE2E, TheReceiptIsOnePdfAtCupsAndInTheCaptureFolderByteForByte) {
     e2e::ServiceOptions options;
-    options.printers.insert("Kwitansi", "Kwitansi");
+    options.printers.insert("Kwitansi", "E2EPrintPath");
     e2e::ServiceProcess service(options);
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    const QStringList before = testsupport::capturedJobs("Kwitansi");
+    const QStringList before = testsupport::capturedJobs("E2EPrintPath");
     EXPECT_EQ(service.get(kReceipt).body, kPrinted);
-    const auto job = testsupport::waitForCapturedJob("Kwitansi", before, isThisReceipt);
+    const auto job = testsupport::waitForCapturedJob("E2EPrintPath", before, isThisReceipt);
     ASSERT_TRUE(job.has_value()) << "the receipt did not reach CUPS";
     EXPECT_TRUE(job->startsWith("%PDF-1.4"));
     EXPECT_EQ(job->count("%PDF-"), 1) << "one document, one copy";
@@ -76,7 +76,7 @@ TEST_F(PrintPathE2E, TheReceiptIsOnePdfAtCupsAndInTheCaptureFolderByteForByte) {
 
 TEST_F(PrintPathE2E, TheFirstRequestAfterTheDatabaseDroppedItsConnectionsPrints) {
     e2e::ServiceOptions options;
-    options.printers.insert("Kwitansi", "Kwitansi");
+    options.printers.insert("Kwitansi", "E2EPrintPath");
     e2e::ServiceProcess service(options);
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
     EXPECT_EQ(service.get(kReceipt).body, kPrinted);
@@ -85,7 +85,7 @@ TEST_F(PrintPathE2E, TheFirstRequestAfterTheDatabaseDroppedItsConnectionsPrints)
     ASSERT_TRUE(kill.exec("select count(pg_terminate_backend(pid)) from pg_stat_activity "
                           "where datname = current_database() and pid <> pg_backend_pid() "
                           "and application_name not like 'printvb_test%'"));
-    const QStringList before = testsupport::capturedJobs("Kwitansi");
+    const QStringList before = testsupport::capturedJobs("E2EPrintPath");
     EXPECT_EQ(service.get(kReceipt).body, kPrinted);
-    EXPECT_TRUE(testsupport::waitForCapturedJob("Kwitansi", before, isThisReceipt).has_value());
+    EXPECT_TRUE(testsupport::waitForCapturedJob("E2EPrintPath", before, isThisReceipt).has_value());
 }
