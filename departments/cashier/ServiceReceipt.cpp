@@ -37,9 +37,7 @@ void bindFields(Report& report, const FieldColumns& columns) {
 }
 
 void fillLetterhead(Report& report) {
-    report.SetText("txtNamaRs", report_window::hospitalFullName());
-    report.SetText("txtAlamatRs", report_window::hospitalAddressLine());
-    report.SetText("txtKontakRs", report_window::hospitalContactLine());
+    report_window::fillLetterhead(report);
     report.SetText("txtTempat", report_window::hospitalPlace());
 }
 

@@ -1,5 +1,6 @@
 #include "departments/report_window/Letterhead.h"
 
+#include "platform/report/Report.h"
 #include "service/db/HospitalProfile.h"
 
 #include <QCoreApplication>
@@ -45,6 +46,12 @@ QString versionText() {
 
 QString textOrEmpty(const QVariant& value, const QString& ifNull) {
     return value.isNull() ? ifNull : value.toString();
+}
+
+void fillLetterhead(platform::report::Report& report) {
+    report.SetText(QStringLiteral("txtNamaRs"), hospitalFullName());
+    report.SetText(QStringLiteral("txtAlamatRs"), hospitalAddressLine());
+    report.SetText(QStringLiteral("txtKontakRs"), hospitalContactLine());
 }
 
 } // namespace report_window

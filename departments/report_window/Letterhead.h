@@ -4,7 +4,15 @@
 #include <QString>
 #include <QVariant>
 
+namespace platform::report {
+class Report;
+}
+
 namespace report_window {
+
+// The shared letterhead block's three texts: txtNamaRs (full name),
+// txtAlamatRs (address line) and txtKontakRs (contact line).
+void fillLetterhead(platform::report::Report& report);
 
 // The hospital's full name.
 QString hospitalFullName();

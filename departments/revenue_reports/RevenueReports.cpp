@@ -104,12 +104,6 @@ QString periodText(const QString& tglAwal, const QString& tglAkhir, const QStrin
     return QStringLiteral("Periode : ") + tglAwal + QStringLiteral(" s/d ") + tglAkhir + tail;
 }
 
-void fillLetterhead(platform::report::Report& report) {
-    report.SetText(QStringLiteral("txtNamaRs"), report_window::hospitalFullName());
-    report.SetText(QStringLiteral("txtAlamatRs"), report_window::hospitalAddressLine());
-    report.SetText(QStringLiteral("txtKontakRs"), report_window::hospitalContactLine());
-}
-
 namespace {
 void fillShare(platform::report::Report& report, const QString& stem, const FeeShare& share) {
     report.SetText(stem, amountText(share.fee));

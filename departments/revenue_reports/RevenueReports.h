@@ -16,6 +16,7 @@
 //   bindColumns(rpt, {...});  texts ...             // fields "fld<column>", texts "txt..."
 //   ShowOrPrint(view, kKeyLaporanPenerimaan);       // "false" prints, anything else previews
 #include "departments/revenue_reports/FeeComponentSummary.h"
+#include "departments/report_window/Letterhead.h"
 #include "departments/report_window/ReportForm.h"
 #include "platform/report/Report.h"
 #include "service/db/Recordset.h"
@@ -116,7 +117,7 @@ QString periodText(const QString& tglAwal, const QString& tglAkhir, const QStrin
 inline const QString kReceiptPeriodTail = QStringLiteral(" ' ");
 
 // txtNamaRs, txtAlamatRs, txtKontakRs from the hospital profile.
-void fillLetterhead(platform::report::Report& report);
+using report_window::fillLetterhead;
 
 // The summary block's texts: medical and paramedic fee, morning share, base,
 // tax, received (twice for the paramedic fee), and the spare zero.
