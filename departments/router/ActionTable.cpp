@@ -57,21 +57,46 @@ RowCall withConnection(RowCall inner) {
     };
 }
 
+std::optional<double> numberIn(const std::optional<QString>& value) {
+    if (!value) return std::nullopt;
+    bool ok = false;
+    const double number = QLocale().toDouble(value->trimmed(), &ok);
+    if (!ok) return std::nullopt;
+    return number;
+}
+
 RowCall byNumberIn(int index, std::initializer_list<RowCall> choices) {
     return [index, all = std::vector<RowCall>(choices)](Query& query, Steps& steps) {
         std::size_t choice = 1;
-        if (const std::optional<QString>& text = query.value(index)) {
-            bool ok = false;
-            const double number = QLocale().toDouble(*text, &ok);
-            if (ok) {
-                choice = 0;
-                for (std::size_t k = 1; k <= all.size() && choice == 0; ++k) {
-                    if (number == double(k)) choice = k;
-                }
+        if (const std::optional<double> number = numberIn(query.value(index))) {
+            choice = 0;
+            for (std::size_t k = 1; k <= all.size() && choice == 0; ++k) {
+                if (*number == double(k)) choice = k;
             }
         }
         if (choice == 0) return RowResult{RowResult::Kind::NoReply, {}};
         return all.at(choice - 1)(query, steps);
+    };
+}
+
+RowCall byListedNumber(int index, std::initializer_list<ListedNumber> listed, NumberBranch notANumber,
+                       NumberBranch otherNumber) {
+    return [index, all = std::vector<ListedNumber>(listed), notANumber = std::move(notANumber),
+            otherNumber = std::move(otherNumber)](Query& query, Steps& steps) {
+        const NumberBranch* branch = &notANumber;
+        if (const std::optional<double> number = numberIn(query.value(index))) {
+            branch = &otherNumber;
+            for (const ListedNumber& one : all) {
+                if (*number == one.number) {
+                    branch = &one.branch;
+                    break;
+                }
+            }
+        }
+        if (!branch->call) return RowResult{RowResult::Kind::NoReply, {}};
+        RowResult result = branch->call(query, steps);
+        if (result.kind == RowResult::Kind::Reply && branch->status) result.status = branch->status;
+        return result;
     };
 }
 

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -36,6 +37,8 @@ struct RowResult {
     };
     Kind kind = Kind::Reply;
     QString reason;
+    // The "Status" of a Reply when a branch answers its own; else the row's.
+    const char* status = nullptr;
 };
 
 using RowCall = std::function<RowResult(Query&, Steps&)>;
@@ -189,6 +192,30 @@ RowCall withConnection(RowCall inner);
 // 1 the first, 2 the second and so on. A value that is absent or not a number
 // chooses the first; any other number calls nothing and answers nothing.
 RowCall byNumberIn(int index, std::initializer_list<RowCall> choices);
+
+// One branch of byListedNumber: its call and, when set, the "Status" it
+// answers in place of the row's.
+struct NumberBranch {
+    RowCall call;
+    const char* status = nullptr;
+};
+struct ListedNumber {
+    double number;
+    NumberBranch branch;
+};
+
+// The number a router's test reads in a pair value (locale-aware, blanks
+// around it ignored, so "016" and " 16" are 16); empty when the value is
+// absent or no number.
+std::optional<double> numberIn(const std::optional<QString>& value);
+
+// Chooses a branch by the number in pair `index` as numberIn reads it: a
+// listed number its branch; an absent value or one that is no number
+// `notANumber` (the test that cannot be evaluated lets its branch run); any
+// other number `otherNumber`, and when that has no call the row calls nothing
+// and answers nothing.
+RowCall byListedNumber(int index, std::initializer_list<ListedNumber> listed, NumberBranch notANumber,
+                       NumberBranch otherNumber = {});
 
 // The connection probe most routers answer first.
 Action connectionProbe();

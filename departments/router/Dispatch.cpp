@@ -47,7 +47,7 @@ QByteArray Dispatch(const QString& router, const ActionTable& table, const QStri
                 node->Value("Status") = "Error";
                 node->Value("Message") = result.reason;
             } else {
-                node->Value("Status") = QString::fromUtf8(row->status);
+                node->Value("Status") = QString::fromUtf8(result.status ? result.status : row->status);
                 if (row->by) node->Value("by") = QString::fromUtf8(row->by);
             }
             reply = std::move(node);

@@ -1,7 +1,8 @@
 #pragma once
 // The query text of one request as every router reads it: pairs cut at "&",
-// the action from the key of pair 0, and the values of pairs 0 to 9 taken by
-// position whatever their keys. A value is the text between the pair's first
+// the action from the key of pair 0, and the values of pairs 0 to 11 taken by
+// position whatever their keys (the logistics route reads pairs 10 and 11;
+// no other row names a pair beyond 9, so the ones past it change nothing). A value is the text between the pair's first
 // and second "="; a pair without "=" (or beyond the text) has none.
 //
 // The values are held for one request only and handed to print methods by
@@ -33,7 +34,7 @@ CopyCount copyCountFrom(const std::optional<QString>& value);
 class Query {
 public:
     // Pairs from this one on are never read.
-    static constexpr int kReadPairs = 10;
+    static constexpr int kReadPairs = 12;
 
     explicit Query(const QString& queryText);
 

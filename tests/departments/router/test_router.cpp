@@ -75,15 +75,15 @@ TEST_F(RouterParts, QueryPairsAndValues) {
         {"&x=1", "", {A, "1"}},
         {"=v&w", "", {"v", A}},
         {"cetak-RincianBiaya=x&a=1&b=2&c=3&d=4&e=5", "cetak-RincianBiaya", {"x", "1", "2", "3", "4", "5"}},
-        {"k=0&1=1&2=2&3=3&4=4&5=5&6=6&7=7&8=8&9=9&10=10&11=11",
+        {"k=0&1=1&2=2&3=3&4=4&5=5&6=6&7=7&8=8&9=9&10=10&11=11&12=12&13=13",
          "k",
-         {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
+         {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}},
         {"key with blanks= v &x", "key with blanks", {" v ", A}},
     };
     for (const Case& c : cases) {
         Query query(c.text);
         EXPECT_EQ(query.action(), c.action) << c.text.toStdString();
-        for (int i = 0; i < 12; ++i) {
+        for (int i = 0; i < 14; ++i) {
             const std::optional<QString> expected = i < int(c.values.size()) ? c.values[i] : A;
             EXPECT_EQ(query.value(i), expected) << c.text.toStdString() << " p" << i;
             EXPECT_EQ(query.valueRef(i) != nullptr, expected.has_value())
@@ -186,8 +186,9 @@ TEST_F(RouterParts, OutcomesOfACall) {
          RowResult::Kind::NotDelivered, kBadCopyCount, 0},
         {"a copy count from an absent pair 2", call<&renameAndCount>(p(1), n(2)), "k=1&a=x",
          RowResult::Kind::NotDelivered, kMissingValue, 0},
-        {"pairs from 10 on are never read", call<&refuses>(p(10)),
-         "k&1=1&2=2&3=3&4=4&5=5&6=6&7=7&8=8&9=9&10=10", RowResult::Kind::NotDelivered, kMissingValue, 0},
+        {"pairs from 12 on are never read", call<&refuses>(p(12)),
+         "k&1=1&2=2&3=3&4=4&5=5&6=6&7=7&8=8&9=9&10=10&11=11&12=12", RowResult::Kind::NotDelivered, kMissingValue,
+         0},
         {"not delivered", call<&refuses>(p(1)), "k&a=x", RowResult::Kind::NotDelivered,
          "Data tidak ditemukan", 0},
         {"raised", call<&raises>(p(1)), "k&a=x", RowResult::Kind::NotDelivered, "Gagal mencetak: disk full",
@@ -297,6 +298,53 @@ TEST_F(RouterParts, ChoiceByNumber) {
                                      : absent            ? RowResult::Kind::NotDelivered
                                                          : RowResult::Kind::Reply;
         EXPECT_EQ(result.kind, kind) << text.toStdString();
+    }
+}
+
+TEST_F(RouterParts, ChoiceByListedNumbers) {
+    // Inpatient for 16, the recap for 18 with a status of its own, nothing for
+    // another number, the outpatient call when the value is no number.
+    const RowCall chosen = byListedNumber(2,
+                                          {{16, {pending("frmInap.Cetak", p(2))}},
+                                           {18, {pending("frmRecap.Cetak", p(2)), "Cetak Rekap"}}},
+                                          {pending("frmRajal.Cetak", p(2))});
+    const RowCall withOther = byListedNumber(2, {{16, {pending("frmInap.Cetak", p(2))}}},
+                                             {pending("frmRajal.Cetak", p(2))},
+                                             {pending("frmOther.Cetak", p(2)), "Lain"});
+    QStringList seen;
+    setPrintSeam([&](PrintCall& c) {
+        seen << c.signature();
+        report_window::markDelivered();
+    });
+    struct Case {
+        const RowCall* row;
+        QString text;
+        QString called;
+        RowResult::Kind kind;
+        const char* status;
+    };
+    const RowResult::Kind reply = RowResult::Kind::Reply;
+    const std::vector<Case> cases = {
+        {&chosen, "k&a&b=16", "frmInap.Cetak(16)", reply, nullptr},
+        {&chosen, "k&a&b=016", "frmInap.Cetak(016)", reply, nullptr},
+        {&chosen, "k&a&b= 16", "frmInap.Cetak( 16)", reply, nullptr},
+        {&chosen, "k&a&b=16.0", "frmInap.Cetak(16.0)", reply, nullptr},
+        {&chosen, "k&a&b=18", "frmRecap.Cetak(18)", reply, "Cetak Rekap"},
+        {&chosen, "k&a&b=17", "", RowResult::Kind::NoReply, nullptr},
+        {&chosen, "k&a&b=abc", "frmRajal.Cetak(abc)", reply, nullptr},
+        {&chosen, "k&a&b=", "frmRajal.Cetak()", reply, nullptr},
+        {&chosen, "k&a", "", RowResult::Kind::NotDelivered, nullptr},
+        {&withOther, "k&a&b=17", "frmOther.Cetak(17)", reply, "Lain"},
+        {&withOther, "k&a&b=x", "frmRajal.Cetak(x)", reply, nullptr},
+    };
+    for (const Case& one : cases) {
+        seen.clear();
+        Query query(one.text);
+        Steps steps("test");
+        const RowResult result = (*one.row)(query, steps);
+        EXPECT_EQ(seen.join(""), one.called) << one.text.toStdString();
+        EXPECT_EQ(result.kind, one.kind) << one.text.toStdString();
+        EXPECT_EQ(QString::fromUtf8(result.status), QString::fromUtf8(one.status)) << one.text.toStdString();
     }
 }
 
