@@ -4,7 +4,7 @@
 --   farmasi cetak-LabelFarmasi, cetak-LabelFarmasiCeklis   DEMO-FA-SR-1 (the pharmacy's demo prescription)
 --   farmasi cetak-LabelFarmasiKecil(-ceklis), cetak-LabelFarmasiRekap(-ceklis) (with a dosing time "Pagi", "Siang",
 --     "Sore", "Malam" or "-"), cetak-LabelFarmasiBiru-ceklis  DEMO-FA-SR-1 (dosing times, expiries, stock batches)
---   farmasi cetak-LabelFarmasiOB, cetak-LabelFarmasiOBKecil     DEMO-FA-SP-1 (two drugs and a mixture sold over the counter)
+--   farmasi cetak-LabelFarmasiOB, cetak-LabelFarmasiOBKecil     DEMO-LB-SP-1 (two drugs and a mixture sold over the counter)
 --   gizi cetak-label-gizi                                  ,DEMO-GZ-OP-1,DEMO-GZ-OP-2 (two meals of an inpatient)
 
 INSERT INTO jeniswaktu_m (id, jeniswaktu) VALUES
@@ -55,15 +55,17 @@ INSERT INTO stokprodukdetail_t (norec, objectprodukfk, objectruanganfk, qtyprodu
   ('DEMO-LB-STK-2', 9702, 9702, 100, '2026-09-30 08:00', 'AMX2409', 'DEMO-LB-TR-1'),
   ('DEMO-LB-STK-3', 9703, 9702, 1000, NULL, 'LKT01', 'DEMO-LB-TR-1');
 
--- The over-the-counter sale's label columns, and a mixture of two items.
-UPDATE strukpelayanandetail_t SET aturanpakai = '3x1', ispagi = true, issiang = true, ismalam = true,
-       tglkadaluarsa = '2026-03-05 14:07', objectsatuanstandarfk = 9701
- WHERE norec = 'DEMO-FA-SPD-1';
-UPDATE strukpelayanandetail_t SET aturanpakai = '2x1', ispagi = true, issore = true,
-       objectsatuanstandarfk = 9702
- WHERE norec = 'DEMO-FA-SPD-2';
+-- An over-the-counter sale of two drugs and a mixture of two items.
+INSERT INTO strukpelayanan_t (norec, nostruk, nostruk_intern, tglfaktur, tglstruk, namapasien_klien,
+                              namatempattujuan, objectruanganfk) VALUES
+  ('DEMO-LB-SP-1', 'OB2405009901', '-', '2024-05-21', '2024-05-21 13:00', 'Pembeli Umum', 'Klinik Sehat', 9702);
 INSERT INTO strukpelayanandetail_t (norec, nostrukfk, objectprodukfk, qtyproduk, hargasatuan, resepke,
-                                    objectjeniskemasanfk, aturanpakai, qtydetailresep, dosis, issiang,
-                                    objectsatuanstandarfk, satuanresepfk) VALUES
-  ('DEMO-LB-SPD-3', 'DEMO-FA-SP-1', 9703, 1, 500, '3', 1, '2x1', 1, 2, true, 9703, 9901),
-  ('DEMO-LB-SPD-4', 'DEMO-FA-SP-1', 9701, 1, 1000, '3', 1, '2x1', 250, 500, true, 9703, 9901);
+                                    objectjeniskemasanfk, aturanpakai, qtydetailresep, dosis, ispagi, issiang,
+                                    issore, ismalam, tglkadaluarsa, objectsatuanstandarfk, satuanresepfk) VALUES
+  ('DEMO-LB-SPD-1', 'DEMO-LB-SP-1', 9701, 5, 1000, '1', 2, '3x1', NULL, NULL, true, true, false, true,
+   '2026-03-05 14:07', 9701, NULL),
+  ('DEMO-LB-SPD-2', 'DEMO-LB-SP-1', 9702, 2, 2000, '2', 2, '2x1', NULL, NULL, true, false, true, false,
+   NULL, 9702, NULL),
+  ('DEMO-LB-SPD-3', 'DEMO-LB-SP-1', 9703, 1, 500, '3', 1, '2x1', 1, 2, false, true, false, false, NULL, 9703, 9901),
+  ('DEMO-LB-SPD-4', 'DEMO-LB-SP-1', 9701, 1, 1000, '3', 1, '2x1', 250, 500, false, true, false, false, NULL, 9703,
+   9901);

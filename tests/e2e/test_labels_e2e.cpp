@@ -45,10 +45,10 @@ const std::vector<LabelCase> kLabels = {
      R"({"Status":"Cetak Label Farmasi"})",
      "LabelFarmasi",
      {"Sri Wahyuni", "Paracetamol 500 mg (10)", "x Sehari"}},
-    {"/printvb/farmasi?cetak-LabelFarmasiOB=DEMO-FA-SP-1&view=true",
+    {"/printvb/farmasi?cetak-LabelFarmasiOB=DEMO-LB-SP-1&view=true",
      R"({"Status":"Cetak Label Farmasi"})",
      "LabelFarmasi",
-     {"OB2405009701", "Pembeli Umum", "Amoxicillin 500 mg"}},
+     {"OB2405009901", "Pembeli Umum", "Amoxicillin 500 mg"}},
     {"/printvb/farmasi?cetak-LabelFarmasiKecil=DEMO-FA-SR-1&view=false",
      R"({"Status":"Cetak Label Farmasi"})",
      "LabelFarmasi",
@@ -120,7 +120,7 @@ TEST_F(LabelsE2E, EveryLabelActionPrintsOnItsQueue) {
 TEST_F(LabelsE2E, TheSmallSaleLabelIsPreviewed) {
     ServiceProcess service;
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    const e2e::HttpReply reply = service.get("/printvb/farmasi?cetak-LabelFarmasiOBKecil=DEMO-FA-SP-1&view=false");
+    const e2e::HttpReply reply = service.get("/printvb/farmasi?cetak-LabelFarmasiOBKecil=DEMO-LB-SP-1&view=false");
     EXPECT_EQ(reply.body, kBom + R"({"Status":"Cetak Label Farmasi"})");
     // No job goes out: the preview is what the capture folder keeps.
     const QStringList previews = QDir(service.captureDir()).entryList({"*Cr_cetakLabelKecil.pdf"}, QDir::Files);
