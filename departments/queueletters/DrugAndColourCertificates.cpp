@@ -30,21 +30,21 @@ LIMIT 1
 
 // true positive, false negative, null not tested.
 QString drugTest(const char* column, const char* alias) {
-    return QStringLiteral("CASE WHEN sk.%1 THEN 'Positif' WHEN NOT sk.%1 THEN 'Negatif' ELSE 'tidak diperiksa' END AS %2")
+    return QStringLiteral("CASE WHEN sk.%1 THEN 'Positif' WHEN NOT sk.%1 THEN 'Negatif' ELSE 'tidak "
+                          "diperiksa' END AS %2")
         .arg(QLatin1String(column), QLatin1String(alias));
 }
 
-const QString kDrugFreeSql = QStringLiteral(R"sql(
+const QString kDrugFreeSql =
+    QStringLiteral(R"sql(
 SELECT pm.namapasien, alm.alamatlengkap, jk.jeniskelamin, to_char(pm.tgllahir, 'DD-MM-YYYY') AS tgllahir,
        to_char(sk.tglsurat, 'HH24:MI') AS jamperiksa,
-)sql") + QStringList{drugTest("ismorphine", "morphine"),
-                     drugTest("isamphetamine", "amphetamine"),
-                     drugTest("ismariyuana", "mariyuana"),
-                     drugTest("ismetamphetemaine", "metamphetemaine"),
-                     drugTest("iscocaine", "cocaine"),
-                     drugTest("isbenzodizepin", "benzodizepin")}
-                             .join(QStringLiteral(",\n       ")) +
-                            QStringLiteral(",\n       sk.keterangan, sk.kesimpulan") + joinsOf({});
+)sql") +
+    QStringList{drugTest("ismorphine", "morphine"),   drugTest("isamphetamine", "amphetamine"),
+                drugTest("ismariyuana", "mariyuana"), drugTest("ismetamphetemaine", "metamphetemaine"),
+                drugTest("iscocaine", "cocaine"),     drugTest("isbenzodizepin", "benzodizepin")}
+        .join(QStringLiteral(",\n       ")) +
+    QStringLiteral(",\n       sk.keterangan, sk.kesimpulan") + joinsOf({});
 
 const QString kColourSql = QStringLiteral(R"sql(
 SELECT pm.namapasien, alm.alamatlengkap, COALESCE(pk.pekerjaan, '') AS pekerjaan, pm.tgllahir,
@@ -68,7 +68,8 @@ void frmSuratDokter::CetakSkbn(QString& strNorec, QString& /*strIdPegawai*/, QSt
     report->SetText(QStringLiteral("txtCocaine"), plain(QStringLiteral("cocaine")));
     report->SetText(QStringLiteral("txtBenzodiazepin"), plain(QStringLiteral("benzodizepin")));
     report->SetText(QStringLiteral("txtKeterangan"), dash(QStringLiteral("keterangan")));
-    report->SetText(QStringLiteral("txtKesimpulan"), Rs1.Text(QStringLiteral("kesimpulan"), QStringLiteral("Negatif")));
+    report->SetText(QStringLiteral("txtKesimpulan"),
+                    Rs1.Text(QStringLiteral("kesimpulan"), QStringLiteral("Negatif")));
     finishLetter(*report, view);
 }
 

@@ -25,7 +25,7 @@ FROM suratketerangan_t sk
 JOIN pasiendaftar_t pd ON pd.norec = sk.pasiendaftarfk
 JOIN pasien_m pm ON pm.id = pd.nocmfk
 )sql") + common::sql::patientAddressJoin(QStringLiteral("pm.id"), QStringLiteral("alm")) +
-                             QStringLiteral(R"sql(
+                              QStringLiteral(R"sql(
 JOIN pegawai_m pg ON pg.id = sk.dokterfk
 JOIN jeniskelamin_m jk ON jk.id = pm.objectjeniskelaminfk
 LEFT JOIN pekerjaan_m pk ON pk.id = pm.objectpekerjaanfk
@@ -35,7 +35,8 @@ WHERE sk.norec = $1
 } // namespace
 
 void frmSuratDokter::CetakSuratKeteranganSakit(QString& strNorec, QString& /*strIdPegawai*/, QString& view) {
-    Report* report = beginLetter(SuratIjinSakit, QStringLiteral("crCetakSuratIjinSakit"), kSickLeaveSql, strNorec);
+    Report* report =
+        beginLetter(SuratIjinSakit, QStringLiteral("crCetakSuratIjinSakit"), kSickLeaveSql, strNorec);
     if (!report) return;
 
     // Sex names are kept in any letter case ("Perempuan"): the mark follows the name.
@@ -60,9 +61,9 @@ void frmSuratDokter::CetakSuratKeteranganSakit(QString& strNorec, QString& /*str
     // The days in words, from the days the section shows as it is laid out.
     report->OnFormat(QStringLiteral("Section10"), [report](platform::report::FormatContext& ctx) {
         const QString days = report->text(QStringLiteral("txtLamaIstirahat"));
-        ctx.SetText(QStringLiteral("txtTerbilang"),
-                    QStringLiteral("( ") + common::words::NumberWordsFromText(days, QString()) +
-                        QStringLiteral(" ) Hari"));
+        ctx.SetText(QStringLiteral("txtTerbilang"), QStringLiteral("( ") +
+                                                        common::words::NumberWordsFromText(days, QString()) +
+                                                        QStringLiteral(" ) Hari"));
     });
     finishLetter(*report, view);
 }

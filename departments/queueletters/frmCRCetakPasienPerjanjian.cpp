@@ -65,7 +65,8 @@ void frmCRCetakPasienPerjanjian::printAppointment(const QString& filter, const Q
     rpt.SetText(QStringLiteral("txtDokter"), Rs1.Text(QStringLiteral("namalengkap")));
     rpt.SetText(QStringLiteral("txtKeterangan"), Rs1.Text(QStringLiteral("keterangan")));
     rpt.SetText(QStringLiteral("txtTempatTanggal"),
-                place + QStringLiteral(", ") + QLocale().toString(QDate::currentDate(), QStringLiteral("dd MMM yyyy")));
+                place + QStringLiteral(", ") +
+                    QLocale().toString(QDate::currentDate(), QStringLiteral("dd MMM yyyy")));
     rpt.SetText(QStringLiteral("txtPetugas"), strIdPegawai);
     ShowOrPrint(view, QStringLiteral("Perjanjian"));
 }

@@ -56,7 +56,8 @@ QString dateLine(const QDateTime& at) {
 }
 
 QString waitingLine(int waiting) {
-    return QStringLiteral("    Antrian yang belum dipanggil ") + QString::number(waiting) + QStringLiteral(" orang");
+    return QStringLiteral("    Antrian yang belum dipanggil ") + QString::number(waiting) +
+           QStringLiteral(" orang");
 }
 
 QString categoryLine(const QString& jenis) {
@@ -66,7 +67,8 @@ QString categoryLine(const QString& jenis) {
 }
 
 QString phoneFaxLine() {
-    return service::db::HospitalProfile().PhoneLine + QLatin1Char(' ') + service::db::HospitalProfile().FaxLine;
+    return service::db::HospitalProfile().PhoneLine + QLatin1Char(' ') +
+           service::db::HospitalProfile().FaxLine;
 }
 
 QList<TicketLine> walkInTicket(const Entry& entry, const QDateTime& at) {
@@ -163,9 +165,10 @@ void frmCetakAntrian::PrintQueueTicket(QString& norec, short& jumlahCetak) {
 
 void frmCetakAntrian::PrintOnlineQueueTicket(QString& norec, short& jumlahCetak, QString& noReservasi) {
     const QString reservation = noReservasi;
-    printTicket(kOnlineSql, false, norec, jumlahCetak, [reservation](const Entry& entry, const QDateTime& at) {
-        return onlineTicket(entry, reservation, at);
-    });
+    printTicket(kOnlineSql, false, norec, jumlahCetak,
+                [reservation](const Entry& entry, const QDateTime& at) {
+                    return onlineTicket(entry, reservation, at);
+                });
 }
 
 QByteArray frmCetakAntrian::CetakAntrian(const QString& QueryText) {

@@ -37,7 +37,8 @@ QString reservationText(const QVariant& tanggalreservasi) {
 } // namespace
 
 frmCetakAntrianKiosk::frmCetakAntrianKiosk()
-    : ReportForm({.caption = QStringLiteral("Cetak Antrian"), .loadKey = QStringLiteral("LaporanPasienPulang")}) {}
+    : ReportForm(
+          {.caption = QStringLiteral("Cetak Antrian"), .loadKey = QStringLiteral("LaporanPasienPulang")}) {}
 
 void frmCetakAntrianKiosk::CETAK_ANTRIAN(QString& norec) {
     beginPrintProcedure();
@@ -47,12 +48,13 @@ void frmCetakAntrianKiosk::CETAK_ANTRIAN(QString& norec) {
     rpt.Database().AddADOCommand(service::db::DbConnectionString(), {kEntrySql, {norec}});
     rpt.SetText(QStringLiteral("txtNamaRs"), report_window::hospitalFullName());
 
-    const QString number =
-        queueletters::queueNumberText(Rs1.Fields(QStringLiteral("jenis")), Rs1.Fields(QStringLiteral("noantrian")));
+    const QString number = queueletters::queueNumberText(Rs1.Fields(QStringLiteral("jenis")),
+                                                         Rs1.Fields(QStringLiteral("noantrian")));
     const QString time = reservationText(Rs1.Fields(QStringLiteral("tanggalreservasi")));
     const QString jenis = Rs1.Text(QStringLiteral("jenis"));
     const QString room = Rs1.Text(QStringLiteral("namaruangan"));
-    const int waiting = queueletters::waitingCount(jenis, queueletters::ticketClock(), queueletters::CountThrough::Rs2);
+    const int waiting =
+        queueletters::waitingCount(jenis, queueletters::ticketClock(), queueletters::CountThrough::Rs2);
 
     rpt.SetText(QStringLiteral("txtTanggal"), time);
     rpt.SetText(QStringLiteral("txtNoAntrian"), number);

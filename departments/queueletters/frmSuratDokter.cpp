@@ -23,7 +23,7 @@ FROM suratketerangan_t sk
 JOIN pasiendaftar_t pd ON pd.norec = sk.pasiendaftarfk
 JOIN pasien_m pm ON pm.id = pd.nocmfk
 )sql") + common::sql::patientAddressJoin(QStringLiteral("pm.id"), QStringLiteral("alm")) +
-                         QStringLiteral(R"sql(
+                           QStringLiteral(R"sql(
 LEFT JOIN pekerjaan_m pk ON pk.id = pm.objectpekerjaanfk
 WHERE sk.norec = $1
 LIMIT 1

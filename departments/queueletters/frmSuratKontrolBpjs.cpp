@@ -20,7 +20,7 @@ FROM suratketerangan_t sk
 JOIN pasiendaftar_t pd ON pd.norec = sk.pasiendaftarfk
 JOIN pasien_m pm ON pm.id = pd.nocmfk
 )sql") + common::sql::patientAddressJoin(QStringLiteral("pm.id"), QStringLiteral("alm")) +
-                          QStringLiteral(R"sql(
+                           QStringLiteral(R"sql(
 JOIN pegawai_m pg ON pg.id = sk.dokterfk
 JOIN jeniskelamin_m jk ON jk.id = pm.objectjeniskelaminfk
 LEFT JOIN pekerjaan_m pk ON pk.id = pm.objectpekerjaanfk

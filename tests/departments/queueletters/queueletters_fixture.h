@@ -11,11 +11,8 @@
 namespace queueletterstest {
 
 inline const testsupport::department::Printers kPrinters = {
-    {"CetakAntrian", "Antrian"},
-    {"SuratKeterangan", "Surat"},
-    {"SuratKontrolBpjs", "Kontrol"},
-    {"Perjanjian", "Janji"},
-    {"Kwitansi", "Kuitansi"},
+    {"CetakAntrian", "Antrian"}, {"SuratKeterangan", "Surat"}, {"SuratKontrolBpjs", "Kontrol"},
+    {"Perjanjian", "Janji"},     {"Kwitansi", "Kuitansi"},
 };
 
 // The day the queue entries of the fixture belong to, and the moment the

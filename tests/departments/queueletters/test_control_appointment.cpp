@@ -33,8 +33,8 @@ protected:
         call<frmCRCetakPasienPerjanjian>(&frmCRCetakPasienPerjanjian::CetakPerjanjian, norec, pegawai, view);
     }
     void latestAppointment(const QString& patient, const QString& view = "false") {
-        call<frmCRCetakPasienPerjanjian>(&frmCRCetakPasienPerjanjian::CetakPerjanjianbypasienID, patient, "rina.k",
-                                         view);
+        call<frmCRCetakPasienPerjanjian>(&frmCRCetakPasienPerjanjian::CetakPerjanjianbypasienID, patient,
+                                         "rina.k", view);
     }
     static QString today() { return QLocale().toString(QDate::currentDate(), "dd MMM yyyy"); }
 };
@@ -60,8 +60,11 @@ TEST_F(ControlAndAppointments, TheControlVisitLetter) {
     // No address row or occupation: the letter prints with them empty.
     control("SK-NULLS");
     ASSERT_TRUE(outcome().delivered);
-    expectTexts(onlyJob().document,
-                {{"txtAlamat", ""}, {"txtPekerjaan", ""}, {"txtNip", "NIP. "}, {"txtKeluhan", ""}, {"txtTglLahir", ""}});
+    expectTexts(onlyJob().document, {{"txtAlamat", ""},
+                                     {"txtPekerjaan", ""},
+                                     {"txtNip", "NIP. "},
+                                     {"txtKeluhan", ""},
+                                     {"txtTglLahir", ""}});
     // No letter, no doctor, no sex: nothing printed or shown.
     for (const QString norec : {"NOPE", "SK-NODOC", "SK-NOSEX"}) {
         for (const QString view : {"false", "true"}) {

@@ -147,16 +147,14 @@ TEST_F(DoctorsLetters, TheSickLeaveLetter) {
 
 TEST_F(DoctorsLetters, TheRestDaysInWords) {
     const std::pair<QString, QString> cases[] = {
-        {"3", "( tiga  ) Hari"},
-        {"10", "( sepuluh  ) Hari"},
-        {"12", "( dua belas  ) Hari"},
-        {"1,5", "( satu koma lima  ) Hari"},
-        {"abc", "(  ) Hari"},
-        {"1234567890123456", "( (maksimal 15 digit) ) Hari"},
+        {"3", "( tiga  ) Hari"},       {"10", "( sepuluh  ) Hari"},
+        {"12", "( dua belas  ) Hari"}, {"1,5", "( satu koma lima  ) Hari"},
+        {"abc", "(  ) Hari"},          {"1234567890123456", "( (maksimal 15 digit) ) Hari"},
     };
     for (const auto& [days, words] : cases) {
         SCOPED_TRACE(days.toStdString());
-        testsupport::exec(QString("UPDATE suratketerangan_t SET lamaistrahat = '%1' WHERE norec = 'SK-ANI'").arg(days));
+        testsupport::exec(
+            QString("UPDATE suratketerangan_t SET lamaistrahat = '%1' WHERE norec = 'SK-ANI'").arg(days));
         letter(&frmSuratDokter::CetakSuratKeteranganSakit, "SK-ANI");
         const auto doc = printed();
         EXPECT_EQ(doc.textOf("txtLamaIstirahat"), days);
@@ -210,7 +208,8 @@ TEST_F(DoctorsLetters, TheColourBlindnessCertificate) {
                       {"txtButaWarna", "Tidak Buta Warna"},
                       {"txtKeperluan", "Melamar pekerjaan"}});
     letter(&frmSuratDokter::CetakSkbw, "SK-NULLS");
-    expectTexts(printed(), {{"txtButaWarna", "-"}, {"txtKeperluan", "-"}, {"txtAlamat", "-"}, {"txtPekerjaan", ""}});
+    expectTexts(printed(),
+                {{"txtButaWarna", "-"}, {"txtKeperluan", "-"}, {"txtAlamat", "-"}, {"txtPekerjaan", ""}});
 }
 
 TEST_F(DoctorsLetters, TheBirthStatement) {
@@ -297,7 +296,8 @@ TEST_F(DoctorsLetters, PreviewsAreWindowsOfTheirOwnWhoseButtonsPrintTheirLetter)
         window->cboPrinter().setEditText("Surat");
         window->cmdCetak_Click();
         ASSERT_EQ(recorder.jobs().size(), 1);
-        printed << recorder.jobs()[0].document.title + ":" + recorder.jobs()[0].document.textOf("txtNamaPasien");
+        printed << recorder.jobs()[0].document.title + ":" +
+                       recorder.jobs()[0].document.textOf("txtNamaPasien");
         EXPECT_EQ(recorder.jobs()[0].printer, "Surat");
         recorder.clear();
     }

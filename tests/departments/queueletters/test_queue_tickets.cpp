@@ -155,7 +155,8 @@ TEST_F(Tickets, EveryCopyIsAJobWithItsOwnTime) {
     ASSERT_TRUE(outcome().delivered);
     ASSERT_EQ(recorder.jobs().size(), 3);
     // The entry is read once (one clock reading), then each copy its own.
-    const QStringList times = {"Tanggal :2024 03 05 14:08", "Tanggal :2024 03 05 14:09", "Tanggal :2024 03 05 14:10"};
+    const QStringList times = {"Tanggal :2024 03 05 14:08", "Tanggal :2024 03 05 14:09",
+                               "Tanggal :2024 03 05 14:10"};
     for (int copy = 0; copy < 3; ++copy)
         EXPECT_EQ(recorder.jobs()[copy].document.pageTexts(0).value(5), times[copy]);
 }
@@ -199,15 +200,16 @@ TEST_F(Tickets, TheKioskTicket) {
     ASSERT_TRUE(outcome().delivered) << outcome().reason.toStdString();
     const auto& job = onlyJob();
     EXPECT_EQ(job.printer, "Antrian");
-    expectTexts(job.document, {
-                                  {"txtNamaRs", "Rumah Sakit Umum Daerah Velmara"},
-                                  {"txtTanggal", "Selasa, 05/03/2024 - 14:07:33"},
-                                  {"txtNoAntrian", "B-012"},
-                                  {"txtKategori", "PASIEN ASURANSI"},
-                                  {"txtMenunggu", " Silahkan menunggu nomor Anda dipanggil Antrian yang belum "
-                                                  "dipanggil 1 orang"},
-                                  {"txtRuangan", "Ruangan : Poli Umum"},
-                              });
+    expectTexts(job.document,
+                {
+                    {"txtNamaRs", "Rumah Sakit Umum Daerah Velmara"},
+                    {"txtTanggal", "Selasa, 05/03/2024 - 14:07:33"},
+                    {"txtNoAntrian", "B-012"},
+                    {"txtKategori", "PASIEN ASURANSI"},
+                    {"txtMenunggu", " Silahkan menunggu nomor Anda dipanggil Antrian yang belum "
+                                    "dipanggil 1 orang"},
+                    {"txtRuangan", "Ruangan : Poli Umum"},
+                });
     EXPECT_FALSE(report_window::hasDefaultInstance<frmCetakAntrianKiosk>());
     EXPECT_TRUE(previews<frmCetakAntrianKiosk>().isEmpty()) << "the kiosk ticket is never shown";
 }
@@ -220,8 +222,11 @@ TEST_F(Tickets, KioskCategoriesRoomsAndTimes) {
     const Case cases[] = {
         {"D-3", {{"txtKategori", "RAWAT INAP"}, {"txtNoAntrian", "D-003"}}},
         {"E-5", {{"txtKategori", ""}, {"txtNoAntrian", "E-005"}}},
-        {"C-7", {{"txtKategori", "PASIEN BPJS"}, {"txtNoAntrian", "C-007"}, {"txtRuangan", "Ruangan : Poli Anak"},
-                 {"txtMenunggu", " Silahkan menunggu nomor Anda dipanggil Antrian yang belum dipanggil 2 orang"}}},
+        {"C-7",
+         {{"txtKategori", "PASIEN BPJS"},
+          {"txtNoAntrian", "C-007"},
+          {"txtRuangan", "Ruangan : Poli Anak"},
+          {"txtMenunggu", " Silahkan menunggu nomor Anda dipanggil Antrian yang belum dipanggil 2 orang"}}},
         {"Q-7", {{"txtKategori", "PASIEN UMUM"}}},
         {"A-NOROOM", {{"txtRuangan", ""}}},
         {"A-NAMELESS", {{"txtRuangan", ""}}},
