@@ -112,7 +112,9 @@ void QueueLetterTest::SetUpTestSuite() {
 
 void QueueLetterTest::SetUp() {
     REQUIRE_DATABASE();
-    ASSERT_NO_FATAL_FAILURE(setUpEnvironment(values, kPrinters, {.beginCall = true}));
+    testsupport::department::Options options;
+    options.beginCall = true;
+    ASSERT_NO_FATAL_FAILURE(setUpEnvironment(values, kPrinters, options));
     service::settings::SetUserStoreFile(dir.filePath("VORTA.conf"));
     service::db::ProfileRecord profile = testsupport::department::velmaraProfile();
     profile.GovernmentName = "PEMERINTAH KABUPATEN VELMARA";
