@@ -4,6 +4,7 @@
 #include "departments/progressnotes/SectionWriter.h"
 #include "platform/report/Report.h"
 
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 using namespace progressnotes;

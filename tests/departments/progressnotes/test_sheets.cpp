@@ -144,7 +144,7 @@ TEST_F(Sheets, OutpatientSheetHeaderEntryAndItemsInTheirSections) {
                                   {4300, "textarea", "di luar tabel"}});
     print<frmCetakEmrCppt>(kWulan, "APD-PN-1", emr);
     const auto& doc = printed();
-    expectTexts(doc, {{"txtNamaRs", "Rsud Velmara"},
+    expectTexts(doc, {{"txtNamaRs", "Rumah Sakit Umum Daerah Velmara"},
                       {"fldNocm", "00204001"},
                       {"fldNamapasien", "Wulan Sari"},
                       {"fldJk", "P"},
@@ -281,7 +281,7 @@ TEST_F(Sheets, InpatientSheetWithoutItemsPrintsItsHeader) {
     const QString emr = instance(443, kWulan, {{111348, "textarea", QVariant()}});
     print<frmCetakEmrCpptRanap>(kWulan, "APD-PN-1", emr);
     const auto& doc = printed();
-    expectTexts(doc, {{"fldNocm", "00204001"}, {"txt111348", ""}, {"txtNamaRs", "Rsud Velmara"}});
+    expectTexts(doc, {{"fldNocm", "00204001"}, {"txt111348", ""}, {"txtNamaRs", "Rumah Sakit Umum Daerah Velmara"}});
 }
 
 // --- new-style outpatient sheet ----------------------------------------------------------------
