@@ -38,7 +38,8 @@ bool ProgressNoteSheet::startSheet(platform::report::Report& report, const QStri
         return false;
     }
     service::db::SqlText = headerSql();
-    report.Database().AddADOCommand(service::db::DbConnectionString(), {service::db::SqlText, {norec_apd, nocm}});
+    report.Database().AddADOCommand(service::db::DbConnectionString(),
+                                    {service::db::SqlText, {norec_apd, nocm}});
     if (report.Database().rows().size() == 0) {
         stopCall(report_window::kNoData);
         return false;

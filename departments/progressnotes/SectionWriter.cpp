@@ -8,8 +8,8 @@
 namespace progressnotes {
 
 QDateTime readTimestamp(const QString& value) {
-    static const QRegularExpression form(
-        QStringLiteral(R"(^(\d{4}-\d{2}-\d{2})(?:[ T](\d{2}:\d{2}(?::\d{2}(?:\.\d{1,6})?)?))?(Z|[+-]\d{2}(?::?\d{2})?)?$)"));
+    static const QRegularExpression form(QStringLiteral(
+        R"(^(\d{4}-\d{2}-\d{2})(?:[ T](\d{2}:\d{2}(?::\d{2}(?:\.\d{1,6})?)?))?(Z|[+-]\d{2}(?::?\d{2})?)?$)"));
     const QRegularExpressionMatch m = form.match(value.trimmed());
     if (!m.hasMatch()) return {};
     const QDate date = QDate::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd"));

@@ -14,7 +14,8 @@ using e2e::ServiceProcess;
 namespace {
 
 const char* const kQueue = "EMR-SuratPernyataanPenolakan";
-const QByteArray kPrinting = QByteArray("\xEF\xBB\xBF") + R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})";
+const QByteArray kPrinting =
+    QByteArray("\xEF\xBB\xBF") + R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})";
 
 class ProgressNotesE2E : public e2e::DemoPrintTest {};
 
@@ -33,7 +34,8 @@ TEST_F(ProgressNotesE2E, EverySheetPrintsOnItsPrinter) {
          {"Wulan Sari", "Nyeri ulu hati sejak dua hari", "dr. Hendra Wijaya, Sp.PD"}},
         {"/printvb/e-rekammedis?cetak-emr-cppt-ranap=1&a=00204002&b=DEMO-PN-APD-2&c=DEMO-PN-443&d=false",
          {"Agus Salim", "Sesak napas", "Tidak ada keluhan."}},
-        {"/printvb/e-rekammedis?cetak-emr-cppt-rajal-new=1&a=00204001&b=DEMO-PN-APD-1&c=DEMO-PN-210222&d=false",
+        {"/printvb/"
+         "e-rekammedis?cetak-emr-cppt-rajal-new=1&a=00204001&b=DEMO-PN-APD-1&c=DEMO-PN-210222&d=false",
          {"Wulan Sari", "Nyeri kepala berdenyut", "01-07-2024 15:10"}},
     };
     for (const auto& c : cases) {
@@ -59,10 +61,11 @@ TEST_F(ProgressNotesE2E, EverySheetPrintsOnItsPrinter) {
 TEST_F(ProgressNotesE2E, AVisitOfAnotherPatientPrintsNothing) {
     ServiceProcess service;
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    EXPECT_EQ(
-        service.get("/printvb/e-rekammedis?cetak-emr-cppt-ranap=1&a=00204001&b=DEMO-PN-APD-2&c=DEMO-PN-94&d=false")
-            .body,
-        QByteArray("\xEF\xBB\xBF") + R"({"Status":"Error","Message":"Data tidak ditemukan"})");
+    EXPECT_EQ(service
+                  .get("/printvb/"
+                       "e-rekammedis?cetak-emr-cppt-ranap=1&a=00204001&b=DEMO-PN-APD-2&c=DEMO-PN-94&d=false")
+                  .body,
+              QByteArray("\xEF\xBB\xBF") + R"({"Status":"Error","Message":"Data tidak ditemukan"})");
 }
 
 } // namespace

@@ -12,14 +12,17 @@ using namespace progressnotes;
 
 // The ten columns of an entry, after its number: what each of its ten items
 // holds, in the order of its ids.
-constexpr const char* kColumns[] = {"Tanggal", "Jam", "PPA", "S (Subjektif)", "O (Objektif)", "A (Asesmen)",
-                                    "P (Plan)", "Instruksi PPA", "Verifikasi DPJP", "Tgl. Verifikasi"};
+constexpr const char* kColumns[] = {
+    "Tanggal",     "Jam",      "PPA",           "S (Subjektif)",   "O (Objektif)",
+    "A (Asesmen)", "P (Plan)", "Instruksi PPA", "Verifikasi DPJP", "Tgl. Verifikasi"};
 constexpr const char* kWidths = "6 22 9 18 33 33 30 33 33 31 20";
 constexpr double kEntryHeight = 5.2;
 
 QString columnHeads(const QString& y) {
-    QString out = QStringLiteral(R"(    <cells x="0" widths="%1" gap="0.5" y="%2" h="7" size="7" bold="true" border="true" valign="middle" aligns="%3">)")
-                      .arg(QString::fromLatin1(kWidths), y, QStringLiteral("center ").repeated(11).trimmed());
+    QString out =
+        QStringLiteral(
+            R"(    <cells x="0" widths="%1" gap="0.5" y="%2" h="7" size="7" bold="true" border="true" valign="middle" aligns="%3">)")
+            .arg(QString::fromLatin1(kWidths), y, QStringLiteral("center ").repeated(11).trimmed());
     out += QStringLiteral("<text text=\"No\"/>");
     for (const char* column : kColumns)
         out += QStringLiteral("<text text=\"%1\"/>").arg(QString::fromLatin1(column));
@@ -59,13 +62,16 @@ QString header() {
 // The head of pages 2 to 6: the page's title, the patient again (the sheets
 // are filed one by one) and the column heads.
 QString pageHead(int page) {
-    QString out = QStringLiteral(R"(  <section name="PageHeadSection%1" kind="reportHeader" height="17.0" newPageBefore="true">
+    QString out =
+        QStringLiteral(
+            R"(  <section name="PageHeadSection%1" kind="reportHeader" height="17.0" newPageBefore="true">
     <text x="0" y="0" w="*" h="5" text="CATATAN PERKEMBANGAN PASIEN TERINTEGRASI (CPPT) RAWAT INAP - LEMBAR %1" size="10" bold="true" align="center"/>
     <text x="0" y="5" w="24" h="4" text="No. Rekam Medis" size="8"/>
     <field x="24" y="5" w="40" h="4" source="{ado.nocm}" size="8" bold="true"/>
     <text x="70" y="5" w="20" h="4" text="Nama Pasien" size="8"/>
     <field x="90" y="5" w="90" h="4" source="{ado.namapasien}" size="8" bold="true"/>
-)").arg(page);
+)")
+            .arg(page);
     out += columnHeads(QStringLiteral("9.5"));
     out += QStringLiteral("  </section>\n");
     return out;
@@ -75,8 +81,10 @@ QString entry(int page, int slot) {
     const QString name = pageTables()[page - 1][slot];
     QString out = QStringLiteral("  <section name=\"%1\" kind=\"reportHeader\" height=\"%2\">\n")
                       .arg(name, QString::number(kEntryHeight, 'f', 1));
-    out += QStringLiteral(R"(    <cells x="0" widths="%1" gap="0.5" y="0.3" h="4.6" size="7" border="false" aligns="center">)")
-               .arg(QString::fromLatin1(kWidths));
+    out +=
+        QStringLiteral(
+            R"(    <cells x="0" widths="%1" gap="0.5" y="0.3" h="4.6" size="7" border="false" aligns="center">)")
+            .arg(QString::fromLatin1(kWidths));
     out += QStringLiteral("<text text=\"%1\"/>").arg(slot + 1);
     for (long long id : entryItems(page, slot))
         out += QStringLiteral("<text name=\"txt%1\" canGrow=\"true\"/>").arg(id);

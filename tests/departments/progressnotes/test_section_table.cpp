@@ -23,21 +23,50 @@ TEST(SectionTable, EdgeIdsGoToTheirEntries) {
         const char* section;
     };
     const std::vector<Case> cases = {
-        {111347, 0, 0, ""},           {111348, 1, 0, "Section73"},  {111357, 1, 0, "Section73"},
-        {111358, 1, 1, "Section52"},  {111364, 1, 1, "Section52"},  {111365, 0, 0, ""},
-        {111367, 0, 0, ""},           {111368, 1, 2, "Section102"}, {111394, 1, 4, "Section104"},
-        {111395, 1, 1, "Section52"},  {111397, 1, 1, "Section52"},  {111398, 1, 5, "Section105"},
-        {111464, 1, 11, "Section111"}, {111465, 0, 0, ""},          {111468, 0, 0, ""},
-        {111472, 0, 0, ""},           {111473, 1, 12, "Section112"}, {111513, 1, 16, "Section124"},
-        {111523, 1, 17, "Section116"}, {111589, 1, 23, "Section122"}, {111590, 0, 0, ""},
-        {111592, 0, 0, ""},           {111593, 2, 0, "Section29"},  {111712, 2, 11, "Section40"},
-        {111713, 0, 0, ""},           {111716, 0, 0, ""},           {111717, 2, 12, "Section41"},
-        {111827, 2, 23, "Section53"}, {111836, 2, 23, "Section53"}, {111837, 3, 0, "Section54"},
-        {111847, 3, 1, "Section79"},  {112081, 4, 0, "Section148"}, {112325, 5, 0, "Section196"},
-        {112569, 6, 0, "Section244"}, {112812, 6, 23, "Section267"}, {112813, 0, 0, ""},
-        {21040379, 0, 0, ""},         {21040380, 1, 6, "Section106"}, {21040382, 1, 6, "Section106"},
-        {21040383, 1, 7, "Section107"}, {21040433, 1, 23, "Section122"}, {21040434, 0, 0, ""},
-        {0, 0, 0, ""},                {-111348, 0, 0, ""},
+        {111347, 0, 0, ""},
+        {111348, 1, 0, "Section73"},
+        {111357, 1, 0, "Section73"},
+        {111358, 1, 1, "Section52"},
+        {111364, 1, 1, "Section52"},
+        {111365, 0, 0, ""},
+        {111367, 0, 0, ""},
+        {111368, 1, 2, "Section102"},
+        {111394, 1, 4, "Section104"},
+        {111395, 1, 1, "Section52"},
+        {111397, 1, 1, "Section52"},
+        {111398, 1, 5, "Section105"},
+        {111464, 1, 11, "Section111"},
+        {111465, 0, 0, ""},
+        {111468, 0, 0, ""},
+        {111472, 0, 0, ""},
+        {111473, 1, 12, "Section112"},
+        {111513, 1, 16, "Section124"},
+        {111523, 1, 17, "Section116"},
+        {111589, 1, 23, "Section122"},
+        {111590, 0, 0, ""},
+        {111592, 0, 0, ""},
+        {111593, 2, 0, "Section29"},
+        {111712, 2, 11, "Section40"},
+        {111713, 0, 0, ""},
+        {111716, 0, 0, ""},
+        {111717, 2, 12, "Section41"},
+        {111827, 2, 23, "Section53"},
+        {111836, 2, 23, "Section53"},
+        {111837, 3, 0, "Section54"},
+        {111847, 3, 1, "Section79"},
+        {112081, 4, 0, "Section148"},
+        {112325, 5, 0, "Section196"},
+        {112569, 6, 0, "Section244"},
+        {112812, 6, 23, "Section267"},
+        {112813, 0, 0, ""},
+        {21040379, 0, 0, ""},
+        {21040380, 1, 6, "Section106"},
+        {21040382, 1, 6, "Section106"},
+        {21040383, 1, 7, "Section107"},
+        {21040433, 1, 23, "Section122"},
+        {21040434, 0, 0, ""},
+        {0, 0, 0, ""},
+        {-111348, 0, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -113,8 +142,8 @@ TEST(SectionTable, PageTablesNameEveryEntrySectionOnce) {
 }
 
 TEST(SectionTable, EntryItemsListMainRangeThenSecond) {
-    EXPECT_EQ(entryItems(1, 1), (std::vector<long long>{111358, 111359, 111360, 111361, 111362, 111363, 111364,
-                                                        111395, 111396, 111397}));
+    EXPECT_EQ(entryItems(1, 1), (std::vector<long long>{111358, 111359, 111360, 111361, 111362, 111363,
+                                                        111364, 111395, 111396, 111397}));
     EXPECT_EQ(entryItems(6, 23).front(), 112803);
     EXPECT_EQ(entryItems(6, 23).back(), 112812);
 }
@@ -133,6 +162,22 @@ TEST(RanapTemplate, EveryIdOfEveryRangeHasItsObjectInItsSection) {
     }
     EXPECT_EQ(objects, 1440);
     EXPECT_FALSE(report.hasObject(QStringLiteral("txt111365")));
+}
+
+TEST(OutpatientTemplates, HoldEveryItemOfTheirTablesInItsSection) {
+    platform::report::Report rajal(QStringLiteral("crEmrCpptRajal"));
+    for (const auto& [id, section] : std::vector<std::pair<int, const char*>>{
+             {4248, "Section1"}, {4249, "Section2"}, {4250, "Section3"}, {4251, "Section4"}, {5236, "Section1"}})
+        EXPECT_TRUE(rajal.hasObject(section, QStringLiteral("txt%1").arg(id))) << id;
+    for (const char* entry : {"txtTglEmr", "txtPegawai", "fldNocm", "fldNamaruangan", "txtEmail"})
+        EXPECT_TRUE(rajal.hasObject(entry)) << entry;
+
+    platform::report::Report rajalNew(QStringLiteral("crEmrCpptRajalNew"));
+    const char* sections[] = {"Section1", "Section2", "Section3", "Section4", "Section5", "Section9"};
+    for (int k = 0; k < 48; ++k)
+        EXPECT_TRUE(rajalNew.hasObject(sections[k / 8], QStringLiteral("txt%1").arg(22034961 + k)))
+            << 22034961 + k;
+    EXPECT_FALSE(rajalNew.hasSection("Section6"));
 }
 
 TEST(RanapTemplate, CheckedInFileIsTheGeneratorsOutput) {

@@ -50,8 +50,9 @@ TEST(SectionWriter, TextByType) {
 
 TEST(SectionWriter, AnOffsetIsWrittenInLocalTime) {
     const QString value = QStringLiteral("2023-03-05T07:07:00Z");
-    const QString expected =
-        QDateTime(QDate(2023, 3, 5), QTime(7, 7), QTimeZone::utc()).toLocalTime().toString("dd-MM-yyyy HH:mm");
+    const QString expected = QDateTime(QDate(2023, 3, 5), QTime(7, 7), QTimeZone::utc())
+                                 .toLocalTime()
+                                 .toString("dd-MM-yyyy HH:mm");
     EXPECT_EQ(sectionText(QStringLiteral("datetime"), value, DateTimeRead::Whole), expected);
     // The first 16 characters carry no offset: read as the local time they say.
     EXPECT_EQ(sectionText(QStringLiteral("datetime"), value, DateTimeRead::FirstSixteen), "05-03-2023 07:07");

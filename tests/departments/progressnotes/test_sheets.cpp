@@ -23,7 +23,7 @@ using testsupport::department::expectTexts;
 const char* kFixture = R"sql(
 INSERT INTO jenispegawai_m (id, jenispegawai) VALUES (1, 'Dokter'), (2, 'Perawat');
 INSERT INTO pegawai_m (id, namalengkap, objectjenispegawaifk) VALUES
-  (20401, 'dr. Hendra Wijaya', 1), (20402, 'Ns. Sari Lestari', 2), (20403, 'Tanpa Jenis', NULL);
+  (20401, 'dr. Hendra Wijaya', 1), (20402, 'Ns. Sari Lestari', 2), (20403, 'Tanpa Jenis', NULL), (20404, NULL, 2);
 INSERT INTO ruangan_m (id, namaruangan) VALUES (20401, 'Poli Penyakit Dalam'), (20402, 'Ruang Melati');
 INSERT INTO pasien_m (id, nocm, namapasien, tgllahir, objectjeniskelaminfk) VALUES
   (20401, '00204001', 'Wulan Sari', '1985-07-09', 2),
@@ -68,7 +68,8 @@ protected:
     void TearDown() override { tearDownEnvironment(); }
 
     // A new instance of `form` by `author` for `nocm` holding `rows`; returns its norec.
-    QString instance(long long form, const QString& nocm, const std::vector<Value>& rows, int author = 20401) {
+    QString instance(long long form, const QString& nocm, const std::vector<Value>& rows,
+                     int author = 20401) {
         const QString norec = QStringLiteral("T-PN-%1").arg(++next);
         QSqlDatabase db = testsupport::connect();
         auto run = [&](const QString& sql, const QVariantList& params) {
@@ -89,8 +90,8 @@ protected:
             run("INSERT INTO emrpasiend_t (norec, emrpasienfk, emrdfk, emrfk, value, statusenabled) "
                 "VALUES (?, ?, ?, ?, ?, ?)",
                 {QStringLiteral("%1-%2").arg(norec).arg(++k, 3, 10, QLatin1Char('0')), "N" + norec, v.item,
-                 v.form ? v.form : form, v.value.isNull() ? QVariant(QMetaType::fromType<QString>()) : v.value,
-                 v.enabled});
+                 v.form ? v.form : form,
+                 v.value.isNull() ? QVariant(QMetaType::fromType<QString>()) : v.value, v.enabled});
         }
         return norec;
     }
@@ -183,6 +184,13 @@ TEST_F(Sheets, OutpatientNullsRepeatsAndRowsOutsideTheTable) {
     print<frmCetakEmrCppt>(kWulan, "APD-PN-1", outside);
     expectTexts(printed(), {{"txtTglEmr", "01-07-2024 15:04:05"}, {"txtPegawai", "Ns. Sari Lestari"}});
 
+    // An instance without a date, by an author without a name: the entry texts are empty
+    // and the items print.
+    const QString bare = instance(94, kWulan, {{4249, "textarea", "tetap tercetak"}}, 20404);
+    QSqlQuery(testsupport::connect()).exec("UPDATE emrpasien_t SET tglemr = NULL WHERE norec = '" + bare + "'");
+    print<frmCetakEmrCppt>(kWulan, "APD-PN-1", bare);
+    expectTexts(printed(), {{"txtTglEmr", ""}, {"txtPegawai", ""}, {"txt4249", "tetap tercetak"}});
+
     // No value rows: the sheet prints with its header and the entry texts of the template.
     const QString empty = instance(94, kWulan, {});
     print<frmCetakEmrCppt>(kWulan, "APD-PN-1", empty);
@@ -224,7 +232,8 @@ TEST_F(Sheets, OneHeaderPerVisitWhateverTheAddressRows) {
     // No address row: the header still prints.
     const QString agus = instance(94, kAgus, {{4248, "textarea", "y"}});
     print<frmCetakEmrCppt>(kAgus, "APD-PN-2", agus);
-    expectTexts(printed(), {{"fldNamapasien", "Agus Salim"}, {"fldJk", "L"}, {"fldNamaruangan", "Ruang Melati"}});
+    expectTexts(printed(),
+                {{"fldNamapasien", "Agus Salim"}, {"fldJk", "L"}, {"fldNamaruangan", "Ruang Melati"}});
 }
 
 TEST_F(Sheets, OnlyFalsePrintsAnythingElsePreviews) {
@@ -281,7 +290,8 @@ TEST_F(Sheets, InpatientSheetWithoutItemsPrintsItsHeader) {
     const QString emr = instance(443, kWulan, {{111348, "textarea", QVariant()}});
     print<frmCetakEmrCpptRanap>(kWulan, "APD-PN-1", emr);
     const auto& doc = printed();
-    expectTexts(doc, {{"fldNocm", "00204001"}, {"txt111348", ""}, {"txtNamaRs", "Rumah Sakit Umum Daerah Velmara"}});
+    expectTexts(
+        doc, {{"fldNocm", "00204001"}, {"txt111348", ""}, {"txtNamaRs", "Rumah Sakit Umum Daerah Velmara"}});
 }
 
 // --- new-style outpatient sheet ----------------------------------------------------------------
@@ -328,8 +338,8 @@ TEST_F(Sheets, TheSignatureFolderIsMadeByTheFirstItemWritten) {
     const QString folder = QDir(platform::desktop::driveRoot()).filePath("sign_temp");
     ASSERT_FALSE(QDir(folder).exists());
     // Nothing written (a null value, an id outside the ranges): no folder.
-    const QString nothing = instance(210222, kWulan, {{22034961, "textarea", QVariant()},
-                                                      {22035009, "textarea", "x"}});
+    const QString nothing =
+        instance(210222, kWulan, {{22034961, "textarea", QVariant()}, {22035009, "textarea", "x"}});
     print<frmCetakEmrCpptNew>(kWulan, "APD-PN-1", nothing);
     printed();
     EXPECT_FALSE(QDir(folder).exists());
