@@ -166,8 +166,11 @@ TEST(RanapTemplate, EveryIdOfEveryRangeHasItsObjectInItsSection) {
 
 TEST(OutpatientTemplates, HoldEveryItemOfTheirTablesInItsSection) {
     platform::report::Report rajal(QStringLiteral("crEmrCpptRajal"));
-    for (const auto& [id, section] : std::vector<std::pair<int, const char*>>{
-             {4248, "Section1"}, {4249, "Section2"}, {4250, "Section3"}, {4251, "Section4"}, {5236, "Section1"}})
+    for (const auto& [id, section] : std::vector<std::pair<int, const char*>>{{4248, "Section1"},
+                                                                              {4249, "Section2"},
+                                                                              {4250, "Section3"},
+                                                                              {4251, "Section4"},
+                                                                              {5236, "Section1"}})
         EXPECT_TRUE(rajal.hasObject(section, QStringLiteral("txt%1").arg(id))) << id;
     for (const char* entry : {"txtTglEmr", "txtPegawai", "fldNocm", "fldNamaruangan", "txtEmail"})
         EXPECT_TRUE(rajal.hasObject(entry)) << entry;

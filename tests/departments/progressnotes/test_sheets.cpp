@@ -187,7 +187,8 @@ TEST_F(Sheets, OutpatientNullsRepeatsAndRowsOutsideTheTable) {
     // An instance without a date, by an author without a name: the entry texts are empty
     // and the items print.
     const QString bare = instance(94, kWulan, {{4249, "textarea", "tetap tercetak"}}, 20404);
-    QSqlQuery(testsupport::connect()).exec("UPDATE emrpasien_t SET tglemr = NULL WHERE norec = '" + bare + "'");
+    QSqlQuery(testsupport::connect())
+        .exec("UPDATE emrpasien_t SET tglemr = NULL WHERE norec = '" + bare + "'");
     print<frmCetakEmrCppt>(kWulan, "APD-PN-1", bare);
     expectTexts(printed(), {{"txtTglEmr", ""}, {"txtPegawai", ""}, {"txt4249", "tetap tercetak"}});
 
@@ -284,6 +285,44 @@ TEST_F(Sheets, InpatientItemsGoToTheEntryOfTheirRange) {
     EXPECT_EQ(doc.pageCount(), 6);
     EXPECT_EQ(doc.textOf("txt112812", 5), "akhir");
     EXPECT_EQ(doc.textOf("txt111348", 0), "awal");
+}
+
+TEST_F(Sheets, InpatientSheetWritesEveryIdOfTheTableOnItsPage) {
+    // A value for each of the 1440 ids, short enough for the narrowest column
+    // (and unique: the last four digits), so each of the six sheets keeps its 24 entries.
+    QStringList ids;
+    for (const progressnotes::EntryRange& r : progressnotes::entryRanges())
+        for (long long id = r.low; id <= r.high; ++id)
+            ids << QString::number(id);
+    const QString emr = instance(443, kWulan, {});
+    QSqlQuery q(testsupport::connect());
+    ASSERT_TRUE(q.prepare("INSERT INTO emrd_t (id, caption, type) "
+                          "SELECT i, 'item', 'textarea' FROM unnest(string_to_array(?, ',')::bigint[]) i "
+                          "ON CONFLICT (id) DO UPDATE SET type = EXCLUDED.type"));
+    q.addBindValue(ids.join(','));
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    ASSERT_TRUE(q.prepare(
+        "INSERT INTO emrpasiend_t (norec, emrpasienfk, emrdfk, emrfk, value) "
+        "SELECT ? || i, ?, i, 443, '#' || i % 10000 FROM unnest(string_to_array(?, ',')::bigint[]) i"));
+    q.addBindValue(emr + "-all-");
+    q.addBindValue("N" + emr);
+    q.addBindValue(ids.join(','));
+    ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+
+    print<frmCetakEmrCpptRanap>(kWulan, "APD-PN-1", emr);
+    const auto& doc = printed();
+    ASSERT_EQ(doc.pageCount(), 6);
+    int checked = 0;
+    for (const progressnotes::EntryRange& r : progressnotes::entryRanges())
+        for (long long id = r.low; id <= r.high; ++id) {
+            const QString object = QStringLiteral("txt%1").arg(id);
+            const auto* item = doc.find(object, r.page - 1);
+            ASSERT_NE(item, nullptr) << object.toStdString() << " on page " << r.page;
+            EXPECT_EQ(item->text, QStringLiteral("#%1").arg(id % 10000));
+            EXPECT_EQ(item->section, progressnotes::pageTables()[r.page - 1][r.slot]);
+            ++checked;
+        }
+    EXPECT_EQ(checked, 1440);
 }
 
 TEST_F(Sheets, InpatientSheetWithoutItemsPrintsItsHeader) {
