@@ -88,7 +88,8 @@ protected:
                                                   {"LaporanTagihanPenjamin", "Tagihan-Printer"},
                                                   {"LaporanKartuPiutangPerusahaan", "Kartu-Printer"},
                                                   {"LaporanRekapSaldoPiutangPerusahaan", "Saldo-Printer"},
-                                                  {"LaporanPembayaranPiutangPerusahaan", "Bayar-Printer"}},
+                                                  {"LaporanPembayaranPiutangPerusahaan", "Bayar-Printer"},
+                                                  {"LaporanPenerimaan", "Penerimaan-Printer"}},
                                                  {.beginCall = true}));
     }
     void TearDown() override { tearDownEnvironment(); }
@@ -275,6 +276,16 @@ TEST_F(Receivables, DetailCountsEachPostedLineOnceInWords) {
     company = "2";
     fresh([&] { defaultInstance<frmCRKartuPiutangPerusahaan>().cetakDetailPeriode(from, to, company, posting, nama, view); });
     EXPECT_EQ(printed("Tagihan-Printer").textsOf("fldKeterangan"), (QStringList{"Bayar 3", "Posting Maret"}));
+
+    // The detail's own company label, which its template leaves to itself.
+    view = "true";
+    fresh([&] { defaultInstance<frmCRKartuPiutangPerusahaan>().cetakDetailPeriode(from, to, company, posting, nama, view); });
+    const auto shown = previews<frmCRKartuPiutangPerusahaan>();
+    ASSERT_EQ(shown.size(), 1);
+    const platform::report::RowSet& data = shown.front()->reportAt(0)->Database().rows();
+    ASSERT_EQ(data.size(), 2);
+    EXPECT_EQ(data.value(0, "kps").toString(), "KPS-2 PT Dua");
+    EXPECT_EQ(data.value(0, "adm").toInt(), 0);
 }
 
 TEST_F(Receivables, BalanceRecapPerCompanyAndMonth) {
@@ -298,6 +309,31 @@ TEST_F(Receivables, BalanceRecapPerCompanyAndMonth) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(lastOutcome().delivered);
     EXPECT_TRUE(recorder.jobs().isEmpty());
+}
+
+TEST_F(Receivables, APreviewPrintsTheReportItShows) {
+    // The recap fills the second template of the card window; the preview's
+    // print button sends that one, on the printer the list was loaded with.
+    QString from = "2024-03-01", to = "2024-05-31", company, posting, nama = "Sri", view = "true";
+    fresh([&] { defaultInstance<frmCRKartuPiutangPerusahaan>().cetakRekapSaldo(from, to, company, posting, nama, view); });
+    EXPECT_TRUE(lastOutcome().delivered);
+    EXPECT_TRUE(recorder.jobs().isEmpty());
+    const auto shown = previews<frmCRKartuPiutangPerusahaan>();
+    ASSERT_EQ(shown.size(), 1);
+    shown.front()->cmdCetak_Click();
+    ASSERT_EQ(recorder.jobs().size(), 1);
+    EXPECT_EQ(recorder.jobs().front().printer, "Penerimaan-Printer");
+    EXPECT_EQ(recorder.jobs().front().document.textOf("txtPeriode"), "Periode : Maret");
+
+    // The payment recap in the payments window, likewise.
+    recorder.clear();
+    QString days = "2024-04-30";
+    fresh([&] { defaultInstance<frmCRPembayaranPiutangPerusahaan>().cetakRekap(from, days, company, nama, view); });
+    const auto payments = previews<frmCRPembayaranPiutangPerusahaan>();
+    ASSERT_EQ(payments.size(), 1);
+    payments.front()->cmdCetak_Click();
+    ASSERT_EQ(recorder.jobs().size(), 1);
+    EXPECT_EQ(recorder.jobs().front().document.textOf("txtPeriode"), "Periode Maret 2024");
 }
 
 TEST_F(Receivables, PaymentsOfAPostingAndOfAPeriod) {
