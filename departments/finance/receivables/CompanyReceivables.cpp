@@ -28,7 +28,8 @@ report_window::WindowStyle companyReportStyle(bool twoTemplates) {
 QDate startDateOf(const QString& tglAwal) {
     const QDateTime start = common::format::parseRequestDate(tglAwal);
     if (!start.isValid())
-        throw common::ComError(common::kTypeMismatch, QStringLiteral("Type mismatch"), QStringLiteral("receivables"));
+        throw common::ComError(common::kTypeMismatch, QStringLiteral("Type mismatch"),
+                               QStringLiteral("receivables"));
     return start.date();
 }
 

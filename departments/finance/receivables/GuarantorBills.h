@@ -19,12 +19,12 @@ extern const char* const kPostingBillColumns;
 
 // What a posting's verified guarantor bills come to.
 struct PostingBills {
-    int rows = 0;            // one per guarantor bill and registration
-    double total = 0;        // sum of totalppenjamin, a null counting 0
-    QString noPosting;       // of the last row, upper-cased, "-" for a null
-    QString guarantor;       // namarekanan of the last row (the latest registration), upper-cased, "-" for a null
-    double stampDuty = 0;    // the stamp duty on `total`
-    double grandTotal = 0;   // total plus stamp duty, to a whole rupiah
+    int rows = 0;      // one per guarantor bill and registration
+    double total = 0;  // sum of totalppenjamin, a null counting 0
+    QString noPosting; // of the last row, upper-cased, "-" for a null
+    QString guarantor; // namarekanan of the last row (the latest registration), upper-cased, "-" for a null
+    double stampDuty = 0;  // the stamp duty on `total`
+    double grandTotal = 0; // total plus stamp duty, to a whole rupiah
 };
 
 // Reads the guarantor bills of the posting `noPosting` through OpenRs2: one

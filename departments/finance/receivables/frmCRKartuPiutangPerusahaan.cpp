@@ -25,14 +25,17 @@ const char* const kAmounts = R"sql(sum(spp.totalppenjamin) AS totalpenjamin,
 // One part of the detail: the payments of group 76 on each posted bill
 // (`payments`), or the postings themselves.
 QString detailPart(bool payments, const QString& conditions) {
-    const QString description = payments ? QStringLiteral("sbm.keteranganlainnya") : QStringLiteral("sp.keteranganlainnya");
-    QString sql = QStringLiteral("SELECT sp.tglposting, ") + description +
-                  QStringLiteral(" AS keteranganlainnya, php.noposting, rkn.id AS idrekanan, rkn.namarekanan,\n"
-                                 "       'KPS-' || rkn.id || ' ' || rkn.namarekanan AS kps, 0 AS adm,\n       ") +
-                  QString::fromUtf8(kAmounts) + QStringLiteral("\n") + postedLinesFrom(QStringLiteral("JOIN"));
+    const QString description =
+        payments ? QStringLiteral("sbm.keteranganlainnya") : QStringLiteral("sp.keteranganlainnya");
+    QString sql =
+        QStringLiteral("SELECT sp.tglposting, ") + description +
+        QStringLiteral(" AS keteranganlainnya, php.noposting, rkn.id AS idrekanan, rkn.namarekanan,\n"
+                       "       'KPS-' || rkn.id || ' ' || rkn.namarekanan AS kps, 0 AS adm,\n       ") +
+        QString::fromUtf8(kAmounts) + QStringLiteral("\n") + postedLinesFrom(QStringLiteral("JOIN"));
     if (payments) sql += QStringLiteral("JOIN strukbuktipenerimaan_t sbm ON sbm.nostrukfk = spy.norec\n");
     sql += QStringLiteral("WHERE ") + conditions;
-    if (payments) sql += QStringLiteral(" AND sbm.objectkelompoktransaksifk = ") + QString::number(kReceivablePayments);
+    if (payments)
+        sql += QStringLiteral(" AND sbm.objectkelompoktransaksifk = ") + QString::number(kReceivablePayments);
     sql += QStringLiteral("\nGROUP BY sp.tglposting, ") + description +
            QStringLiteral(", php.noposting, rkn.id, rkn.namarekanan, php.statusenabled\n");
     return sql;
@@ -43,7 +46,8 @@ QString detailPart(bool payments, const QString& conditions) {
 frmCRKartuPiutangPerusahaan::frmCRKartuPiutangPerusahaan() : ReportForm(companyReportStyle(true)) {}
 
 // No handler: an error leaves the procedure, and the router answers it.
-void frmCRKartuPiutangPerusahaan::Cetak(QString& ID, QString& idPerusahaan, QString& namaPrinted, QString& view) {
+void frmCRKartuPiutangPerusahaan::Cetak(QString& ID, QString& idPerusahaan, QString& namaPrinted,
+                                        QString& view) {
     Q_UNUSED(ID);
     beginPrintProcedure();
     QueryParams q;
@@ -51,10 +55,11 @@ void frmCRKartuPiutangPerusahaan::Cetak(QString& ID, QString& idPerusahaan, QStr
         idPerusahaan.isEmpty() ? QString() : QStringLiteral("WHERE rkn.id = ") + q.id(idPerusahaan) + "\n";
     auto& rpt = newReport(QStringLiteral("crKartuPiutangPerusahaan"), kCard);
     // Every receipt of a bill, of any transaction group, is a line of its own.
-    SqlText = QStringLiteral("SELECT sp.norec, sbm.tglsbm, sbm.keteranganlainnya, php.noposting,\n"
-                             "       'KPS - ' || rkn.id AS idrekanan, rkn.namarekanan, php.statusenabled, "
-                             "p.namalengkap,\n       ") +
-              QString::fromUtf8(kAmounts) + QStringLiteral(R"sql(
+    SqlText =
+        QStringLiteral("SELECT sp.norec, sbm.tglsbm, sbm.keteranganlainnya, php.noposting,\n"
+                       "       'KPS - ' || rkn.id AS idrekanan, rkn.namarekanan, php.statusenabled, "
+                       "p.namalengkap,\n       ") +
+        QString::fromUtf8(kAmounts) + QStringLiteral(R"sql(
 FROM postinghutangpiutang_t php
 LEFT JOIN strukpelayananpenjamin_t spp ON spp.norec = php.nostrukfk
 LEFT JOIN strukpelayanan_t spy ON spy.norec = spp.nostrukfk
@@ -63,7 +68,9 @@ LEFT JOIN pasiendaftar_t pd ON pd.norec = spy.noregistrasifk
 LEFT JOIN rekanan_m rkn ON rkn.id = pd.objectrekananfk
 LEFT JOIN strukposting_t sp ON sp.noposting = php.noposting
 )sql") + QString::fromUtf8(kPostedByJoins) +
-              company + QStringLiteral(R"sql(GROUP BY sp.norec, sbm.tglsbm, sbm.keteranganlainnya, php.noposting, rkn.id, rkn.namarekanan,
+        company +
+        QStringLiteral(
+            R"sql(GROUP BY sp.norec, sbm.tglsbm, sbm.keteranganlainnya, php.noposting, rkn.id, rkn.namarekanan,
          php.statusenabled, p.namalengkap
 ORDER BY php.noposting, sbm.tglsbm NULLS FIRST
 )sql");
@@ -84,20 +91,22 @@ ORDER BY php.noposting, sbm.tglsbm NULLS FIRST
     ShowOrPrint(rpt, view, QStringLiteral("LaporanKartuPiutangPerusahaan"));
 }
 
-void frmCRKartuPiutangPerusahaan::cetakDetailPeriode(QString& tglAwal, QString& tglAkhir, QString& idPerusahaan,
-                                                     QString& noPosting, QString& namaPrinted, QString& view) {
+void frmCRKartuPiutangPerusahaan::cetakDetailPeriode(QString& tglAwal, QString& tglAkhir,
+                                                     QString& idPerusahaan, QString& noPosting,
+                                                     QString& namaPrinted, QString& view) {
     try {
         beginPrintProcedure();
         QueryParams q;
-        const QString conditions = revenue_reports::periodCondition(q, QStringLiteral("sp.tglposting"), tglAwal, tglAkhir) +
-                                   QStringLiteral(" AND sp.statusenabled = true") +
-                                   revenue_reports::optionalId(q, QStringLiteral("rkn.id"), idPerusahaan) +
-                                   (noPosting.isEmpty() ? QString()
-                                                        : QStringLiteral(" AND sp.noposting = ") + q.bind(noPosting));
+        const QString conditions =
+            revenue_reports::periodCondition(q, QStringLiteral("sp.tglposting"), tglAwal, tglAkhir) +
+            QStringLiteral(" AND sp.statusenabled = true") +
+            revenue_reports::optionalId(q, QStringLiteral("rkn.id"), idPerusahaan) +
+            (noPosting.isEmpty() ? QString() : QStringLiteral(" AND sp.noposting = ") + q.bind(noPosting));
         auto& rpt = newReport(QStringLiteral("crKartuPiutangPerusahaan"), kCard);
         const QString postings = detailPart(false, conditions);
-        SqlText = QStringLiteral("SELECT tglposting, keteranganlainnya, noposting, idrekanan, namarekanan, kps, adm,\n"
-                                 "       totalpenjamin, totalsudahdibayar, saldo\nFROM (\n") +
+        SqlText = QStringLiteral(
+                      "SELECT tglposting, keteranganlainnya, noposting, idrekanan, namarekanan, kps, adm,\n"
+                      "       totalpenjamin, totalsudahdibayar, saldo\nFROM (\n") +
                   detailPart(true, conditions) + QStringLiteral("UNION ALL\n") + postings +
                   QStringLiteral(") detail\nORDER BY tglposting, noposting, keteranganlainnya\n");
         // Each posted invoice line counts once in the words: the payment rows
@@ -113,7 +122,8 @@ void frmCRKartuPiutangPerusahaan::cetakDetailPeriode(QString& tglAwal, QString& 
         rpt.SetUnboundFieldSource(QStringLiteral("fldTanggal"), QStringLiteral("{ado.tglposting}"));
         rpt.SetUnboundFieldSource(QStringLiteral("fldKeterangan"), QStringLiteral("{ado.keteranganlainnya}"));
         rpt.SetUnboundFieldSource(QStringLiteral("fldTotalPenjamin"), QStringLiteral("{ado.totalpenjamin}"));
-        rpt.SetUnboundFieldSource(QStringLiteral("fldTotalDibayar"), QStringLiteral("{ado.totalsudahdibayar}"));
+        rpt.SetUnboundFieldSource(QStringLiteral("fldTotalDibayar"),
+                                  QStringLiteral("{ado.totalsudahdibayar}"));
         rpt.SetUnboundFieldSource(QStringLiteral("fldSaldo"), QStringLiteral("{ado.saldo}"));
         rpt.SetText(QStringLiteral("txtTerbilang"), amountInWords(balance));
         ShowOrPrint(rpt, view, QStringLiteral("LaporanTagihanPenjamin"));
@@ -128,10 +138,10 @@ void frmCRKartuPiutangPerusahaan::cetakRekapSaldo(QString& tglAwal, QString& tgl
         beginPrintProcedure();
         const QString month = common::words::MonthName(startDateOf(tglAwal));
         QueryParams q;
-        const QString conditions = revenue_reports::periodCondition(q, QStringLiteral("sp.tglposting"), tglAwal, tglAkhir) +
-                                   revenue_reports::optionalId(q, QStringLiteral("rkn.id"), idPerusahaan) +
-                                   (noPosting.isEmpty() ? QString()
-                                                        : QStringLiteral(" AND sp.noposting = ") + q.bind(noPosting));
+        const QString conditions =
+            revenue_reports::periodCondition(q, QStringLiteral("sp.tglposting"), tglAwal, tglAkhir) +
+            revenue_reports::optionalId(q, QStringLiteral("rkn.id"), idPerusahaan) +
+            (noPosting.isEmpty() ? QString() : QStringLiteral(" AND sp.noposting = ") + q.bind(noPosting));
         auto& rpt = newReport(QStringLiteral("crRekapSaldoPiutangPerusahaan"), kRecap);
         SqlText = QStringLiteral("SELECT 'KPS - ' || rkn.id AS idrekanan, rkn.namarekanan,\n"
                                  "       sum(spp.totalppenjamin) - sum(spp.totalsudahdibayar) AS saldo\n") +

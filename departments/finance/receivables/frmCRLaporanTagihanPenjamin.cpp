@@ -35,7 +35,8 @@ LEFT JOIN kelompokproduk_m kpr ON kpr.id = jp.objectkelompokprodukfk
 WHERE spp.noverifikasi IS NOT NULL AND php.noposting = $1
 GROUP BY sp.totalharusdibayar, sp.totalprekanan, )sql") +
            columns +
-           QStringLiteral(R"sql(, ru.namaruangan, pr.id, pp.hargajual, pp.jumlah, pp.hargadiscount, kpr.id, djp.id
+           QStringLiteral(
+               R"sql(, ru.namaruangan, pr.id, pp.hargajual, pp.jumlah, pp.hargadiscount, kpr.id, djp.id
 ORDER BY pd.tglregistrasi, spp.norec, ru.namaruangan, pr.id
 )sql");
 }
@@ -46,7 +47,7 @@ frmCRLaporanTagihanPenjamin::frmCRLaporanTagihanPenjamin()
     : ReportForm({.loadKey = QStringLiteral("LaporanPenerimaan")}) {}
 
 void frmCRLaporanTagihanPenjamin::CetakLaporanTagihanPenjamin(QString& idKasir, QString& noPosting,
-                                                           QString& namaPrinted, QString& view) {
+                                                              QString& namaPrinted, QString& view) {
     Q_UNUSED(idKasir);
     try {
         beginPrintProcedure();
@@ -58,9 +59,9 @@ void frmCRLaporanTagihanPenjamin::CetakLaporanTagihanPenjamin(QString& idKasir, 
 
         report_window::fillLetterhead(rpt);
         rpt.SetText(QStringLiteral("txtNamaPrinted"), namaPrinted);
-        revenue_reports::bindColumns(rpt, {"namaruangan", "nocm", "tglregistrasi", "noregistrasi", "namapasien",
-                                           "karcis", "embos", "konsul", "tindakan", "totalresep", "aa", "bb",
-                                           "namarekanan"});
+        revenue_reports::bindColumns(rpt, {"namaruangan", "nocm", "tglregistrasi", "noregistrasi",
+                                           "namapasien", "karcis", "embos", "konsul", "tindakan",
+                                           "totalresep", "aa", "bb", "namarekanan"});
         rpt.SetFieldValue(QStringLiteral("fldMaterai"), bills.stampDuty);
         rpt.SetFieldValue(QStringLiteral("fldTotal"), bills.total);
         rpt.SetFieldValue(QStringLiteral("fldGrandTotal"), bills.grandTotal);

@@ -15,5 +15,6 @@ public:
     // idKasir is accepted and not read. A posting number that names no
     // posting prints nothing; a posting without verified bills prints an
     // empty listing.
-    void CetakLaporanTagihanPenjamin(QString& idKasir, QString& noPosting, QString& namaPrinted, QString& view);
+    void CetakLaporanTagihanPenjamin(QString& idKasir, QString& noPosting, QString& namaPrinted,
+                                     QString& view);
 };

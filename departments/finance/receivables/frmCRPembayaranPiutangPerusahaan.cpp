@@ -30,8 +30,8 @@ LEFT JOIN strukpelayanan_t spy ON spy.norec = spp.nostrukfk
 LEFT JOIN pasiendaftar_t pd ON pd.norec = spy.noregistrasifk
 LEFT JOIN rekanan_m rkn ON rkn.id = pd.objectrekananfk
 LEFT JOIN strukposting_t sp ON sp.noposting = php.noposting
-WHERE )sql") + conditions +
-           QStringLiteral(R"sql(
+WHERE )sql") +
+           conditions + QStringLiteral(R"sql(
 GROUP BY sbm.tglsbm, php.noposting, rkn.id, rkn.namarekanan, php.statusenabled, sbm.keteranganlainnya
 ORDER BY sbm.tglsbm, php.noposting
 )sql");
@@ -85,11 +85,13 @@ void frmCRPembayaranPiutangPerusahaan::cetakTgl(QString& tglAwal, QString& tglAk
     try {
         beginPrintProcedure();
         QueryParams q;
-        const QString conditions = revenue_reports::periodCondition(q, QStringLiteral("sbm.tglsbm"), tglAwal, tglAkhir) +
-                                   QStringLiteral(" AND ") + paymentConditions() +
-                                   revenue_reports::optionalId(q, QStringLiteral("rkn.id"), idPerusahaan) +
-                                   optionalPosting(q, noCollecting);
-        printPayments(conditions, q.values(), revenue_reports::periodText(tglAwal, tglAkhir), namaPrinted, view);
+        const QString conditions =
+            revenue_reports::periodCondition(q, QStringLiteral("sbm.tglsbm"), tglAwal, tglAkhir) +
+            QStringLiteral(" AND ") + paymentConditions() +
+            revenue_reports::optionalId(q, QStringLiteral("rkn.id"), idPerusahaan) +
+            optionalPosting(q, noCollecting);
+        printPayments(conditions, q.values(), revenue_reports::periodText(tglAwal, tglAkhir), namaPrinted,
+                      view);
     } catch (const std::exception& error) {
         showErrorBox(error);
     }
@@ -101,9 +103,10 @@ void frmCRPembayaranPiutangPerusahaan::cetakRekap(QString& tglAwal, QString& tgl
         beginPrintProcedure();
         const QDate start = startDateOf(tglAwal);
         QueryParams q;
-        const QString conditions = revenue_reports::periodCondition(q, QStringLiteral("sbm.tglsbm"), tglAwal, tglAkhir) +
-                                   QStringLiteral(" AND ") + paymentConditions() +
-                                   revenue_reports::optionalId(q, QStringLiteral("rkn.id"), idPerusahaan);
+        const QString conditions =
+            revenue_reports::periodCondition(q, QStringLiteral("sbm.tglsbm"), tglAwal, tglAkhir) +
+            QStringLiteral(" AND ") + paymentConditions() +
+            revenue_reports::optionalId(q, QStringLiteral("rkn.id"), idPerusahaan);
         auto& rpt = newReport(QStringLiteral("crRekapPembayaranPiutangPerusahaan"), kRecap);
         // The days print as "dd-MM-yyyy" and are ordered by the date itself,
         // so a period over two months keeps its days in calendar order.
@@ -117,15 +120,16 @@ FROM (SELECT to_char(sbm.tglsbm, 'DD-MM-YYYY') AS tglbayar, sbm.tglsbm::date AS 
       JOIN strukposting_t sp ON sp.noposting = php.noposting
       JOIN pasiendaftar_t pd ON pd.norec = spy.noregistrasifk
       JOIN rekanan_m rkn ON rkn.id = pd.objectrekananfk
-      WHERE )sql") + conditions +
-                  QStringLiteral(R"sql() payments
+      WHERE )sql") +
+                  conditions + QStringLiteral(R"sql() payments
 GROUP BY tglbayar, adm
 ORDER BY min(hari)
 )sql");
         rpt.Database().AddADOCommand(service::db::DbConnectionString(), q.command(SqlText));
         rpt.SetText(QStringLiteral("txtNamaPrinted"), namaPrinted);
-        rpt.SetText(QStringLiteral("txtPeriode"), QStringLiteral("Periode ") + common::words::MonthName(start) +
-                                                      QStringLiteral(" ") + common::format::Format(start, QStringLiteral("yyyy")));
+        rpt.SetText(QStringLiteral("txtPeriode"), QStringLiteral("Periode ") +
+                                                      common::words::MonthName(start) + QStringLiteral(" ") +
+                                                      common::format::Format(start, QStringLiteral("yyyy")));
         rpt.SetUnboundFieldSource(QStringLiteral("fldTanggal"), QStringLiteral("{ado.tglbayar}"));
         rpt.SetUnboundFieldSource(QStringLiteral("fldAdm"), QStringLiteral("{ado.adm}"));
         rpt.SetUnboundFieldSource(QStringLiteral("fldTotalDibayar"), QStringLiteral("{ado.totaldibayar}"));

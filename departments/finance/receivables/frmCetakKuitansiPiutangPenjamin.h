@@ -12,5 +12,6 @@ public:
 
     // idKasir is accepted and not read; namaPrinted is printed as the person
     // who printed. A posting without verified guarantor bills prints nothing.
-    void CetakKuitansiPiutangPenjamin(QString& idKasir, QString& noPosting, QString& namaPrinted, QString& view);
+    void CetakKuitansiPiutangPenjamin(QString& idKasir, QString& noPosting, QString& namaPrinted,
+                                      QString& view);
 };

@@ -13,7 +13,8 @@ frmCetakKuitansiPiutangPenjaminPasien::frmCetakKuitansiPiutangPenjaminPasien()
     : ReportForm({.loadKey = QStringLiteral("Kwitansi")}) {}
 
 // No handler: an error leaves the procedure, and the router answers it.
-void frmCetakKuitansiPiutangPenjaminPasien::CetakKuitansiPiutangPenjamin(QString& idKasir, QString& Noregistrasi,
+void frmCetakKuitansiPiutangPenjaminPasien::CetakKuitansiPiutangPenjamin(QString& idKasir,
+                                                                         QString& Noregistrasi,
                                                                          QString& view) {
     Q_UNUSED(idKasir);
     beginPrintProcedure();
@@ -26,9 +27,10 @@ void frmCetakKuitansiPiutangPenjaminPasien::CetakKuitansiPiutangPenjamin(QString
     const QVariant share = Rs2.Fields(QStringLiteral("totalppenjamin"));
     const double total = share.isNull() ? 0 : share.toDouble();
     const double amount = common::format::roundHalfEven(total);
-    const QString purpose = Rs2.IsNull(QStringLiteral("namaruangan"))
-                                ? QStringLiteral("Biaya Perawatan -")
-                                : QStringLiteral("Biaya Perawatan ") + Rs2.Text(QStringLiteral("namaruangan"));
+    const QString purpose =
+        Rs2.IsNull(QStringLiteral("namaruangan"))
+            ? QStringLiteral("Biaya Perawatan -")
+            : QStringLiteral("Biaya Perawatan ") + Rs2.Text(QStringLiteral("namaruangan"));
 
     rpt.SetText(QStringLiteral("txtTempat"), report_window::hospitalPlace());
     rpt.SetText(QStringLiteral("txtKeperluan"), purpose.toUpper());

@@ -19,14 +19,15 @@ void frmTransaksiPiutangPerusahaan::cetakTgl(QString& tglAwal, QString& tglAkhir
     beginPrintProcedure();
     auto& rpt = newReport(QStringLiteral("CrTransasksiPiutangPerusahaan"));
     QueryParams q;
-    const QString conditions = revenue_reports::periodCondition(q, QStringLiteral("sp.tglposting"), tglAwal, tglAkhir) +
-                               QStringLiteral(" AND sp.statusenabled = true") +
-                               revenue_reports::optionalId(q, QStringLiteral("pd.objectkelompokpasienlastfk"),
-                                                           KelompokPasien) +
-                               revenue_reports::optionalId(q, QStringLiteral("rkn.id"), idPerusahaan);
+    const QString conditions =
+        revenue_reports::periodCondition(q, QStringLiteral("sp.tglposting"), tglAwal, tglAkhir) +
+        QStringLiteral(" AND sp.statusenabled = true") +
+        revenue_reports::optionalId(q, QStringLiteral("pd.objectkelompokpasienlastfk"), KelompokPasien) +
+        revenue_reports::optionalId(q, QStringLiteral("rkn.id"), idPerusahaan);
     // Grouped by every column: an invoice line that the joins repeat prints once.
     const QString columns = QStringLiteral(
-        "sp.norec, pd.noregistrasi, sp.tglposting, php.noposting, kp.kelompokpasien, rkn.id, rkn.namarekanan, "
+        "sp.norec, pd.noregistrasi, sp.tglposting, php.noposting, kp.kelompokpasien, rkn.id, "
+        "rkn.namarekanan, "
         "php.statusenabled, p.namalengkap, spp.totalppenjamin, spp.totalsudahdibayar, pd.tglregistrasi, "
         "pd.objectkelompokpasienlastfk");
     SqlText = QStringLiteral(R"sql(

@@ -19,12 +19,12 @@ TEST(ReceivableAmounts, StampDutyAndGrandTotal) {
     const Case cases[] = {
         {0, 0, 0},
         {249999, 0, 249999},
-        {249999.5, 0, 250000},        // odd whole part: the half goes up
-        {1002.5, 0, 1002},            // even whole part: the half stays
+        {249999.5, 0, 250000}, // odd whole part: the half goes up
+        {1002.5, 0, 1002},     // even whole part: the half stays
         {250000, 3000, 253000},
         {250001.5, 3000, 253002},
         {999999, 3000, 1002999},
-        {999999.5, 3000, 1003000},    // cents just under a million still pay the lower duty
+        {999999.5, 3000, 1003000}, // cents just under a million still pay the lower duty
         {999999.99, 3000, 1003000},
         {1000000, 6000, 1006000},
         {1100250.5, 6000, 1106250},
@@ -53,8 +53,8 @@ TEST(ReceivableAmounts, WholeSumOfAColumn) {
     };
     const Case cases[] = {
         {{}, 0},
-        {{{2.25}, {QVariant()}, {0.25}}, 2},   // a null counts 0; 2.5 to the even 2
-        {{{3.25}, {0.25}}, 4},                 // 3.5 to the even 4
+        {{{2.25}, {QVariant()}, {0.25}}, 2}, // a null counts 0; 2.5 to the even 2
+        {{{3.25}, {0.25}}, 4},               // 3.5 to the even 4
         {{{100}, {-250.5}}, -150},
     };
     for (const Case& c : cases) {

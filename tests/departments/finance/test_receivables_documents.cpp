@@ -90,7 +90,7 @@ protected:
                                                   {"LaporanRekapSaldoPiutangPerusahaan", "Saldo-Printer"},
                                                   {"LaporanPembayaranPiutangPerusahaan", "Bayar-Printer"},
                                                   {"LaporanPenerimaan", "Penerimaan-Printer"}},
-                                                 {.beginCall = true}));
+                                                 {.openConnection = true, .applicationVersion = {}, .beginCall = true}));
     }
     void TearDown() override { tearDownEnvironment(); }
 
@@ -108,11 +108,13 @@ protected:
     // Each row as its fields' texts joined by "|", in print order.
     static QStringList rows(const platform::document::RenderedDocument& doc, const QStringList& fields) {
         QList<QStringList> columns;
-        for (const QString& f : fields) columns << doc.textsOf(f);
+        for (const QString& f : fields)
+            columns << doc.textsOf(f);
         QStringList lines;
         for (int i = 0; i < columns.front().size(); ++i) {
             QStringList cells;
-            for (const QStringList& c : columns) cells << (i < c.size() ? c[i] : QStringLiteral("?"));
+            for (const QStringList& c : columns)
+                cells << (i < c.size() ? c[i] : QStringLiteral("?"));
             lines << cells.join('|');
         }
         return lines;
@@ -130,7 +132,10 @@ testsupport::DbValues Receivables::values;
 
 TEST_F(Receivables, PostingReceiptCountsEachVerifiedBillOnce) {
     QString kasir = "K9", posting = "pst-1", nama = "Sri", view = "false";
-    fresh([&] { defaultInstance<frmCetakKuitansiPiutangPenjamin>().CetakKuitansiPiutangPenjamin(kasir, posting, nama, view); });
+    fresh([&] {
+        defaultInstance<frmCetakKuitansiPiutangPenjamin>().CetakKuitansiPiutangPenjamin(kasir, posting, nama,
+                                                                                        view);
+    });
     // SP-1's three lines count its bill once; the unverified SPP-3 is left out.
     expectTexts(printed("Kw-Printer"), {{"txtNoPosting", "PST-1"},
                                         {"txtNamaRekanan", "PT DUA"},
@@ -145,7 +150,10 @@ TEST_F(Receivables, PostingReceiptCountsEachVerifiedBillOnce) {
 
 TEST_F(Receivables, PostingLetterAndListingShareTheBillsOfThePosting) {
     QString kasir, posting = "pst-1", nama = "Sri", view = "false";
-    fresh([&] { defaultInstance<frmCRLaporanTagihanPenjaminSurat>().CetakLaporanTagihanPenjaminSurat(kasir, posting, nama, view); });
+    fresh([&] {
+        defaultInstance<frmCRLaporanTagihanPenjaminSurat>().CetakLaporanTagihanPenjaminSurat(kasir, posting,
+                                                                                             nama, view);
+    });
     expectTexts(printed("Tagihan-Printer"), {{"txtNamaRekanan", "PT DUA"},
                                              {"fldTotal", "600,000.50"},
                                              {"fldMaterai", "3,000.00"},
@@ -153,29 +161,43 @@ TEST_F(Receivables, PostingLetterAndListingShareTheBillsOfThePosting) {
                                              {"txtTerbilang", "# ENAM RATUS TIGA RIBU  RUPIAH #"}});
 
     recorder.clear();
-    fresh([&] { defaultInstance<frmCRLaporanTagihanPenjamin>().CetakLaporanTagihanPenjamin(kasir, posting, nama, view); });
+    fresh([&] {
+        defaultInstance<frmCRLaporanTagihanPenjamin>().CetakLaporanTagihanPenjamin(kasir, posting, nama,
+                                                                                   view);
+    });
     const auto& doc = printed("Tagihan-Printer");
     // One line per service line; each bill closes with what the guarantor owes of it.
     EXPECT_EQ(rows(doc, {"fldnoregistrasi", "fldnamaruangan", "fldkarcis", "fldkonsul", "fldtindakan"}),
               (QStringList{"R1|Poli Dalam|50,000.00|0.00|0.00", "R1|Poli Dalam|0.00|150,000.00|0.00",
                            "R1|Poli Dalam|0.00|0.00|200,000.00", "R2|Poli Dalam|0.00|0.00|200,000.50"}));
     EXPECT_EQ(doc.textsOf("fldbb"), (QStringList{"100,000.00", "200,000.50"}));
-    expectTexts(doc, {{"fldTotal", "600,000.50"}, {"fldMaterai", "3,000.00"}, {"fldGrandTotal", "603,000.00"},
-                      {"txtTerbilang", "# ENAM RATUS TIGA RIBU  RUPIAH #"}, {"txtNamaPrinted", "Sri"}});
+    expectTexts(doc, {{"fldTotal", "600,000.50"},
+                      {"fldMaterai", "3,000.00"},
+                      {"fldGrandTotal", "603,000.00"},
+                      {"txtTerbilang", "# ENAM RATUS TIGA RIBU  RUPIAH #"},
+                      {"txtNamaPrinted", "Sri"}});
 }
 
 TEST_F(Receivables, ListingOfAPostingWithoutVerifiedBillsIsEmpty) {
     QString kasir, posting = "P4", nama = "Sri", view = "false";
-    fresh([&] { defaultInstance<frmCRLaporanTagihanPenjamin>().CetakLaporanTagihanPenjamin(kasir, posting, nama, view); });
+    fresh([&] {
+        defaultInstance<frmCRLaporanTagihanPenjamin>().CetakLaporanTagihanPenjamin(kasir, posting, nama,
+                                                                                   view);
+    });
     const auto& doc = printed("Tagihan-Printer");
     EXPECT_TRUE(doc.textsOf("fldnoregistrasi").isEmpty());
-    expectTexts(doc, {{"fldTotal", "0.00"}, {"fldMaterai", "0.00"}, {"fldGrandTotal", "0.00"},
+    expectTexts(doc, {{"fldTotal", "0.00"},
+                      {"fldMaterai", "0.00"},
+                      {"fldGrandTotal", "0.00"},
                       {"txtTerbilang", "# NOL #"}});
 }
 
 TEST_F(Receivables, PatientReceiptAndLetterReadTheNewestBill) {
     QString kasir, noreg = "R1", view = "false";
-    fresh([&] { defaultInstance<frmCetakKuitansiPiutangPenjaminPasien>().CetakKuitansiPiutangPenjamin(kasir, noreg, view); });
+    fresh([&] {
+        defaultInstance<frmCetakKuitansiPiutangPenjaminPasien>().CetakKuitansiPiutangPenjamin(kasir, noreg,
+                                                                                              view);
+    });
     expectTexts(printed("Kw-Printer"), {{"txtKeperluan", "BIAYA PERAWATAN POLI DALAM"},
                                         {"txtPasien", "BUDI/ 0001/ R1"},
                                         {"txtNamaRekanan", "PT SATU"},
@@ -185,7 +207,10 @@ TEST_F(Receivables, PatientReceiptAndLetterReadTheNewestBill) {
 
     // No stamp duty on the registration letter, at 250,000 too.
     recorder.clear();
-    fresh([&] { defaultInstance<frmCRLaporanTagihanSuratPasien>().CetakLaporanTagihanPenjaminSurat(kasir, noreg, view); });
+    fresh([&] {
+        defaultInstance<frmCRLaporanTagihanSuratPasien>().CetakLaporanTagihanPenjaminSurat(kasir, noreg,
+                                                                                           view);
+    });
     expectTexts(printed("Tagihan-Printer"), {{"txtNoCm", "0001"},
                                              {"txtNamaPasien", "BUDI"},
                                              {"txtNoRegistrasi", "R1"},
@@ -196,7 +221,10 @@ TEST_F(Receivables, PatientReceiptAndLetterReadTheNewestBill) {
 
     recorder.clear();
     noreg = "R4";
-    fresh([&] { defaultInstance<frmCetakKuitansiPiutangPenjaminPasien>().CetakKuitansiPiutangPenjamin(kasir, noreg, view); });
+    fresh([&] {
+        defaultInstance<frmCetakKuitansiPiutangPenjaminPasien>().CetakKuitansiPiutangPenjamin(kasir, noreg,
+                                                                                              view);
+    });
     expectTexts(printed("Kw-Printer"), {{"txtKeperluan", "BIAYA PERAWATAN -"}});
 }
 
@@ -208,14 +236,48 @@ TEST_F(Receivables, AKeyThatSelectsNothingPrintsNothing) {
     };
     QString kasir, nama = "Sri", view = "false";
     const Case cases[] = {
-        {"posting receipt", [&](QString& k) { defaultInstance<frmCetakKuitansiPiutangPenjamin>().CetakKuitansiPiutangPenjamin(kasir, k, nama, view); }, "NOPE"},
+        {"posting receipt",
+         [&](QString& k) {
+             defaultInstance<frmCetakKuitansiPiutangPenjamin>().CetakKuitansiPiutangPenjamin(kasir, k, nama,
+                                                                                             view);
+         },
+         "NOPE"},
         // a posting without verified bills
-        {"posting receipt", [&](QString& k) { defaultInstance<frmCetakKuitansiPiutangPenjamin>().CetakKuitansiPiutangPenjamin(kasir, k, nama, view); }, "P4"},
-        {"posting letter", [&](QString& k) { defaultInstance<frmCRLaporanTagihanPenjaminSurat>().CetakLaporanTagihanPenjaminSurat(kasir, k, nama, view); }, "P4"},
-        {"posting letter", [&](QString& k) { defaultInstance<frmCRLaporanTagihanPenjaminSurat>().CetakLaporanTagihanPenjaminSurat(kasir, k, nama, view); }, "NOPE"},
-        {"listing", [&](QString& k) { defaultInstance<frmCRLaporanTagihanPenjamin>().CetakLaporanTagihanPenjamin(kasir, k, nama, view); }, "NOPE"},
-        {"patient receipt", [&](QString& k) { defaultInstance<frmCetakKuitansiPiutangPenjaminPasien>().CetakKuitansiPiutangPenjamin(kasir, k, view); }, "R9"},
-        {"registration letter", [&](QString& k) { defaultInstance<frmCRLaporanTagihanSuratPasien>().CetakLaporanTagihanPenjaminSurat(kasir, k, view); }, "R9"},
+        {"posting receipt",
+         [&](QString& k) {
+             defaultInstance<frmCetakKuitansiPiutangPenjamin>().CetakKuitansiPiutangPenjamin(kasir, k, nama,
+                                                                                             view);
+         },
+         "P4"},
+        {"posting letter",
+         [&](QString& k) {
+             defaultInstance<frmCRLaporanTagihanPenjaminSurat>().CetakLaporanTagihanPenjaminSurat(kasir, k,
+                                                                                                  nama, view);
+         },
+         "P4"},
+        {"posting letter",
+         [&](QString& k) {
+             defaultInstance<frmCRLaporanTagihanPenjaminSurat>().CetakLaporanTagihanPenjaminSurat(kasir, k,
+                                                                                                  nama, view);
+         },
+         "NOPE"},
+        {"listing",
+         [&](QString& k) {
+             defaultInstance<frmCRLaporanTagihanPenjamin>().CetakLaporanTagihanPenjamin(kasir, k, nama, view);
+         },
+         "NOPE"},
+        {"patient receipt",
+         [&](QString& k) {
+             defaultInstance<frmCetakKuitansiPiutangPenjaminPasien>().CetakKuitansiPiutangPenjamin(kasir, k,
+                                                                                                   view);
+         },
+         "R9"},
+        {"registration letter",
+         [&](QString& k) {
+             defaultInstance<frmCRLaporanTagihanSuratPasien>().CetakLaporanTagihanPenjaminSurat(kasir, k,
+                                                                                                view);
+         },
+         "R9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -239,12 +301,14 @@ TEST_F(Receivables, CardOverEveryCompanyOrOne) {
     // Every receipt of a bill, of any group, is a line; a bill without one a line of its own.
     const Case cases[] = {
         // posted bills of every status, verified or not
-        {"", {"P2||KPS - 1|-10,000.00", "P3||KPS - 2|70,000.00", "pst-1||KPS - 1|1,000,000.00",
-              "pst-1|02-03-2024|KPS - 2|150,000.50", "pst-1|15-03-2024|KPS - 1|150,000.00",
-              "pst-1|20-03-2024|KPS - 1|150,000.00", "pst-1|01-04-2024|KPS - 1|150,000.00"},
+        {"",
+         {"P2||KPS - 1|-10,000.00", "P3||KPS - 2|70,000.00", "pst-1||KPS - 1|1,000,000.00",
+          "pst-1|02-03-2024|KPS - 2|150,000.50", "pst-1|15-03-2024|KPS - 1|150,000.00",
+          "pst-1|20-03-2024|KPS - 1|150,000.00", "pst-1|01-04-2024|KPS - 1|150,000.00"},
          "# SATU JUTA ENAM RATUS ENAM PULUH RIBU  RUPIAH #"},
-        {"1", {"P2||KPS - 1|-10,000.00", "pst-1||KPS - 1|1,000,000.00", "pst-1|15-03-2024|KPS - 1|150,000.00",
-               "pst-1|20-03-2024|KPS - 1|150,000.00", "pst-1|01-04-2024|KPS - 1|150,000.00"},
+        {"1",
+         {"P2||KPS - 1|-10,000.00", "pst-1||KPS - 1|1,000,000.00", "pst-1|15-03-2024|KPS - 1|150,000.00",
+          "pst-1|20-03-2024|KPS - 1|150,000.00", "pst-1|01-04-2024|KPS - 1|150,000.00"},
          "# SATU JUTA EMPAT RATUS EMPAT PULUH RIBU  RUPIAH #"},
     };
     for (const Case& c : cases) {
@@ -260,26 +324,37 @@ TEST_F(Receivables, CardOverEveryCompanyOrOne) {
 
 TEST_F(Receivables, DetailCountsEachPostedLineOnceInWords) {
     QString from = "2024-03-01", to = "2024-04-30", company, posting, nama = "Sri", view = "false";
-    fresh([&] { defaultInstance<frmCRKartuPiutangPerusahaan>().cetakDetailPeriode(from, to, company, posting, nama, view); });
+    fresh([&] {
+        defaultInstance<frmCRKartuPiutangPerusahaan>().cetakDetailPeriode(from, to, company, posting, nama,
+                                                                          view);
+    });
     const auto& doc = printed("Tagihan-Printer");
     // The payment rows (receipt descriptions) stand beside the posting rows;
     // the disabled posting P3 is out.
-    EXPECT_EQ(rows(doc, {"fldTanggal", "fldNoPosting", "fldKeterangan", "fldIdRekanan", "fldSaldo"}),
-              (QStringList{"10-03-2024|pst-1|Bayar 1|1|150,000.00", "10-03-2024|pst-1|Bayar 2|1|150,000.00",
-                           "10-03-2024|pst-1|Bayar 3|2|150,000.50", "10-03-2024|pst-1|Posting Maret|1|1,150,000.00",
-                           "10-03-2024|pst-1|Posting Maret|2|150,000.50", "05-04-2024|P2|Posting April|1|-10,000.00"}));
+    EXPECT_EQ(
+        rows(doc, {"fldTanggal", "fldNoPosting", "fldKeterangan", "fldIdRekanan", "fldSaldo"}),
+        (QStringList{"10-03-2024|pst-1|Bayar 1|1|150,000.00", "10-03-2024|pst-1|Bayar 2|1|150,000.00",
+                     "10-03-2024|pst-1|Bayar 3|2|150,000.50", "10-03-2024|pst-1|Posting Maret|1|1,150,000.00",
+                     "10-03-2024|pst-1|Posting Maret|2|150,000.50",
+                     "05-04-2024|P2|Posting April|1|-10,000.00"}));
     // The posting rows alone: 1,150,000 + 150,000.50 - 10,000 = 1,290,000.50,
     // to the even 1,290,000.
     EXPECT_EQ(doc.textOf("txtTerbilang"), "# SATU JUTA DUA RATUS SEMBILAN PULUH RIBU  RUPIAH #");
 
     recorder.clear();
     company = "2";
-    fresh([&] { defaultInstance<frmCRKartuPiutangPerusahaan>().cetakDetailPeriode(from, to, company, posting, nama, view); });
+    fresh([&] {
+        defaultInstance<frmCRKartuPiutangPerusahaan>().cetakDetailPeriode(from, to, company, posting, nama,
+                                                                          view);
+    });
     EXPECT_EQ(printed("Tagihan-Printer").textsOf("fldKeterangan"), (QStringList{"Bayar 3", "Posting Maret"}));
 
     // The detail's own company label, which its template leaves to itself.
     view = "true";
-    fresh([&] { defaultInstance<frmCRKartuPiutangPerusahaan>().cetakDetailPeriode(from, to, company, posting, nama, view); });
+    fresh([&] {
+        defaultInstance<frmCRKartuPiutangPerusahaan>().cetakDetailPeriode(from, to, company, posting, nama,
+                                                                          view);
+    });
     const auto shown = previews<frmCRKartuPiutangPerusahaan>();
     ASSERT_EQ(shown.size(), 1);
     const platform::report::RowSet& data = shown.front()->reportAt(0)->Database().rows();
@@ -290,7 +365,10 @@ TEST_F(Receivables, DetailCountsEachPostedLineOnceInWords) {
 
 TEST_F(Receivables, BalanceRecapPerCompanyAndMonth) {
     QString from = "2024-03-01", to = "2024-05-31", company, posting, nama = "Sri", view = "false";
-    fresh([&] { defaultInstance<frmCRKartuPiutangPerusahaan>().cetakRekapSaldo(from, to, company, posting, nama, view); });
+    fresh([&] {
+        defaultInstance<frmCRKartuPiutangPerusahaan>().cetakRekapSaldo(from, to, company, posting, nama,
+                                                                       view);
+    });
     const auto& doc = printed("Saldo-Printer");
     // No status condition: the disabled P3 counts for company 2.
     EXPECT_EQ(rows(doc, {"fldIdRekanan", "fldNamaRekanan", "fldSaldo"}),
@@ -300,12 +378,18 @@ TEST_F(Receivables, BalanceRecapPerCompanyAndMonth) {
 
     recorder.clear();
     posting = "P2";
-    fresh([&] { defaultInstance<frmCRKartuPiutangPerusahaan>().cetakRekapSaldo(from, to, company, posting, nama, view); });
+    fresh([&] {
+        defaultInstance<frmCRKartuPiutangPerusahaan>().cetakRekapSaldo(from, to, company, posting, nama,
+                                                                       view);
+    });
     expectTexts(printed("Saldo-Printer"), {{"fldSaldo", "-10,000.00"}, {"txtTerbilang", "#  #"}});
 
     recorder.clear();
     from = "kemarin";
-    fresh([&] { defaultInstance<frmCRKartuPiutangPerusahaan>().cetakRekapSaldo(from, to, company, posting, nama, view); });
+    fresh([&] {
+        defaultInstance<frmCRKartuPiutangPerusahaan>().cetakRekapSaldo(from, to, company, posting, nama,
+                                                                       view);
+    });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(lastOutcome().delivered);
     EXPECT_TRUE(recorder.jobs().isEmpty());
@@ -315,7 +399,10 @@ TEST_F(Receivables, APreviewPrintsTheReportItShows) {
     // The recap fills the second template of the card window; the preview's
     // print button sends that one, on the printer the list was loaded with.
     QString from = "2024-03-01", to = "2024-05-31", company, posting, nama = "Sri", view = "true";
-    fresh([&] { defaultInstance<frmCRKartuPiutangPerusahaan>().cetakRekapSaldo(from, to, company, posting, nama, view); });
+    fresh([&] {
+        defaultInstance<frmCRKartuPiutangPerusahaan>().cetakRekapSaldo(from, to, company, posting, nama,
+                                                                       view);
+    });
     EXPECT_TRUE(lastOutcome().delivered);
     EXPECT_TRUE(recorder.jobs().isEmpty());
     const auto shown = previews<frmCRKartuPiutangPerusahaan>();
@@ -328,7 +415,9 @@ TEST_F(Receivables, APreviewPrintsTheReportItShows) {
     // The payment recap in the payments window, likewise.
     recorder.clear();
     QString days = "2024-04-30";
-    fresh([&] { defaultInstance<frmCRPembayaranPiutangPerusahaan>().cetakRekap(from, days, company, nama, view); });
+    fresh([&] {
+        defaultInstance<frmCRPembayaranPiutangPerusahaan>().cetakRekap(from, days, company, nama, view);
+    });
     const auto payments = previews<frmCRPembayaranPiutangPerusahaan>();
     ASSERT_EQ(payments.size(), 1);
     payments.front()->cmdCetak_Click();
@@ -337,7 +426,8 @@ TEST_F(Receivables, APreviewPrintsTheReportItShows) {
 }
 
 TEST_F(Receivables, PaymentsOfAPostingAndOfAPeriod) {
-    const QStringList fields = {"fldTanggal", "fldNoPosting", "fldNamaRekanan", "fldKeterangan", "fldTotalDibayar"};
+    const QStringList fields = {"fldTanggal", "fldNoPosting", "fldNamaRekanan", "fldKeterangan",
+                                "fldTotalDibayar"};
     const QString p3 = "02-03-2024|pst-1|PT Dua|Bayar 3|50,000.00";
     const QString p1 = "20-03-2024|pst-1|PT Satu|Bayar 1|150,000.00";
     const QString p2 = "01-04-2024|pst-1|PT Satu|Bayar 2|100,000.00";
@@ -349,7 +439,10 @@ TEST_F(Receivables, PaymentsOfAPostingAndOfAPeriod) {
 
     recorder.clear();
     QString from = "2024-03-01", to = "2024-03-31", company, collecting;
-    fresh([&] { defaultInstance<frmCRPembayaranPiutangPerusahaan>().cetakTgl(from, to, company, collecting, nama, view); });
+    fresh([&] {
+        defaultInstance<frmCRPembayaranPiutangPerusahaan>().cetakTgl(from, to, company, collecting, nama,
+                                                                     view);
+    });
     const auto& period = printed("Bayar-Printer");
     EXPECT_EQ(rows(period, fields), (QStringList{p3, p1}));
     expectTexts(period, {{"txtPeriode", "Periode : 2024-03-01 s/d 2024-03-31"},
@@ -357,13 +450,18 @@ TEST_F(Receivables, PaymentsOfAPostingAndOfAPeriod) {
 
     recorder.clear();
     company = "2";
-    fresh([&] { defaultInstance<frmCRPembayaranPiutangPerusahaan>().cetakTgl(from, to, company, collecting, nama, view); });
+    fresh([&] {
+        defaultInstance<frmCRPembayaranPiutangPerusahaan>().cetakTgl(from, to, company, collecting, nama,
+                                                                     view);
+    });
     EXPECT_EQ(rows(printed("Bayar-Printer"), fields), (QStringList{p3}));
 }
 
 TEST_F(Receivables, PaymentRecapKeepsTheDaysInDateOrder) {
     QString from = "2024-03-01", to = "2024-04-30", company, nama = "Sri", view = "false";
-    fresh([&] { defaultInstance<frmCRPembayaranPiutangPerusahaan>().cetakRekap(from, to, company, nama, view); });
+    fresh([&] {
+        defaultInstance<frmCRPembayaranPiutangPerusahaan>().cetakRekap(from, to, company, nama, view);
+    });
     const auto& doc = printed("Bayar-Printer");
     EXPECT_EQ(rows(doc, {"fldTanggal", "fldTotalDibayar"}),
               (QStringList{"02-03-2024|50,000.00", "20-03-2024|150,000.00", "01-04-2024|100,000.00"}));
@@ -371,7 +469,9 @@ TEST_F(Receivables, PaymentRecapKeepsTheDaysInDateOrder) {
 
     recorder.clear();
     company = "1";
-    fresh([&] { defaultInstance<frmCRPembayaranPiutangPerusahaan>().cetakRekap(from, to, company, nama, view); });
+    fresh([&] {
+        defaultInstance<frmCRPembayaranPiutangPerusahaan>().cetakRekap(from, to, company, nama, view);
+    });
     EXPECT_EQ(printed("Bayar-Printer").textsOf("fldTanggal"), (QStringList{"20-03-2024", "01-04-2024"}));
 }
 
@@ -386,12 +486,17 @@ TEST_F(Receivables, TransactionsOfValidPostings) {
     };
     const Case cases[] = {
         // P3 is cancelled; SPP-3 is posted, verified or not
-        {"", "", "2024-05-31",
-         {"pst-1|R1|Perusahaan|150,000.00", "pst-1|R2|Asuransi|150,000.50", "pst-1|R3|Perusahaan|1,000,000.00",
-          "P2|R4|Perusahaan|-10,000.00"},
+        {"",
+         "",
+         "2024-05-31",
+         {"pst-1|R1|Perusahaan|150,000.00", "pst-1|R2|Asuransi|150,000.50",
+          "pst-1|R3|Perusahaan|1,000,000.00", "P2|R4|Perusahaan|-10,000.00"},
          "# SATU JUTA DUA RATUS SEMBILAN PULUH RIBU  RUPIAH #"},
         {"3", "", "2024-05-31", {"pst-1|R2|Asuransi|150,000.50"}, "# SERATUS LIMA PULUH RIBU  RUPIAH #"},
-        {"", "1", "2024-03-31", {"pst-1|R1|Perusahaan|150,000.00", "pst-1|R3|Perusahaan|1,000,000.00"},
+        {"",
+         "1",
+         "2024-03-31",
+         {"pst-1|R1|Perusahaan|150,000.00", "pst-1|R3|Perusahaan|1,000,000.00"},
          "# SATU JUTA SERATUS LIMA PULUH RIBU  RUPIAH #"},
         {"", "", "2024-03-01", {}, "# NOL #"},
     };
@@ -400,7 +505,9 @@ TEST_F(Receivables, TransactionsOfValidPostings) {
         recorder.clear();
         QString from = c.to == "2024-03-01" ? "2024-02-01" : "2024-03-01", to = c.to, group = c.group,
                 company = c.company, nama = "Sri", view = "false";
-        fresh([&] { defaultInstance<frmTransaksiPiutangPerusahaan>().cetakTgl(from, to, group, company, nama, view); });
+        fresh([&] {
+            defaultInstance<frmTransaksiPiutangPerusahaan>().cetakTgl(from, to, group, company, nama, view);
+        });
         const auto& doc = printed("Bayar-Printer");
         EXPECT_EQ(rows(doc, fields), c.rows);
         expectTexts(doc, {{"txtTerbilang", c.words}, {"txtPeriode", "Periode : " + from + " s/d " + c.to}});
@@ -408,7 +515,9 @@ TEST_F(Receivables, TransactionsOfValidPostings) {
 
     recorder.clear();
     QString from = "2024-04-01", to = "2024-04-30", group, company = "1", nama = "Sri", view = "false";
-    fresh([&] { defaultInstance<frmTransaksiPiutangPerusahaan>().cetakTgl(from, to, group, company, nama, view); });
+    fresh([&] {
+        defaultInstance<frmTransaksiPiutangPerusahaan>().cetakTgl(from, to, group, company, nama, view);
+    });
     EXPECT_EQ(printed("Bayar-Printer").textOf("txtTerbilang"), "#  #");
 }
 
