@@ -36,7 +36,7 @@ WHERE spp.noverifikasi IS NOT NULL AND php.noposting = $1
 GROUP BY sp.totalharusdibayar, sp.totalprekanan, )sql") +
            columns +
            QStringLiteral(
-               R"sql(, ru.namaruangan, pr.id, pp.hargajual, pp.jumlah, pp.hargadiscount, kpr.id, djp.id
+               R"sql(, ru.namaruangan, pp.produkfk, pr.id, pp.hargajual, pp.jumlah, pp.hargadiscount, kpr.id, djp.id
 ORDER BY pd.tglregistrasi, spp.norec, ru.namaruangan, pr.id
 )sql");
 }
