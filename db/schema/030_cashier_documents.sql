@@ -40,7 +40,8 @@ CREATE TABLE asalrujukan_m (
 CREATE TABLE rekanan_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
-    namarekanan text
+    namarekanan text,
+    kdrekanan text
 );
 
 CREATE TABLE detailjenisproduk_m (
@@ -59,7 +60,11 @@ CREATE TABLE produk_m (
     -- the product's remark, printed on the dispensing label
     keterangan text,
     -- the strength of one unit, for the quantity of a mixture
-    kekuatan numeric(18, 2)
+    kekuatan numeric(18, 2),
+    -- the product's own code, its state-asset code and its unit (satuanstandar_m)
+    kdproduk text,
+    kodebmn text,
+    objectsatuanstandarfk integer
 );
 
 -- --- money paid out (SBK) -------------------------------------------------------------------
@@ -193,7 +198,17 @@ CREATE TABLE strukpelayanandetail_t (
     qtyoranglast numeric(18, 2),
     -- the recipe number (text) and packaging kind of a sold item
     resepke text,
-    objectjeniskemasanfk integer
+    objectjeniskemasanfk integer,
+    -- a goods-receipt line: unit, origin, discount and VAT percentages, VAT
+    -- amount, batch and expiry date, and the stock closing it was counted in
+    objectsatuanstandarfk integer,
+    objectasalprodukfk integer,
+    persendiscount numeric(18, 2),
+    persenppn numeric(18, 2),
+    hargappn numeric(18, 2),
+    nobatch text,
+    tglkadaluarsa timestamp,
+    noclosingfk text
 );
 CREATE INDEX strukpelayanandetail_t_nostrukfk ON strukpelayanandetail_t (nostrukfk);
 
