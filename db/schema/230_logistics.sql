@@ -1,22 +1,17 @@
 -- The tables the logistics documents read besides the receipts, orders,
 -- stock rows and masters other departments create: the lines of a goods
--- issue, the kinds of request and product origins, the budget realisation
--- of a receipt, the stock closings with their opname lines and inventory
+-- issue, the kinds of request, the budget realisation
+-- of a receipt, the opname lines of the stock closings and inventory
 -- recap, and the stock card history computed for a history id. The hospital
--- information system writes them all; the print service only reads.
+-- information system writes them all; the print service only reads. The
+-- product origins (asalproduk_m) and the closings (strukclosing_t) are
+-- created in 190_hr_remuneration.sql.
 
 -- The kind of a goods request (routine requisition, urgent, ...).
 CREATE TABLE jenis_permintaan_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     name text
-);
-
--- Where a product came from (budget, grant, consignment, ...).
-CREATE TABLE asalproduk_m (
-    id integer PRIMARY KEY,
-    statusenabled boolean NOT NULL DEFAULT true,
-    asalproduk text
 );
 
 -- The lines of a goods issue (strukkirim_t): product, the receipt its stock
@@ -45,13 +40,6 @@ CREATE TABLE riwayatrealisasi_t (
     statusenabled boolean NOT NULL DEFAULT true,
     penerimaanfk text,
     objectstrukrealisasifk text REFERENCES strukrealisasi_t (norec)
-);
-
--- A stock closing.
-CREATE TABLE strukclosing_t (
-    norec text PRIMARY KEY,
-    statusenabled boolean NOT NULL DEFAULT true,
-    tglclosing timestamp
 );
 
 -- The opname lines of a closing: product, room, the receipt the stock came in
