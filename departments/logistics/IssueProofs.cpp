@@ -12,20 +12,20 @@ const QString kIssueExistsSql = QStringLiteral("SELECT 1 FROM strukkirim_t WHERE
 
 // The joins both proofs share: the issue's lines, order, products, rooms
 // with their departments, sender and receiver.
-#define ISSUE_JOINS                                                                                               \
-    "LEFT JOIN kirimproduk_t kp ON kp.nokirimfk = sk.norec\n"                                                     \
-    "LEFT JOIN strukpelayanan_t sp ON sp.norec = kp.nostrukterimafk\n"                                            \
-    "LEFT JOIN strukorder_t so ON so.norec = sk.noorderfk\n"                                                      \
+#define ISSUE_JOINS                                                                                          \
+    "LEFT JOIN kirimproduk_t kp ON kp.nokirimfk = sk.norec\n"                                                \
+    "LEFT JOIN strukpelayanan_t sp ON sp.norec = kp.nostrukterimafk\n"                                       \
+    "LEFT JOIN strukorder_t so ON so.norec = sk.noorderfk\n"                                                 \
     "LEFT JOIN produk_m pr ON pr.id = kp.objectprodukfk\n"
 
-#define ISSUE_MASTERS                                                                                             \
-    "LEFT JOIN satuanstandar_m ss ON ss.id = pr.objectsatuanstandarfk\n"                                          \
-    "LEFT JOIN jenis_permintaan_m jp ON jp.id = sk.jenispermintaanfk\n"                                           \
-    "LEFT JOIN ruangan_m ru ON ru.id = sk.objectruanganasalfk\n"                                                  \
-    "LEFT JOIN departemen_m dp ON dp.id = ru.objectdepartemenfk\n"                                                \
-    "LEFT JOIN ruangan_m ru2 ON ru2.id = sk.objectruangantujuanfk\n"                                              \
-    "LEFT JOIN departemen_m dp2 ON dp2.id = ru2.objectdepartemenfk\n"                                             \
-    "LEFT JOIN pegawai_m pg ON pg.id = sk.objectpegawaipengirimfk\n"                                              \
+#define ISSUE_MASTERS                                                                                        \
+    "LEFT JOIN satuanstandar_m ss ON ss.id = pr.objectsatuanstandarfk\n"                                     \
+    "LEFT JOIN jenis_permintaan_m jp ON jp.id = sk.jenispermintaanfk\n"                                      \
+    "LEFT JOIN ruangan_m ru ON ru.id = sk.objectruanganasalfk\n"                                             \
+    "LEFT JOIN departemen_m dp ON dp.id = ru.objectdepartemenfk\n"                                           \
+    "LEFT JOIN ruangan_m ru2 ON ru2.id = sk.objectruangantujuanfk\n"                                         \
+    "LEFT JOIN departemen_m dp2 ON dp2.id = ru2.objectdepartemenfk\n"                                        \
+    "LEFT JOIN pegawai_m pg ON pg.id = sk.objectpegawaipengirimfk\n"                                         \
     "LEFT JOIN pegawai_m pg2 ON pg2.id = sk.objectpegawaipenerimafk\n"
 
 // One row per issue line, batch (compared in capitals) and expiry date of
@@ -37,7 +37,8 @@ const QString kIssueSql = QStringLiteral(
     "SELECT sk.tglkirim, so.tglorder, sk.nokirim, so.noorder, jp.name, ru.namaruangan,\n"
     "       concat(ru.kdruangan, ' - ', ru.namaruangan) AS ruangankirim, ru2.namaruangan,\n"
     "       concat(ru2.kdruangan, ' - ', ru2.namaruangan) AS ruangantujuan, pg.namalengkap,\n"
-    "       pr.id AS idproduk, pr.kdproduk AS kdsirs, pr.namaproduk, ss.satuanstandar, kp.qtyproduk, kp.qtyorder,\n"
+    "       pr.id AS idproduk, pr.kdproduk AS kdsirs, pr.namaproduk, ss.satuanstandar, kp.qtyproduk, "
+    "kp.qtyorder,\n"
     "       sk.keteranganlainnyakirim, 'Ka. ' || dp.namadepartemen AS pnjpengirim, spd.tglkadaluarsa,\n"
     "       pg.namalengkap AS pegawaipengirim, 'NIP. ' || pg.nippns AS nippengirim,\n"
     "       'Ka. ' || dp2.namadepartemen AS pnjpenerima, pg2.namalengkap AS pegawaipenerima,\n"
@@ -45,9 +46,11 @@ const QString kIssueSql = QStringLiteral(
     "       sum(spd.qtyproduk) AS sisastok\n"
     "FROM strukkirim_t sk\n" ISSUE_JOINS
     "LEFT JOIN stokprodukdetail_t spd ON spd.nostrukterimafk = kp.nostrukterimafk\n"
-    "     AND spd.objectprodukfk = kp.objectprodukfk AND spd.objectruanganfk = sk.objectruanganasalfk\n" ISSUE_MASTERS
+    "     AND spd.objectprodukfk = kp.objectprodukfk AND spd.objectruanganfk = "
+    "sk.objectruanganasalfk\n" ISSUE_MASTERS
     "WHERE sk.norec = $1 AND kp.qtyproduk <> 0 AND spd.qtyproduk >= 0\n"
-    "GROUP BY kp.norec, sk.tglkirim, so.tglorder, sk.nokirim, so.noorder, jp.name, ru.kdruangan, ru.namaruangan,\n"
+    "GROUP BY kp.norec, sk.tglkirim, so.tglorder, sk.nokirim, so.noorder, jp.name, ru.kdruangan, "
+    "ru.namaruangan,\n"
     "         ru2.kdruangan, ru2.namaruangan, pg.namalengkap, pr.id, pr.kdproduk, pr.namaproduk,\n"
     "         ss.satuanstandar, kp.qtyproduk, kp.qtyorder, sk.keteranganlainnyakirim, dp.namadepartemen,\n"
     "         spd.tglkadaluarsa, pg.nippns, dp2.namadepartemen, pg2.namalengkap, pg2.nippns, sp.tglfaktur,\n"
@@ -58,24 +61,31 @@ const QString kPackageSql = QStringLiteral(
     "SELECT sk.tglkirim, so.tglorder, sk.nokirim, so.noorder, jp.name, ru.namaruangan,\n"
     "       concat(ru.kdruangan, ' - ', ru.namaruangan) AS ruangankirim, ru2.namaruangan,\n"
     "       concat(ru2.kdruangan, ' - ', ru2.namaruangan) AS ruangantujuan, pg.namalengkap,\n"
-    "       pr.id AS idproduk, pr.kdproduk AS kdsirs, pr.namaproduk, ss.satuanstandar, kp.qtyproduk, kp.qtyorder,\n"
+    "       pr.id AS idproduk, pr.kdproduk AS kdsirs, pr.namaproduk, ss.satuanstandar, kp.qtyproduk, "
+    "kp.qtyorder,\n"
     "       kp.hargasatuan, kp.hargasatuan * kp.qtyproduk AS total, sk.keteranganlainnyakirim,\n"
     "       'Ka. ' || dp.namadepartemen AS pnjpengirim, pg.namalengkap AS pegawaipengirim,\n"
     "       'NIP. ' || pg.nippns AS nippengirim, 'Ka. ' || dp2.namadepartemen AS pnjpenerima,\n"
     "       pg2.namalengkap AS pegawaipenerima, 'NIP. ' || pg2.nippns AS nippenerima, sp.tglfaktur\n"
-    "FROM strukkirim_t sk\n" ISSUE_JOINS ISSUE_MASTERS
-    "WHERE sk.norec = $1 AND kp.qtyproduk <> 0\n"
+    "FROM strukkirim_t sk\n" ISSUE_JOINS ISSUE_MASTERS "WHERE sk.norec = $1 AND kp.qtyproduk <> 0\n"
     "ORDER BY pr.namaproduk");
 
 // The fields both proofs bind.
 const FieldSources kCommonFields = {
-    {"fldTglKirim", "{Ado.tglkirim}"},       {"fldTglOrder", "{Ado.tglorder}"},
-    {"fldTglFaktur", "{Ado.tglfaktur}"},     {"fldTglFaktur2", "{Ado.tglfaktur}"},
-    {"fldNoKirim", "{Ado.nokirim}"},         {"fldNoOrder", "{Ado.noorder}"},
-    {"fldRuanganKirim", "{Ado.ruangankirim}"}, {"fldKeterangan", "{Ado.keteranganlainnyakirim}"},
-    {"fldRuanganTujuan", "{Ado.ruangantujuan}"}, {"fldIdProduk", "{ado.idproduk}"},
-    {"fldNamaProduk", "{Ado.namaproduk}"},   {"fldSatuanStandar", "{ado.satuanstandar}"},
-    {"fldQtyOrder", "{Ado.qtyorder}"},       {"fldQtyProduk", "{Ado.qtyproduk}"},
+    {"fldTglKirim", "{Ado.tglkirim}"},
+    {"fldTglOrder", "{Ado.tglorder}"},
+    {"fldTglFaktur", "{Ado.tglfaktur}"},
+    {"fldTglFaktur2", "{Ado.tglfaktur}"},
+    {"fldNoKirim", "{Ado.nokirim}"},
+    {"fldNoOrder", "{Ado.noorder}"},
+    {"fldRuanganKirim", "{Ado.ruangankirim}"},
+    {"fldKeterangan", "{Ado.keteranganlainnyakirim}"},
+    {"fldRuanganTujuan", "{Ado.ruangantujuan}"},
+    {"fldIdProduk", "{ado.idproduk}"},
+    {"fldNamaProduk", "{Ado.namaproduk}"},
+    {"fldSatuanStandar", "{ado.satuanstandar}"},
+    {"fldQtyOrder", "{Ado.qtyorder}"},
+    {"fldQtyProduk", "{Ado.qtyproduk}"},
     {"fldKdSirs", "{Ado.kdsirs}"},
 };
 
@@ -120,19 +130,20 @@ void frmCetakBuktiPengeluaranBarang::Cetak(QString& view, QString& strNoKirim, Q
 }
 
 void frmCetakBuktiPengeluaranBarang::CetakPaket(QString& strNoKirim, QString& view, QString& strUser) {
-    printProof(view, {.templateName = QStringLiteral("cr_BuktiPengeluaranBarang"),
-                      .sql = kPackageSql,
-                      .params = {strNoKirim},
-                      .keyMustSelect = true,
-                      .keySql = kIssueExistsSql,
-                      .fill = [&](Report& rpt) {
-                          fillLetterhead(rpt, strUser);
-                          bindFields(rpt, kCommonFields);
-                          bindFields(rpt, {{"fldHargaSatuan", "{Ado.hargasatuan}"}, {"fldTotal", "{Ado.total}"}});
-                          const Signatory placeholder;
-                          for (const char* officer : {"Penyerah", "Mengetahui", "Penerima"}) {
-                              rpt.SetText(QStringLiteral("txtNama") + officer, placeholder.name);
-                              rpt.SetText(QStringLiteral("txtNip") + officer, placeholder.nip);
-                          }
-                      }});
+    printProof(view,
+               {.templateName = QStringLiteral("cr_BuktiPengeluaranBarang"),
+                .sql = kPackageSql,
+                .params = {strNoKirim},
+                .keyMustSelect = true,
+                .keySql = kIssueExistsSql,
+                .fill = [&](Report& rpt) {
+                    fillLetterhead(rpt, strUser);
+                    bindFields(rpt, kCommonFields);
+                    bindFields(rpt, {{"fldHargaSatuan", "{Ado.hargasatuan}"}, {"fldTotal", "{Ado.total}"}});
+                    const Signatory placeholder;
+                    for (const char* officer : {"Penyerah", "Mengetahui", "Penerima"}) {
+                        rpt.SetText(QStringLiteral("txtNama") + officer, placeholder.name);
+                        rpt.SetText(QStringLiteral("txtNip") + officer, placeholder.nip);
+                    }
+                }});
 }

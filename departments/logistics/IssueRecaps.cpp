@@ -68,28 +68,31 @@ QString minuteEnd(const QString& tglAkhir) {
 
 } // namespace logistics
 
-void frmCetakRekapPengeluaranBarang::Cetak(QString& tglAwal, QString& tglAkhir, QString& view, QString& strUser) {
+void frmCetakRekapPengeluaranBarang::Cetak(QString& tglAwal, QString& tglAkhir, QString& view,
+                                           QString& strUser) {
     printProof(view, {.templateName = QStringLiteral("cr_RekapPengeluaranBarang2"),
                       .sql = kIssueRecapSql,
-                      .paramsFrom = [&] {
-                          return QVariantList{minuteText(tglAwal), minuteEnd(tglAkhir), kMainStore};
-                      },
+                      .paramsFrom =
+                          [&] {
+                              return QVariantList{minuteText(tglAwal), minuteEnd(tglAkhir), kMainStore};
+                          },
                       .failure = Failure::Silent,
-                      .fill = [&](Report& rpt) {
-                          rpt.SetText("txtPrintedBy", strUser);
-                          rpt.SetText("txtPeriode", requestDate(tglAwal).toString("dd-MM-yyyy") +
-                                                        QStringLiteral("  s.d  ") +
-                                                        requestDate(tglAkhir).toString("dd-MM-yyyy"));
-                          bindFields(rpt, {{"fldTglKirim", "{Ado.tglkirim}"},
-                                           {"fldNoKirim", "{Ado.nokirim}"},
-                                           {"fldRuanganKirim", "{Ado.ruangankirim}"},
-                                           {"fldNamaProduk", "{Ado.namaproduk}"},
-                                           {"fldProduk", "{Ado.produk}"},
-                                           {"fldSatuanStandar", "{ado.satuanstandar}"},
-                                           {"fldHargaSatuan", "{Ado.hargasatuan}"},
-                                           {"fldQtyProduk", "{Ado.qtyproduk}"},
-                                           {"fldTotal", "{Ado.total}"}});
-                      }});
+                      .fill =
+                          [&](Report& rpt) {
+                              rpt.SetText("txtPrintedBy", strUser);
+                              rpt.SetText("txtPeriode", requestDate(tglAwal).toString("dd-MM-yyyy") +
+                                                            QStringLiteral("  s.d  ") +
+                                                            requestDate(tglAkhir).toString("dd-MM-yyyy"));
+                              bindFields(rpt, {{"fldTglKirim", "{Ado.tglkirim}"},
+                                               {"fldNoKirim", "{Ado.nokirim}"},
+                                               {"fldRuanganKirim", "{Ado.ruangankirim}"},
+                                               {"fldNamaProduk", "{Ado.namaproduk}"},
+                                               {"fldProduk", "{Ado.produk}"},
+                                               {"fldSatuanStandar", "{ado.satuanstandar}"},
+                                               {"fldHargaSatuan", "{Ado.hargasatuan}"},
+                                               {"fldQtyProduk", "{Ado.qtyproduk}"},
+                                               {"fldTotal", "{Ado.total}"}});
+                          }});
 }
 
 void frmCetakRekapAmprah::Cetak(QString& tglAwal, QString& tglAkhir, QString& view, QString& /*strUser*/) {

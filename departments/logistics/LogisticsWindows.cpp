@@ -39,7 +39,8 @@ QDateTime requestDateTime(const QString& text) {
 }
 
 [[noreturn]] void typeMismatch(const QString& text) {
-    throw common::ComError(common::kTypeMismatch, QStringLiteral("Type mismatch: '%1' bukan tanggal").arg(text),
+    throw common::ComError(common::kTypeMismatch,
+                           QStringLiteral("Type mismatch: '%1' bukan tanggal").arg(text),
                            QStringLiteral("logistics"));
 }
 

@@ -35,8 +35,9 @@ WHERE so.norec = $1
 frmCetakBuktiOrderBarang::frmCetakBuktiOrderBarang() : ProofWindow(report_window::LoadVariant::UserStore) {}
 
 void frmCetakBuktiOrderBarang::Cetak(QString& view, QString& strNoKirim, QString& pegawaiMengetahui,
-                                     QString& pegawaiMeminta, QString& jabatanMeminta, QString& jabatanMengetahui,
-                                     QString& pegawaiPenyerah, QString& pegawaiPenerima, QString& JabatanPenyerah,
+                                     QString& pegawaiMeminta, QString& jabatanMeminta,
+                                     QString& jabatanMengetahui, QString& pegawaiPenyerah,
+                                     QString& pegawaiPenerima, QString& JabatanPenyerah,
                                      QString& JabatanPenerima, QString& /*test*/, QString& strUser) {
     using namespace service::db;
     printProof(view, {.templateName = QStringLiteral("cr_BuktiOrderBarang"),
@@ -78,8 +79,9 @@ void frmCetakBuktiOrderBarang::Cetak(QString& view, QString& strNoKirim, QString
                       }});
 }
 
-void frmCetakDaftarPengeluaranBarang::Cetak(QString& strNoKirim, QString& pegawaiMegetahui, QString& pegawaiMeminta,
-                                            QString& keterangan, QString& view, QString& strUser) {
+void frmCetakDaftarPengeluaranBarang::Cetak(QString& strNoKirim, QString& pegawaiMegetahui,
+                                            QString& pegawaiMeminta, QString& keterangan, QString& view,
+                                            QString& strUser) {
     printProof(view, {.templateName = QStringLiteral("cr_DaftarPengeluaranBarang"),
                       .sql = kOrderSql,
                       .params = {strNoKirim},

@@ -33,8 +33,8 @@ LIMIT 1
 )sql");
 
 // The objects of the prescription layout a goods receipt has no value for.
-const char* const kSuppressed[] = {"txtLblNoRegistrasi", "txtLblUmur",  "txtLblTglLahir",
-                                   "txtLblDokter",       "txtLblRke",   "txtLblKemasan"};
+const char* const kSuppressed[] = {"txtLblNoRegistrasi", "txtLblUmur", "txtLblTglLahir",
+                                   "txtLblDokter",       "txtLblRke",  "txtLblKemasan"};
 
 // One row per line of the receipt and realisation date; a receipt without
 // lines gives one row with empty line columns. The line's own key is among
@@ -136,9 +136,10 @@ QString frmCetakBuktiPenerimaanBarang2::amountInWords(const QVariant& amount) {
            QStringLiteral(" #");
 }
 
-void frmCetakBuktiPenerimaanBarang2::Cetak(QString& view, QString& strNores, QString& Penerima, QString& Penyerah,
-                                           QString& pegawaiMengetahui, QString& jabatan1, QString& jabatan2,
-                                           QString& jabatanMengetahui, QString& /*test*/, QString& strUser) {
+void frmCetakBuktiPenerimaanBarang2::Cetak(QString& view, QString& strNores, QString& Penerima,
+                                           QString& Penyerah, QString& pegawaiMengetahui, QString& jabatan1,
+                                           QString& jabatan2, QString& jabatanMengetahui, QString& /*test*/,
+                                           QString& strUser) {
     using namespace service::db;
     printProof(view, {.templateName = QStringLiteral("cr_BuktiPenerimaanBarang"),
                       .sql = kProofSql,
@@ -164,7 +165,8 @@ void frmCetakBuktiPenerimaanBarang2::Cetak(QString& view, QString& strNores, QSt
                           rpt.SetText("txtNipPenerima", receiver.nip);
                           rpt.SetText("txtNipPenyerah", handing.nip);
                           rpt.OnFormat("Section1", [](platform::report::FormatContext& section) {
-                              section.SetText("txtTerbilang", amountInWords(section.fieldValue("fldJumlahBayar")));
+                              section.SetText("txtTerbilang",
+                                              amountInWords(section.fieldValue("fldJumlahBayar")));
                           });
                       }});
 }

@@ -21,8 +21,9 @@ public:
     // Penerima, Penyerah, pegawaiMengetahui: employee ids of the receiving,
     // handing-over and acknowledging officers (empty for none); jabatan1,
     // jabatan2, jabatanMengetahui their positions as printed; test is not read.
-    void Cetak(QString& view, QString& strNores, QString& Penerima, QString& Penyerah, QString& pegawaiMengetahui,
-               QString& jabatan1, QString& jabatan2, QString& jabatanMengetahui, QString& test, QString& strUser);
+    void Cetak(QString& view, QString& strNores, QString& Penerima, QString& Penyerah,
+               QString& pegawaiMengetahui, QString& jabatan1, QString& jabatan2, QString& jabatanMengetahui,
+               QString& test, QString& strUser);
 
     // "# <words> #" of a receipt amount, the amount written as plain decimal text.
     static QString amountInWords(const QVariant& amount);

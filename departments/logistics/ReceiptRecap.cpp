@@ -28,7 +28,8 @@ WHERE sp.tglstruk BETWEEN $1::timestamp AND $2::timestamp
 
 } // namespace
 
-void frmCetakRekapPenerimaanBarang::Cetak(QString& tglAwal, QString& tglAkhir, QString& view, QString& strUser) {
+void frmCetakRekapPenerimaanBarang::Cetak(QString& tglAwal, QString& tglAkhir, QString& view,
+                                          QString& strUser) {
     printProof(view, {.templateName = QStringLiteral("cr_RekapPenerimaanBarang2"),
                       .sql = kRecapSql,
                       .params = {tglAwal, common::sql::periodEnd(tglAkhir)},

@@ -79,12 +79,14 @@ WHERE sc.tglclosing BETWEEN $1::timestamp AND $2::timestamp%2
 )sql");
 
 const QString kBookColumns = QStringLiteral(
-    "pr.id AS kdproduk, sc.tglclosing, pr.namaproduk, ss.satuanstandar, spo.qtyproduksystem, spo.harganetto1,\n"
+    "pr.id AS kdproduk, sc.tglclosing, pr.namaproduk, ss.satuanstandar, spo.qtyproduksystem, "
+    "spo.harganetto1,\n"
     "       spo.qtyproduksystem * spo.harganetto1 AS total, sp.tglstruk, ru.namaruangan, spd.tglkadaluarsa");
 
-const QString kCountedColumns = QStringLiteral(
-    "DISTINCT pr.id AS kdproduk, sp.tglstruk, sc.tglclosing, pr.namaproduk, ss.satuanstandar, spo.qtyprodukreal,\n"
-    "       spo.harganetto1, spo.qtyprodukreal * spo.harganetto1 AS total, ru.namaruangan, spd.tglkadaluarsa");
+const QString kCountedColumns = QStringLiteral("DISTINCT pr.id AS kdproduk, sp.tglstruk, sc.tglclosing, "
+                                               "pr.namaproduk, ss.satuanstandar, spo.qtyprodukreal,\n"
+                                               "       spo.harganetto1, spo.qtyprodukreal * spo.harganetto1 "
+                                               "AS total, ru.namaruangan, spd.tglkadaluarsa");
 
 // Receipts of different dates fold into one row; harganetto1 is the sum of
 // the unit prices of the folded lines.
@@ -103,15 +105,18 @@ void fillLetterhead(Report& rpt) {
 
 } // namespace
 
-void frmCetakLaporanPersediaan::Cetak(QString& tglAwal, QString& tglAkhir, QString& strIdRuangan, QString& view,
-                                      QString& strUser) {
+void frmCetakLaporanPersediaan::Cetak(QString& tglAwal, QString& tglAkhir, QString& strIdRuangan,
+                                      QString& view, QString& strUser) {
     printStock(view, [&] {
         const QString period = monthYear(tglAwal);
         QVariantList params{tglAwal, common::sql::periodEnd(tglAkhir)};
-        const QString sql = kInventorySql.arg(roomCondition(QStringLiteral("rp.objectruanganfk"), strIdRuangan, params));
+        const QString sql =
+            kInventorySql.arg(roomCondition(QStringLiteral("rp.objectruanganfk"), strIdRuangan, params));
         service::db::OpenRs1(sql, params);
-        const QString room = Rs1.Eof() ? QStringLiteral("ALL") : Rs1.Text(QStringLiteral("namaruangan"), QStringLiteral("-"));
-        return StockReport{QStringLiteral("cr_LaporanPersediaan"), sql, params, [&, period, room](Report& rpt) {
+        const QString room =
+            Rs1.Eof() ? QStringLiteral("ALL") : Rs1.Text(QStringLiteral("namaruangan"), QStringLiteral("-"));
+        return StockReport{QStringLiteral("cr_LaporanPersediaan"), sql, params,
+                           [&, period, room](Report& rpt) {
                                fillLetterhead(rpt);
                                rpt.SetText("txtPrintedBy", strUser);
                                rpt.SetText("txtPeriode", period);
@@ -154,16 +159,21 @@ void frmCetakStokRuangan::Cetak(QString& strIdRuangan, QString& view, QString& s
     });
 }
 
-void frmCetakRiwayatPenerimaandanPengeluaran::Cetak(QString& tglAwal, QString& /*tglAkhir*/, QString& idriwayat,
-                                                     QString& view, QString& strUser) {
+void frmCetakRiwayatPenerimaandanPengeluaran::Cetak(QString& tglAwal, QString& /*tglAkhir*/,
+                                                    QString& idriwayat, QString& view, QString& strUser) {
     printStock(view, [&] {
         const QString period = monthYear(tglAwal);
         service::db::OpenRs2(kHistoryOfficerSql, {kHistoryOfficer, kHistoryOfficerPosition});
         const bool found = !Rs2.Eof();
-        const QString name = found ? Rs2.Text(QStringLiteral("namalengkap"), QStringLiteral("-")) : QStringLiteral("-");
-        const QString nip = found ? Rs2.Text(QStringLiteral("nippns"), QStringLiteral("-")) : QStringLiteral("-");
-        const QString position = found ? Rs2.Text(QStringLiteral("namajabatan"), QStringLiteral("-")) : QStringLiteral("-");
-        return StockReport{QStringLiteral("cr_LaporanRiwayatPenerimaandanPengeluaran"), kHistorySql, {idriwayat},
+        const QString name =
+            found ? Rs2.Text(QStringLiteral("namalengkap"), QStringLiteral("-")) : QStringLiteral("-");
+        const QString nip =
+            found ? Rs2.Text(QStringLiteral("nippns"), QStringLiteral("-")) : QStringLiteral("-");
+        const QString position =
+            found ? Rs2.Text(QStringLiteral("namajabatan"), QStringLiteral("-")) : QStringLiteral("-");
+        return StockReport{QStringLiteral("cr_LaporanRiwayatPenerimaandanPengeluaran"),
+                           kHistorySql,
+                           {idriwayat},
                            [&, period, name, nip, position](Report& rpt) {
                                rpt.SetText("txtPrintedBy", strUser);
                                rpt.SetText("txtPeriode", period);
@@ -193,7 +203,8 @@ void frmCetakStokOpname::Cetak(QString& tglAwal, QString& tglAkhir, QString& str
     printStock(view, [&] {
         const QString period = monthYear(tglAkhir);
         QVariantList params{tglAwal, common::sql::periodEnd(tglAkhir)};
-        const QString sql = kOpnameSql.arg(kBookColumns, roomCondition(QStringLiteral("ru.id"), strIdRuangan, params));
+        const QString sql =
+            kOpnameSql.arg(kBookColumns, roomCondition(QStringLiteral("ru.id"), strIdRuangan, params));
         return StockReport{QStringLiteral("cr_LaporanStokOpname"), sql, params, [&, period](Report& rpt) {
                                rpt.SetText("txtPrintedBy", strUser);
                                rpt.SetText("txtPeriode", period);

@@ -113,11 +113,13 @@ const QString kRouterWindow = QStringLiteral("frmLogistik");
 // The router window, shown while a file is being read: caption "Logistik",
 // a fixed border without minimise and maximise buttons, 5040 x 960 twips.
 std::unique_ptr<QWidget> routerWindow() {
-    auto window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    auto window =
+        std::make_unique<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window->setObjectName(kRouterWindow);
     window->setWindowTitle(QStringLiteral("Logistik"));
-    window->setFixedSize(report_window::twipsToPixels(5040, *window), report_window::twipsToPixels(960, *window));
+    window->setFixedSize(report_window::twipsToPixels(5040, *window),
+                         report_window::twipsToPixels(960, *window));
     return window;
 }
 
@@ -129,14 +131,16 @@ QByteArray frmLogistik::Logistik(const QString& QueryText) {
 
 QStringList frmLogistik::fileItems(const QString& text) {
     QStringList items;
-    const QStringList lines = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'));
+    const QStringList lines =
+        QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'));
     for (const QString& line : lines) {
         qsizetype at = 0;
         const qsizetype end = line.size();
         // A line that holds nothing but blanks has no item.
         if (line.trimmed().isEmpty()) continue;
         while (at <= end) {
-            while (at < end && (line[at] == QLatin1Char(' ') || line[at] == QLatin1Char('\t'))) ++at;
+            while (at < end && (line[at] == QLatin1Char(' ') || line[at] == QLatin1Char('\t')))
+                ++at;
             QString item;
             if (at < end && line[at] == QLatin1Char('"')) {
                 const qsizetype close = line.indexOf(QLatin1Char('"'), at + 1);
@@ -161,8 +165,9 @@ QStringList frmLogistik::fileItems(const QString& text) {
 void frmLogistik::uploadFileSo() {
     const std::unique_ptr<QWidget> window = routerWindow();
     window->show();
-    const QString path = platform::desktop::openFileDialog(
-        QStringLiteral("Select File"), {}, QStringLiteral("Apps (*.txt);;All files (*.*)"), QStringLiteral("txt"));
+    const QString path = platform::desktop::openFileDialog(QStringLiteral("Select File"), {},
+                                                           QStringLiteral("Apps (*.txt);;All files (*.*)"),
+                                                           QStringLiteral("txt"));
     // A cancelled dialog ends the action; there is nothing to read.
     if (path.isEmpty()) return report_window::markDelivered();
 
@@ -177,7 +182,7 @@ void frmLogistik::uploadFileSo() {
     file.close();
 
     for (const QString& item : fileItems(QString::fromUtf8(bytes)))
-        platform::desktop::messageBox(item, QCoreApplication::applicationName(), platform::desktop::Buttons::Ok,
-                                      platform::desktop::Icon::None);
+        platform::desktop::messageBox(item, QCoreApplication::applicationName(),
+                                      platform::desktop::Buttons::Ok, platform::desktop::Icon::None);
     report_window::markDelivered();
 }

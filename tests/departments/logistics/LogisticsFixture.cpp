@@ -137,7 +137,8 @@ void LogisticsTest::SetUpTestSuite() {
 
 void LogisticsTest::SetUp() {
     REQUIRE_DATABASE();
-    ASSERT_NO_FATAL_FAILURE(setUpEnvironment(values, kPrinters, {.applicationVersion = kVersion, .beginCall = true}));
+    ASSERT_NO_FATAL_FAILURE(
+        setUpEnvironment(values, kPrinters, {.applicationVersion = kVersion, .beginCall = true}));
 }
 
 void LogisticsTest::TearDown() {

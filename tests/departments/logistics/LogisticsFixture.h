@@ -32,10 +32,11 @@ protected:
 
     // One call of a print method as the router makes it: a fresh outcome, the
     // call through the window's default instance, the end of the request.
-    template <class Window, class Method, class... Args> report_window::CallOutcome print(Method method, Args... args) {
+    template <class Window, class Method, class... Args>
+    report_window::CallOutcome print(Method method, Args... args) {
         recorder.clear();
-        const report_window::CallOutcome outcome = report_window::runPrintCall(
-            [&] { (report_window::defaultInstance<Window>().*method)(args...); });
+        const report_window::CallOutcome outcome =
+            report_window::runPrintCall([&] { (report_window::defaultInstance<Window>().*method)(args...); });
         endRequest();
         return outcome;
     }

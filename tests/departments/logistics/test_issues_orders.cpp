@@ -16,14 +16,15 @@ class Issues : public LogisticsTest {
 protected:
     report_window::CallOutcome issueProof(QString key, QString penyerah = "1", QString mengetahui = "",
                                           QString penerima = "2") {
-        QString view = "false", jp = "Petugas Gudang", jm = "Kepala Gudang", jt = "Petugas Ruangan", test = "x",
-                user = "sri.gudang";
-        return print<frmCetakBuktiPengeluaranBarang>(&frmCetakBuktiPengeluaranBarang::Cetak, view, key, penyerah,
-                                                     mengetahui, penerima, jp, jm, jt, test, user);
+        QString view = "false", jp = "Petugas Gudang", jm = "Kepala Gudang", jt = "Petugas Ruangan",
+                test = "x", user = "sri.gudang";
+        return print<frmCetakBuktiPengeluaranBarang>(&frmCetakBuktiPengeluaranBarang::Cetak, view, key,
+                                                     penyerah, mengetahui, penerima, jp, jm, jt, test, user);
     }
     report_window::CallOutcome packageProof(QString key) {
         QString view = "false", user = "sri.gudang";
-        return print<frmCetakBuktiPengeluaranBarang>(&frmCetakBuktiPengeluaranBarang::CetakPaket, key, view, user);
+        return print<frmCetakBuktiPengeluaranBarang>(&frmCetakBuktiPengeluaranBarang::CetakPaket, key, view,
+                                                     user);
     }
 };
 
@@ -66,10 +67,15 @@ TEST_F(Issues, ThePackageProofListsEveryIssuedLineWithPlaceholderOfficers) {
     const auto& doc = onlyJob().document;
     EXPECT_EQ(doc.textsOf("fldNamaProduk"), QStringList({"Handscoon", "Handscoon", "Kasa"}));
     EXPECT_EQ(doc.textsOf("fldTotal"), QStringList({"1,400.00", "500.00", "75,000.00"}));
-    expectTexts(doc, {{"txtNamaPenyerah", "-"}, {"txtNipPenyerah", "NIP. -"}, {"txtNamaMengetahui", "-"},
-                      {"txtNipMengetahui", "NIP. -"}, {"txtNamaPenerima", "-"}, {"txtNipPenerima", "NIP. -"},
+    expectTexts(doc, {{"txtNamaPenyerah", "-"},
+                      {"txtNipPenyerah", "NIP. -"},
+                      {"txtNamaMengetahui", "-"},
+                      {"txtNipMengetahui", "NIP. -"},
+                      {"txtNamaPenerima", "-"},
+                      {"txtNipPenerima", "NIP. -"},
                       // the positions stay as the template has them
-                      {"txtJabatanPenyerah", "Petugas Gudang"}, {"txtJabatanPenerima", "Petugas Ruangan"}});
+                      {"txtJabatanPenyerah", "Petugas Gudang"},
+                      {"txtJabatanPenerima", "Petugas Ruangan"}});
 }
 
 TEST_F(Issues, AnIssueWithoutPrintableLinesPrintsAndAnUnknownOneDoesNot) {
@@ -92,9 +98,9 @@ TEST_F(Orders, TheOrderProofLooksUpEachOfficerByItsOwnId) {
     QString view = "false", key = "OR-1", mengetahui = "", meminta = "1", jabMeminta = "Perawat",
             jabMengetahui = "Kepala", penyerah = "999", penerima = "2", jabPenyerah = "Petugas",
             jabPenerima = "Penerima", test = "x", user = "sri.gudang";
-    const auto outcome = print<frmCetakBuktiOrderBarang>(&frmCetakBuktiOrderBarang::Cetak, view, key, mengetahui,
-                                                         meminta, jabMeminta, jabMengetahui, penyerah, penerima,
-                                                         jabPenyerah, jabPenerima, test, user);
+    const auto outcome = print<frmCetakBuktiOrderBarang>(
+        &frmCetakBuktiOrderBarang::Cetak, view, key, mengetahui, meminta, jabMeminta, jabMengetahui, penyerah,
+        penerima, jabPenyerah, jabPenerima, test, user);
     ASSERT_TRUE(outcome.delivered) << outcome.reason.toStdString();
     const auto& doc = onlyJob().document;
     EXPECT_EQ(doc.textsOf("fldNamaProduk"), QStringList({"Kasa", "Spuit"}));
@@ -120,9 +126,9 @@ TEST_F(Orders, TheOrderProofLooksUpEachOfficerByItsOwnId) {
     // An order without lines prints its header; an issue key is no order.
     for (const auto& [order, delivered] : {std::pair{"OR-2", true}, std::pair{"KR-1", false}}) {
         key = order;
-        const auto other = print<frmCetakBuktiOrderBarang>(&frmCetakBuktiOrderBarang::Cetak, view, key, mengetahui,
-                                                           meminta, jabMeminta, jabMengetahui, penyerah, penerima,
-                                                           jabPenyerah, jabPenerima, test, user);
+        const auto other = print<frmCetakBuktiOrderBarang>(
+            &frmCetakBuktiOrderBarang::Cetak, view, key, mengetahui, meminta, jabMeminta, jabMengetahui,
+            penyerah, penerima, jabPenyerah, jabPenerima, test, user);
         EXPECT_EQ(other.delivered, delivered) << order;
         if (!delivered) EXPECT_EQ(other.reason, kNoData);
     }
@@ -160,18 +166,27 @@ TEST_F(IssueRecaps, TheMainStoresIssuesOfTheWholeLastDay) {
         QString period;
     };
     const std::vector<Case> cases = {
-        // KR-1 at 23:59:00 with four lines (one of quantity 0), KR-2 at 23:59:30 without lines; KR-3 is the depot's.
-        {"2024-01-01", "2024-01-31", {"KRM-1", "KRM-1", "KRM-1", "KRM-1", "KRM-2"}, "01-01-2024  s.d  31-01-2024"},
-        {"2024-01-01", "2024-01-31 23:59", {"KRM-1", "KRM-1", "KRM-1", "KRM-1", "KRM-2"}, "01-01-2024  s.d  31-01-2024"},
+        // KR-1 at 23:59:00 with four lines (one of quantity 0), KR-2 at 23:59:30 without lines; KR-3 is the
+        // depot's.
+        {"2024-01-01",
+         "2024-01-31",
+         {"KRM-1", "KRM-1", "KRM-1", "KRM-1", "KRM-2"},
+         "01-01-2024  s.d  31-01-2024"},
+        {"2024-01-01",
+         "2024-01-31 23:59",
+         {"KRM-1", "KRM-1", "KRM-1", "KRM-1", "KRM-2"},
+         "01-01-2024  s.d  31-01-2024"},
         // bounds compared by minute
-        {"2024-01-31 23:59:20", "2024-01-31 23:59:40", {"KRM-1", "KRM-1", "KRM-1", "KRM-1", "KRM-2"},
+        {"2024-01-31 23:59:20",
+         "2024-01-31 23:59:40",
+         {"KRM-1", "KRM-1", "KRM-1", "KRM-1", "KRM-2"},
          "31-01-2024  s.d  31-01-2024"},
         {"2024-01-01", "2024-01-31 12:00", {}, "01-01-2024  s.d  31-01-2024"},
     };
     for (const Case& c : cases) {
         QString from = c.from, to = c.to, view = "false", user = "sri.gudang";
-        const auto outcome =
-            print<frmCetakRekapPengeluaranBarang>(&frmCetakRekapPengeluaranBarang::Cetak, from, to, view, user);
+        const auto outcome = print<frmCetakRekapPengeluaranBarang>(&frmCetakRekapPengeluaranBarang::Cetak,
+                                                                   from, to, view, user);
         ASSERT_TRUE(outcome.delivered) << outcome.reason.toStdString();
         const auto& doc = onlyJob().document;
         QStringList numbers = doc.textsOf("fldNoKirim");
@@ -196,7 +211,8 @@ TEST_F(IssueRecaps, TheRequisitionRecapCountsLikeLinesOfTheCareDepartments) {
     // AM-1 to the ward: two like lines of type 11 (one row, qty 2, the value of
     // one), one of type 12; no zero price or quantity; AM-2 is of kind 3, AM-3
     // goes to a department outside the list; AM-4 to the emergency depot.
-    EXPECT_EQ(doc.textsOf("fldNamaDepartemen"), QStringList({"Instalasi Gawat Darurat", "Instalasi Rawat Inap"}));
+    EXPECT_EQ(doc.textsOf("fldNamaDepartemen"),
+              QStringList({"Instalasi Gawat Darurat", "Instalasi Rawat Inap"}));
     EXPECT_EQ(doc.textsOf("fldJenis"), QStringList({"12", "11", "12"}));
     EXPECT_EQ(doc.textsOf("fldQty"), QStringList({"1", "2", "1"}));
     EXPECT_EQ(doc.textsOf("fldTotal"), QStringList({"1,000.00", "2,000.00", "500.00"}));

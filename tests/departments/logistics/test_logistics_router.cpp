@@ -69,8 +69,10 @@ struct Row {
 
 const Row kRows[] = {
     {"cetak-rincian-penerimaan", &kVdk, "frmCetakBuktiPenerimaanBarang.Cetak(a1, a2, a3)"},
-    {"cetak-bukti-penerimaan", &kVdk, "frmCetakBuktiPenerimaanBarang2.Cetak(v0, a1, a2, a3, a4, a5, a6, a7, a8, a9)"},
-    {"cetak-bukti-pengeluaran", &kVdk, "frmCetakBuktiPengeluaranBarang.Cetak(v0, a1, a2, a3, a4, a5, a6, a7, a8, a9)"},
+    {"cetak-bukti-penerimaan", &kVdk,
+     "frmCetakBuktiPenerimaanBarang2.Cetak(v0, a1, a2, a3, a4, a5, a6, a7, a8, a9)"},
+    {"cetak-bukti-pengeluaran", &kVdk,
+     "frmCetakBuktiPengeluaranBarang.Cetak(v0, a1, a2, a3, a4, a5, a6, a7, a8, a9)"},
     {"cetak-bukti-order-rev", &kVdk,
      "frmCetakBuktiOrderBarang.Cetak(v0, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11)"},
     {"cetak-rekap-pengeluaran", &kVdk, "frmCetakRekapPengeluaranBarang.Cetak(a1, a2, a3, a4)"},
@@ -90,7 +92,8 @@ const Row kRows[] = {
     {"cetak-stokruangan", &kVdk, "frmCetakStokRuangan.Cetak(a1, a2, a3)"},
     {"cetak-stokopname2", &kVdk, "frmCetakStokOpnameRev.Cetak(a1, a2, a3, a4, a5)"},
     {"cetak-bukti-pengeluaran-paket", &kVdk, "frmCetakBuktiPengeluaranBarang.CetakPaket(a1, a2, a3)"},
-    {"cetak-daftar-pengeluaran-barang", &kVdk, "frmCetakDaftarPengeluaranBarang.Cetak(a1, a2, a3, a4, a5, a6)"},
+    {"cetak-daftar-pengeluaran-barang", &kVdk,
+     "frmCetakDaftarPengeluaranBarang.Cetak(a1, a2, a3, a4, a5, a6)"},
     {"cetak-bukti-order", &kVdk, "frmCetakDaftarPengeluaranBarang.Cetak(a1, a2, a3, a4, a5, a6)"},
 };
 
@@ -137,14 +140,17 @@ TEST_F(Router, RequestsAndReplies) {
         {"cetak-spk=1&a=77=x&b=", kVdk, {spk + "(77, )"}},
         {"cetak-spk=1&77&false", kMissing, {}},
         // Row 3 takes its view from the action pair; without "=" it has none.
-        {"cetak-bukti-penerimaan=false&a=T&b=1&c=2&d=3&e=J1&f=J2&g=J3&h=&i=u", kVdk,
+        {"cetak-bukti-penerimaan=false&a=T&b=1&c=2&d=3&e=J1&f=J2&g=J3&h=&i=u",
+         kVdk,
          {proof + "(false, T, 1, 2, 3, J1, J2, J3, , u)"}},
-        {"cetak-bukti-penerimaan=&a=T&b=1&c=2&d=3&e=J1&f=J2&g=J3&h=&i=u", kVdk,
+        {"cetak-bukti-penerimaan=&a=T&b=1&c=2&d=3&e=J1&f=J2&g=J3&h=&i=u",
+         kVdk,
          {proof + "(, T, 1, 2, 3, J1, J2, J3, , u)"}},
         {"cetak-bukti-penerimaan&a=T&b=1&c=2&d=3&e=J1&f=J2&g=J3&h=&i=u", kMissing, {}},
         // Row 5 needs twelve pairs; a thirteenth is never read.
         {"cetak-bukti-order-rev=false&a=1&b=2&c=3&d=4&e=5&f=6&g=7&h=8&i=9&j=10", kMissing, {}},
-        {"cetak-bukti-order-rev=false&a=1&b=2&c=3&d=4&e=5&f=6&g=7&h=8&i=9&j=10&k=11&l=12", kVdk,
+        {"cetak-bukti-order-rev=false&a=1&b=2&c=3&d=4&e=5&f=6&g=7&h=8&i=9&j=10&k=11&l=12",
+         kVdk,
          {"frmCetakBuktiOrderBarang.Cetak(false, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11)"}},
         // The labels' copy count, from p2.
         {"cetak-label-etiket=1&a=SR-1&b=2", kTarnel, {etiket + "(SR-1, 2)"}},
@@ -155,9 +161,11 @@ TEST_F(Router, RequestsAndReplies) {
         {"cetak-label-etiket=1&a=SR-1&b=40000", kBadCount, {}},
         {"cetak-label-etiket=1&a=SR-1", kMissing, {}},
         // Rows 23 and 24: the same list.
-        {"cetak-bukti-order=1&a=OR-1&b=X&c=Y&d=N&e=false&f=u", kVdk,
+        {"cetak-bukti-order=1&a=OR-1&b=X&c=Y&d=N&e=false&f=u",
+         kVdk,
          {"frmCetakDaftarPengeluaranBarang.Cetak(OR-1, X, Y, N, false, u)"}},
-        {"cetak-daftar-pengeluaran-barang=1&a=OR-1&b=X&c=Y&d=N&e=false&f=u", kVdk,
+        {"cetak-daftar-pengeluaran-barang=1&a=OR-1&b=X&c=Y&d=N&e=false&f=u",
+         kVdk,
          {"frmCetakDaftarPengeluaranBarang.Cetak(OR-1, X, Y, N, false, u)"}},
     };
     for (const Case& c : cases) {
@@ -193,7 +201,8 @@ TEST(FileItems, ItemsEndAtACommaOrTheLineAndQuotesHoldCommas) {
         {"a,\n\n   \nb", {"a", "", "b"}},
         {"", {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(frmLogistik::fileItems(c.text), c.items) << c.text.toStdString();
+    for (const Case& c : cases)
+        EXPECT_EQ(frmLogistik::fileItems(c.text), c.items) << c.text.toStdString();
 }
 
 TEST_F(Router, TheStockTakingFileShowsEachItemAndACancelEndsQuietly) {
@@ -227,7 +236,8 @@ TEST_F(Router, TheStockTakingFileShowsEachItemAndACancelEndsQuietly) {
     boxes.clear();
     answer = dir.filePath("hilang.txt");
     const QByteArray reply = logistik("upload-file-so");
-    EXPECT_TRUE(reply.contains(R"("Status":"Error","Message":"File tidak dapat dibaca: )")) << reply.toStdString();
+    EXPECT_TRUE(reply.contains(R"("Status":"Error","Message":"File tidak dapat dibaca: )"))
+        << reply.toStdString();
     EXPECT_TRUE(reply.contains("hilang.txt"));
     EXPECT_TRUE(boxes.isEmpty());
 }

@@ -19,9 +19,9 @@ class ReceiptProof : public LogisticsTest {
 protected:
     report_window::CallOutcome printProof(QString key, QString penerima = "1", QString penyerah = "",
                                           QString mengetahui = "2", QString view = "false") {
-        return print<frmCetakBuktiPenerimaanBarang2>(&frmCetakBuktiPenerimaanBarang2::Cetak, view, key, penerima,
-                                                     penyerah, mengetahui, s("Penerima Barang"), s("Penyerah Barang"),
-                                                     s("Kepala Gudang"), s("x"), s("sri.gudang"));
+        return print<frmCetakBuktiPenerimaanBarang2>(
+            &frmCetakBuktiPenerimaanBarang2::Cetak, view, key, penerima, penyerah, mengetahui,
+            s("Penerima Barang"), s("Penyerah Barang"), s("Kepala Gudang"), s("x"), s("sri.gudang"));
     }
 };
 
@@ -72,12 +72,31 @@ TEST_F(ReceiptProof, OfficersKeysAndAmounts) {
         Texts texts;
     };
     const std::vector<Case> cases = {
-        {"an officer without an employee row, one without a name", "TR-1", "999", "3", "", true,
-         {{"txtNamaPenerima", "-"}, {"txtNipPenerima", "NIP. -"}, {"txtNamaPenyerah", "-"},
-          {"txtNipPenyerah", "NIP. 333"}, {"txtNamaMengetahui", "-"}, {"txtNipMengetahui", "NIP. -"}}},
-        {"a receipt without lines prints its header", "TR-4", "", "", "", true,
+        {"an officer without an employee row, one without a name",
+         "TR-1",
+         "999",
+         "3",
+         "",
+         true,
+         {{"txtNamaPenerima", "-"},
+          {"txtNipPenerima", "NIP. -"},
+          {"txtNamaPenyerah", "-"},
+          {"txtNipPenyerah", "NIP. 333"},
+          {"txtNamaMengetahui", "-"},
+          {"txtNipMengetahui", "NIP. -"}}},
+        {"a receipt without lines prints its header",
+         "TR-4",
+         "",
+         "",
+         "",
+         true,
          {{"fldNoStruk", "RS/4"}, {"fldGudang", "-"}, {"fldRekanan", "-"}, {"txtTerbilang", "#  RUPIAH #"}}},
-        {"an amount over 15 characters", "TR-BIG", "", "", "", true,
+        {"an amount over 15 characters",
+         "TR-BIG",
+         "",
+         "",
+         "",
+         true,
          {{"txtTerbilang", "# (maksimal 15 digit) #"}}},
         {"a key that selects nothing", "TR-99", "", "", "", false, {}},
     };
@@ -108,7 +127,8 @@ TEST_F(ReceiptProof, TheAmountGoesToTheWordsAsPlainDecimalText) {
         {QVariant(), "#  #"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(frmCetakBuktiPenerimaanBarang2::amountInWords(c.amount), c.words) << c.amount.toString().toStdString();
+        EXPECT_EQ(frmCetakBuktiPenerimaanBarang2::amountInWords(c.amount), c.words)
+            << c.amount.toString().toStdString();
 }
 
 TEST_F(Receipts, TheDetailSheetShowsTheFirstLineAndHidesThePatientLabels) {

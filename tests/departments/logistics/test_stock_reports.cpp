@@ -36,10 +36,14 @@ TEST_F(StockReports, TheInventoryRecapNamesItsRoomOrAll) {
         QStringList products = job.document.textsOf("fldNamaProduk");
         products.sort();
         EXPECT_EQ(products, c.products);
-        if (!c.roomText.isEmpty()) EXPECT_EQ(job.document.textOf("txtRuangan"), c.roomText);
-        else EXPECT_TRUE(QStringList({"Gudang Farmasi", "Depo IGD"}).contains(job.document.textOf("txtRuangan")));
+        if (!c.roomText.isEmpty())
+            EXPECT_EQ(job.document.textOf("txtRuangan"), c.roomText);
+        else
+            EXPECT_TRUE(
+                QStringList({"Gudang Farmasi", "Depo IGD"}).contains(job.document.textOf("txtRuangan")));
         // month and year of the start alone
-        EXPECT_EQ(job.document.textOf("txtPeriode"), c.from.startsWith("2024-03") ? "Maret 2024" : "April 2024");
+        EXPECT_EQ(job.document.textOf("txtPeriode"),
+                  c.from.startsWith("2024-03") ? "Maret 2024" : "April 2024");
     }
 }
 
@@ -55,7 +59,8 @@ TEST_F(StockReports, TheRoomStockGroupsByProductPriceAndRoom) {
         rows << rooms[i] + "|" + products[i] + "|" + quantities[i] + "|" + prices[i] + "|" + totals[i];
     rows.sort();
     // Kasa at two prices; Spuit of two receipts at one price; the row without an origin is left out.
-    EXPECT_EQ(rows, QStringList({"Depo IGD|Spuit|15|2,000.00|30,000.00", "Gudang Farmasi|Handscoon|-1|500.00|-500.00",
+    EXPECT_EQ(rows, QStringList({"Depo IGD|Spuit|15|2,000.00|30,000.00",
+                                 "Gudang Farmasi|Handscoon|-1|500.00|-500.00",
                                  "Gudang Farmasi|Kasa|2|16,000.00|32,000.00",
                                  "Gudang Farmasi|Kasa|6|15,000.00|90,000.00"}));
     // The product code is the product's id.
@@ -68,8 +73,8 @@ TEST_F(StockReports, TheRoomStockGroupsByProductPriceAndRoom) {
 
 TEST_F(StockReports, TheHistoryPrintsItsIdsRowsAndItsSignatory) {
     QString from = "2024-03-01", to = "2025-12-31", id = "H-1", view = "false", user = "sri.gudang";
-    ASSERT_TRUE(print<frmCetakRiwayatPenerimaandanPengeluaran>(&frmCetakRiwayatPenerimaandanPengeluaran::Cetak, from,
-                                                                 to, id, view, user)
+    ASSERT_TRUE(print<frmCetakRiwayatPenerimaandanPengeluaran>(
+                    &frmCetakRiwayatPenerimaandanPengeluaran::Cetak, from, to, id, view, user)
                     .delivered);
     const auto& doc = onlyJob().document;
     EXPECT_EQ(doc.textsOf("fldTtlAkhir"), QStringList({"20,000.00", "15,000.00"}));
@@ -86,7 +91,8 @@ TEST_F(StockReports, TheHistoryPrintsItsIdsRowsAndItsSignatory) {
         &frmCetakRiwayatPenerimaandanPengeluaran::Cetak, from, to, id, view, user);
     testsupport::exec("UPDATE pegawai_m SET objectjabataninternalfk = 853 WHERE id = 285");
     ASSERT_TRUE(outcome.delivered);
-    expectTexts(onlyJob().document, {{"txtNamaPejabat", "-"}, {"txtNipPejabat", "-"}, {"txtJabatanPejabat", "-"}});
+    expectTexts(onlyJob().document,
+                {{"txtNamaPejabat", "-"}, {"txtNipPejabat", "-"}, {"txtJabatanPejabat", "-"}});
     EXPECT_EQ(onlyJob().document.textsOf("fldNamaProduk"), QStringList({"Spuit"}));
 }
 
@@ -121,14 +127,16 @@ TEST_F(StockReports, TheBookOpnameMatchesReceiptDetailsByClosingReceiptAndProduc
 
 TEST_F(StockReports, TheCountedOpnameFoldsReceiptsAndNamesThePeriodByItsEnd) {
     QString from = "2024-01-15", to = "2024-03-31", room = "50", view = "false", user = "sri.gudang";
-    ASSERT_TRUE(print<frmCetakStokOpnameRev>(&frmCetakStokOpnameRev::Cetak, from, to, room, view, user).delivered);
+    ASSERT_TRUE(
+        print<frmCetakStokOpnameRev>(&frmCetakStokOpnameRev::Cetak, from, to, room, view, user).delivered);
     const auto& doc = onlyJob().document;
     // OP-1 and OP-3 (two receipts of other dates) fold at expiry date 01-01-2026:
     // quantities, prices and totals added.
     EXPECT_EQ(opnameRows(doc, "fldQtyProdukReal"),
               QStringList({"Kasa|01-01-2026|13|2,000.00|13,000.00", "Kasa|01-06-2026|9|1,000.00|9,000.00",
                            "Spuit||5|2,000.00|10,000.00"}));
-    expectTexts(doc, {{"txtPeriode", "Maret 2024"}, {"txtNamaRs", "Rumah Sakit Umum Daerah Velmara"},
+    expectTexts(doc, {{"txtPeriode", "Maret 2024"},
+                      {"txtNamaRs", "Rumah Sakit Umum Daerah Velmara"},
                       {"txtAlamatRs", "Jl. Merdeka No. 10, 40111"},
                       {"txtTelpRs", "Tlpn. (022) 555-0100, Fax. (022) 555-0101"}});
 }

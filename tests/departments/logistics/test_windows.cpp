@@ -15,16 +15,17 @@ namespace {
 
 using Windows = LogisticsTest;
 
-
 TEST_F(Windows, OnlyFalsePrintsAtOnceAndLeavesNoWindow) {
     struct Case {
         QString view;
         bool prints;
     };
-    const std::vector<Case> cases = {{"false", true}, {"False", false}, {"", false}, {"true", false}, {"0", false}};
+    const std::vector<Case> cases = {
+        {"false", true}, {"False", false}, {"", false}, {"true", false}, {"0", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.view.toStdString());
-        for (QWidget* widget : QApplication::topLevelWidgets()) widget->close();
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            widget->close();
         endRequest();
         QString from = "2024-03-01", to = "2024-03-31", view = c.view, user = "u", room = "";
         const auto proof =
@@ -57,15 +58,16 @@ TEST_F(Windows, TwoPreviewsStayOpenAndEachButtonActsOnItsOwnReport) {
     ASSERT_EQ(shown.size(), 2);
 
     QStringList boxes;
-    platform::desktop::setMessageBoxObserver(
-        [&](const QString& text, const QString& title, platform::desktop::Icon) { boxes << title + "|" + text; });
+    platform::desktop::setMessageBoxObserver([&](const QString& text, const QString& title,
+                                                 platform::desktop::Icon) { boxes << title + "|" + text; });
     for (auto* window : shown) {
         // Nothing preselected: the proof's print button asks for a printer.
         EXPECT_EQ(window->cboPrinter().currentText(), "");
         window->cmdCetak_Click();
     }
     platform::desktop::setMessageBoxObserver({});
-    EXPECT_EQ(boxes, QStringList({".: Information|Printer belum dipilih", ".: Information|Printer belum dipilih"}));
+    EXPECT_EQ(boxes,
+              QStringList({".: Information|Printer belum dipilih", ".: Information|Printer belum dipilih"}));
     EXPECT_TRUE(recorder.jobs().isEmpty());
 
     shown.front()->cboPrinter().setEditText("Gudang-A4");
@@ -94,12 +96,13 @@ TEST_F(Windows, TheOrderProofOpensWithThePrinterOfTheUserStore) {
     for (const QString& stored : {QString("Gudang-A4"), QString()}) {
         service::settings::WriteUserPrinter(stored);
         QString view = "", key = "OR-1", none = "", user = "u";
-        print<frmCetakBuktiOrderBarang>(&frmCetakBuktiOrderBarang::Cetak, view, key, none, none, none, none, none,
-                                        none, none, none, none, user);
+        print<frmCetakBuktiOrderBarang>(&frmCetakBuktiOrderBarang::Cetak, view, key, none, none, none, none,
+                                        none, none, none, none, none, user);
         const auto shown = previews<frmCetakBuktiOrderBarang>();
         ASSERT_FALSE(shown.isEmpty());
         EXPECT_EQ(shown.back()->cboPrinter().currentText(), stored);
-        for (auto* window : shown) window->close();
+        for (auto* window : shown)
+            window->close();
         endRequest();
     }
     service::settings::WriteUserPrinter({});
