@@ -90,6 +90,33 @@ TEST_F(Windows, TheStockWindowPreselectsItsKeyAndPrintsOnTheChosenName) {
     shown.front()->cmdCetak_Click();
     ASSERT_EQ(recorder.jobs().size(), 1);
     EXPECT_EQ(recorder.jobs().front().printer, "Laporan-Pilihan");
+    // An empty choice is handed on as it is.
+    shown.front()->cboPrinter().setEditText("");
+    shown.front()->cmdCetak_Click();
+    ASSERT_EQ(recorder.jobs().size(), 2);
+    EXPECT_EQ(recorder.jobs().back().requestedPrinter, "");
+}
+
+TEST_F(Windows, AProofKeepsItsReportAndAStockReportMakesANewOne) {
+    QString from = "2024-03-01", to = "2024-03-31", view = "true", user = "u", room = "60";
+    auto* proof = new frmCetakRekapPenerimaanBarang;
+    proof->Cetak(from, to, view, user);
+    const platform::report::Report* first = proof->reportAt(0);
+    from = "2024-03-06";
+    to = "2024-03-14";
+    proof->Cetak(from, to, view, user);
+    EXPECT_EQ(proof->reportAt(0), first);
+    // The second call's rows replace the first's.
+    EXPECT_TRUE(proof->reportAt(0)->render().textsOf("fldNoStruk").isEmpty());
+
+    auto* stock = new frmCetakStokRuangan;
+    stock->Cetak(room, view, user);
+    const platform::report::Report* before = stock->reportAt(0);
+    stock->Cetak(room, view, user);
+    EXPECT_NE(stock->reportAt(0), before);
+    proof->close();
+    stock->close();
+    endRequest();
 }
 
 TEST_F(Windows, TheOrderProofOpensWithThePrinterOfTheUserStore) {
