@@ -104,7 +104,9 @@ CREATE TABLE pegawai_m (
     -- the name the cashier receipt reports print
     namaexternal text,
     -- the internal position (jabatan_m) the stock card history's signatory holds
-    objectjabataninternalfk integer
+    objectjabataninternalfk integer,
+    -- the staff kind (jenispegawai_m) the progress-note sheets read of an entry's author
+    objectjenispegawaifk integer
 );
 
 CREATE TABLE loginuser_s (

@@ -168,7 +168,12 @@ CREATE TABLE pelayananpasien_t (
     isparamedis boolean,
     iscito boolean,
     -- the net price, read by the registration and consultation receipts
-    harganetto numeric(18, 2)
+    harganetto numeric(18, 2),
+    -- the small and recap labels: the prescription unit, the expiry and the
+    -- goods receipt the dispensed stock came from
+    satuanresepfk integer,
+    tglkadaluarsa timestamp,
+    strukterimafk text
 );
 CREATE INDEX pelayananpasien_t_noregistrasifk ON pelayananpasien_t (noregistrasifk);
 CREATE INDEX pelayananpasien_t_strukresepfk ON pelayananpasien_t (strukresepfk);
@@ -199,16 +204,26 @@ CREATE TABLE strukpelayanandetail_t (
     -- the recipe number (text) and packaging kind of a sold item
     resepke text,
     objectjeniskemasanfk integer,
-    -- a goods-receipt line: unit, origin, discount and VAT percentages, VAT
-    -- amount, batch and expiry date, and the stock closing it was counted in
-    objectsatuanstandarfk integer,
+    -- a goods-receipt line: origin, discount and VAT percentages, VAT
+    -- amount, batch, and the stock closing it was counted in
     objectasalprodukfk integer,
     persendiscount numeric(18, 2),
     persenppn numeric(18, 2),
     hargappn numeric(18, 2),
     nobatch text,
+    noclosingfk text,
+    -- the labels of a sold item: its usage, the quantity and dose of a
+    -- mixture ingredient, the dosing times, the expiry and the units
+    aturanpakai text,
+    qtydetailresep numeric(18, 2),
+    dosis numeric(18, 2),
+    ispagi boolean,
+    issiang boolean,
+    issore boolean,
+    ismalam boolean,
     tglkadaluarsa timestamp,
-    noclosingfk text
+    objectsatuanstandarfk integer,
+    satuanresepfk integer
 );
 CREATE INDEX strukpelayanandetail_t_nostrukfk ON strukpelayanandetail_t (nostrukfk);
 
