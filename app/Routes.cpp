@@ -17,6 +17,7 @@
 #include "departments/hr/frmSdm.h"
 #include "departments/remuneration/frmRemun.h"
 #include "departments/emr/frmRekamMedisElektronik.h"
+#include "departments/finance/accounting/frmAkuntansi.h"
 #include "service/host/QueryRoute.h"
 
 namespace app {
@@ -34,7 +35,7 @@ std::vector<service::host::Route> routes() {
         {R"(\formvb\rawat-jalan)", "frmRajal.RawatJalan", {}},
         {R"(\printvb\farmasi)", "FormFarmasi.Farmasi", FormFarmasi::Farmasi},
         {R"(\printvb\Piutang)", "frmPiutang.Piutang", {}},
-        {R"(\printvb\akuntansi)", "frmAkuntansi.akuntansi", {}},
+        {R"(\printvb\akuntansi)", "frmAkuntansi.akuntansi", frmAkuntansi::akuntansi},
         {R"(\printvb\logistik)", "frmLogistik.Logistik", {}},
         {R"(\printvb\simakbmn)", "frmSimakBmn.Fungsi", {}},
         {R"(\printvb\rekammedis)", "frmRekamMedis.Fungsi", frmRekamMedis::Fungsi},

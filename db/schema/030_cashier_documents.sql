@@ -40,7 +40,9 @@ CREATE TABLE asalrujukan_m (
 CREATE TABLE rekanan_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
-    namarekanan text
+    namarekanan text,
+    -- the kind of company (jenisrekanan_m), looked up by the guarantor journal
+    objectjenisrekananfk integer
 );
 
 CREATE TABLE detailjenisproduk_m (
