@@ -10,7 +10,7 @@ namespace {
 
 // One day, Monday 2 December 2024.
 // PD-1 Ani   outpatient (last room 181, group 1): EKG with a discount, a type-97 line in a room without
-//            its mapping, an administration fee, a consultation without a price.
+//            its mapping, an administration fee, a consultation without a price; a bill of 5,000.
 // PD-2 Budi  emergency (241, group 3, company PT Maju): two visits, one bill of 150,000 with two guarantor parts.
 // PD-3 Cici  inpatient (161, BPJS): lines in Melati, a type-97 line, the administration fee booked in the clinic
 //            at 23:59:30, a deposit, a discounted line; a bill of 800,000 stamped 23:59:30.
@@ -81,6 +81,7 @@ INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, ju
 
 INSERT INTO strukpelayanan_t (norec, nostruk, noregistrasifk, nocmfk, objectruanganfk, objectrekananfk,
                               namapasien_klien, tglstruk, totalharusdibayar, totalprekanan, statusenabled) VALUES
+  ('SP-1', 'S01', 'PD-1', 1, 181, NULL, NULL, '2024-12-02 09:45', 5000, 5000, NULL),
   ('SP-2', 'S02', 'PD-2', 2, 241, NULL, NULL, '2024-12-02 11:00', 250000, 150000, NULL),
   ('SP-3', 'S03', 'PD-3', 3, 161, NULL, NULL, '2024-12-02 23:59:30', 900000, 800000, NULL),
   ('SP-4', 'S04', 'PD-4', 4, 182, NULL, NULL, '2024-12-02 12:00', 50000, 0, NULL),

@@ -40,12 +40,12 @@ TEST_F(GuarantorJournals, GuarantorJournalPerDayAndLabels) {
     const Case cases[] = {
         // The bill of a registration with two visits and two guarantor parts counts once; a cancelled bill
         // not at all, a group outside 1-5 only in the total; discounts of every room of the department.
-        {"18", "", "2024-12-02", {"2024-12-02|150,000.00|0.00|8,000.00|210,000.00"}, "Pendapatan R.Jalan"},
+        {"18", "", "2024-12-02", {"2024-12-02|150,000.00|0.00|8,000.00|215,000.00"}, "Pendapatan R.Jalan"},
         {"18", "241", "2024-12-02", {"2024-12-02|150,000.00|0.00|8,000.00|150,000.00"}, "Pendapatan R.Jalan"},
         {"16", "", "2024-12-02", {"2024-12-02|0.00|800,000.00|40,000.00|800,000.00"}, "Pendapatan R.Inap"},
-        {"", "", "2024-12-02", {"2024-12-02|150,000.00|800,000.00|48,000.00|1,080,000.00"}, "Pendapatan R.Jalan"},
+        {"", "", "2024-12-02", {"2024-12-02|150,000.00|800,000.00|48,000.00|1,085,000.00"}, "Pendapatan R.Jalan"},
         // whole days, whatever the times: the 3rd is a day of its own
-        {"18", "", "2024-12-03 00:00", {"2024-12-02|150,000.00|0.00|8,000.00|210,000.00",
+        {"18", "", "2024-12-03 00:00", {"2024-12-02|150,000.00|0.00|8,000.00|215,000.00",
                                         "2024-12-03|30,000.00|0.00|0.00|30,000.00"}, "Pendapatan R.Jalan"},
     };
     for (const Case& c : cases) {
@@ -71,6 +71,7 @@ TEST_F(GuarantorJournals, ReversalJournalByGroupsDiscountsAndDeposits) {
     const QStringList outpatient = {
         "2024-12-02|11440000140201|Piutang Perusahaan|150,000.00",
         "2024-12-02|11470000140201|Piutang Pasien Perjanjian|0.00",
+        "2024-12-02|11470000140201|Piutang Pasien Perjanjian|5,000.00",
         "2024-12-02|11470000140201||60,000.00",
         "2024-12-02|42110010101001|Diskon Poli A|10,000.00",
         "2024-12-02|42110010101001|Diskon Poli A|3,000.00",
@@ -96,6 +97,9 @@ TEST_F(GuarantorJournals, ReversalJournalByGroupsDiscountsAndDeposits) {
         {false, "16", "2024-12-02 23:59", outpatient, inapTitle},
         {true, "16", "2024-12-02 23:59", inpatient, inapTitle},
         {true, "016", "2024-12-02", inpatient, jalan},
+        // a company patient (group 5) of the next day
+        {false, "18", "2024-12-03", outpatient + QStringList{"2024-12-03|11440000140201|Piutang Perusahaan|30,000.00"},
+         jalan},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.departemen + "/" + c.to).toStdString());
@@ -111,8 +115,8 @@ TEST_F(GuarantorJournals, ReversalJournalByGroupsDiscountsAndDeposits) {
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(column(*doc, "fldketerangan"),
               (QStringList{"Diskon Poli A", "Diskon Poli A", "Diskon Poli B", "Diskon Poli B",
-                           "Piutang Pasien Perjanjian", "Piutang Perusahaan", ""}));
-    EXPECT_EQ(doc->textOf("fldTotalJurnal"), "236,000.00");
+                           "Piutang Pasien Perjanjian", "Piutang Pasien Perjanjian", "Piutang Perusahaan", ""}));
+    EXPECT_EQ(doc->textOf("fldTotalJurnal"), "241,000.00");
     const auto* empty = print(&frmLaporanJurnalBalik::CetakLaporanJurnalBalik, "18", {}, "2025-01-01", "2025-01-01");
     ASSERT_NE(empty, nullptr);
     EXPECT_TRUE(column(*empty, "fldtotal").isEmpty());
@@ -125,13 +129,14 @@ TEST_F(GuarantorJournals, ReversalDetailCountsEachBillOnce) {
         QStringList rows; // noregistrasi|nocm|umum|perusahaan|bpjs|diskon|total
     };
     const QString r01 = "R01|0001|Poli Dalam|0.00|0.00|0.00|10,000.00|0.00";
+    const QString r01bill = "R01|0001|Poli Dalam|5,000.00|0.00|0.00|0.00|5,000.00";
     const QString r02 = "R02|0002|IGD|0.00|150,000.00|0.00|0.00|150,000.00";
     const QString r04a = "R04|0004|Poli Dalam|0.00|0.00|0.00|-5,000.00|0.00";
     const QString r04b = "R04|0004|Poli Dalam|0.00|0.00|0.00|3,000.00|0.00";
     const QString r05 = "R05|0005|Poli Dalam|0.00|0.00|0.00|0.00|60,000.00";
     const Case cases[] = {
         // A bill of 0 is left out; a negative discount counts; a group outside 1-6 only in the total.
-        {false, "", {r01, r02, r04a, r04b, r05}},
+        {false, "", {r01, r01bill, r02, r04a, r04b, r05}},
         // A room keeps its bills only; the discounts still cover every room.
         {false, "241", {r01, r02, r04a, r04b}},
         {true, "", {"R03|0003|Melati|0.00|0.00|0.00|0.00|0.00", "R03|0003|Melati|0.00|0.00|0.00|40,000.00|0.00",
