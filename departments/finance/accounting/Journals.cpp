@@ -12,15 +12,17 @@ report_window::WindowStyle journalWindowStyle(bool byFlag) {
 }
 
 QString mappingJoin(MappingKind kind, const MappingMatch& match, const QString& alias) {
-    const QString jenis = kind == MappingKind::Revenue ? QStringLiteral("Pendapatan") : QStringLiteral("JurnalBalik");
+    const QString jenis =
+        kind == MappingKind::Revenue ? QStringLiteral("Pendapatan") : QStringLiteral("JurnalBalik");
     QString on = alias + QStringLiteral(".jenis = '") + jenis + QStringLiteral("'");
-    if (!match.jpid.isEmpty()) on += QStringLiteral(" AND ") + alias + QStringLiteral(".jpid = ") + match.jpid;
+    if (!match.jpid.isEmpty())
+        on += QStringLiteral(" AND ") + alias + QStringLiteral(".jpid = ") + match.jpid;
     QString room = alias + QStringLiteral(".objectruanganfk = ") + match.room;
     if (match.orEveryRoom)
-        room = QStringLiteral("(") + room + QStringLiteral(" OR ") + alias + QStringLiteral(".objectruanganfk = ") +
-               QString::number(kEveryRoom) + QStringLiteral(")");
-    return QStringLiteral("JOIN mapjurnalmanual ") + alias + QStringLiteral(" ON ") + on + QStringLiteral(" AND ") +
-           room;
+        room = QStringLiteral("(") + room + QStringLiteral(" OR ") + alias +
+               QStringLiteral(".objectruanganfk = ") + QString::number(kEveryRoom) + QStringLiteral(")");
+    return QStringLiteral("JOIN mapjurnalmanual ") + alias + QStringLiteral(" ON ") + on +
+           QStringLiteral(" AND ") + room;
 }
 
 QString pharmacyHeadOr(const QString& productType, const QString& fixed, const QString& mapped) {
@@ -33,7 +35,8 @@ QString pharmacyHeadOr(const QString& productType, const QString& fixed, const Q
 QString outpatientDepartment(QueryParams& q, const QString& column, const QString& idDepartemen) {
     if (idDepartemen.isEmpty()) return {};
     if (revenue_reports::numberOrTypeMismatch(idDepartemen) == kOutpatientDepartment)
-        return QStringLiteral(" AND ") + column + QStringLiteral(" <> ") + QString::number(kInpatientDepartment);
+        return QStringLiteral(" AND ") + column + QStringLiteral(" <> ") +
+               QString::number(kInpatientDepartment);
     return QStringLiteral(" AND ") + column + QStringLiteral(" = ") + q.bind(idDepartemen.trimmed()) +
            QStringLiteral("::numeric");
 }

@@ -34,8 +34,8 @@ WHERE %4
 frmLaporanJurnaAdmin::frmLaporanJurnaAdmin() : ReportForm(journalWindowStyle()) {}
 
 void frmLaporanJurnaAdmin::CetakLaporanJurnalInap(QString& idKasir, QString& tglAwal, QString& tglAkhir,
-                                                  QString& idDepartemen, QString& idRuangan, QString& namaPrinted,
-                                                  QString& view) {
+                                                  QString& idDepartemen, QString& idRuangan,
+                                                  QString& namaPrinted, QString& view) {
     Q_UNUSED(idKasir);
     beginPrintProcedure();
     try {
@@ -44,20 +44,23 @@ void frmLaporanJurnaAdmin::CetakLaporanJurnalInap(QString& idKasir, QString& tgl
             revenue_reports::periodCondition(q, QStringLiteral("tp.tglpelayanan"), tglAwal, tglAkhir);
         const QString filters = sameId(q, QStringLiteral("rl.objectdepartemenfk"), idDepartemen) +
                                 sameId(q, QStringLiteral("apd.objectruanganfk"), idRuangan);
-        SqlText = QString::fromUtf8(kAdminJournalSql)
-                      .arg(pharmacyHeadOr(QStringLiteral("jp.id"), kPharmacyHeadCode, QStringLiteral("mm.kdperkiraan")),
-                           pharmacyHeadOr(QStringLiteral("jp.id"), kPharmacyHeadAccountName,
-                                          QStringLiteral("mm.namaperkiraan")),
-                           mappingJoin(MappingKind::Revenue,
-                                       {QStringLiteral("pro.id"), QStringLiteral("pd.objectruanganlastfk"), false}),
-                           period, filters);
+        SqlText =
+            QString::fromUtf8(kAdminJournalSql)
+                .arg(pharmacyHeadOr(QStringLiteral("jp.id"), kPharmacyHeadCode,
+                                    QStringLiteral("mm.kdperkiraan")),
+                     pharmacyHeadOr(QStringLiteral("jp.id"), kPharmacyHeadAccountName,
+                                    QStringLiteral("mm.namaperkiraan")),
+                     mappingJoin(MappingKind::Revenue,
+                                 {QStringLiteral("pro.id"), QStringLiteral("pd.objectruanganlastfk"), false}),
+                     period, filters);
         auto& rpt = newReport(QStringLiteral("crLaporanJurnalHarian"));
         rpt.Database().AddADOCommand(service::db::DbConnectionString(), q.command(SqlText));
         report_window::fillLetterhead(rpt);
         fillJournalTexts(rpt, namaPrinted, tglAwal,
-                         QStringLiteral("Rekapitulasi Pendapatan R. Inap Tgl ") + dateText(tglAwal, "dd MMMM yyyy"));
-        revenue_reports::bindColumns(rpt, {"noregistrasi", "namaruangan", "kdperkiraan", "namaperkiraan", "total",
-                                           "keterangan"});
+                         QStringLiteral("Rekapitulasi Pendapatan R. Inap Tgl ") +
+                             dateText(tglAwal, "dd MMMM yyyy"));
+        revenue_reports::bindColumns(
+            rpt, {"noregistrasi", "namaruangan", "kdperkiraan", "namaperkiraan", "total", "keterangan"});
         rpt.OnFormat(QStringLiteral("Section11"), &dailyJournalSection11);
         ShowOrPrint(rpt, view, kKeyLaporanJurnal);
     } catch (const std::exception& error) {

@@ -40,9 +40,10 @@ WHERE %5
 
 frmLaporanJurnalAdminDetail::frmLaporanJurnalAdminDetail() : ReportForm(journalWindowStyle()) {}
 
-void frmLaporanJurnalAdminDetail::CetakLaporanJurnalInap(QString& idKasir, QString& tglAwal, QString& tglAkhir,
-                                                         QString& idDepartemen, QString& idRuangan,
-                                                         QString& namaPrinted, QString& view) {
+void frmLaporanJurnalAdminDetail::CetakLaporanJurnalInap(QString& idKasir, QString& tglAwal,
+                                                         QString& tglAkhir, QString& idDepartemen,
+                                                         QString& idRuangan, QString& namaPrinted,
+                                                         QString& view) {
     Q_UNUSED(idKasir);
     beginPrintProcedure();
     try {
@@ -51,23 +52,26 @@ void frmLaporanJurnalAdminDetail::CetakLaporanJurnalInap(QString& idKasir, QStri
             revenue_reports::periodCondition(q, QStringLiteral("tp.tglpelayanan"), tglAwal, tglAkhir);
         const QString filters = inpatientDepartment(QStringLiteral("rl.objectdepartemenfk"), idDepartemen) +
                                 sameId(q, QStringLiteral("apd.objectruanganfk"), idRuangan);
-        SqlText = QString::fromUtf8(kAdminDetailSql)
-                      .arg(pharmacyHeadOr(QStringLiteral("jp.id"), kPharmacyHeadCode, QStringLiteral("mm.kdperkiraan")),
-                           pharmacyHeadOr(QStringLiteral("jp.id"), kPharmacyHeadAccountName,
-                                          QStringLiteral("mm.namaperkiraan")),
-                           pharmacyHeadOr(QStringLiteral("jp.id"), QStringLiteral("Farmasi"),
-                                          QStringLiteral("ru.namaruangan")),
-                           mappingJoin(MappingKind::Revenue,
-                                       {QStringLiteral("pro.id"), QStringLiteral("pd.objectruanganlastfk"), false}),
-                           period, filters);
+        SqlText =
+            QString::fromUtf8(kAdminDetailSql)
+                .arg(pharmacyHeadOr(QStringLiteral("jp.id"), kPharmacyHeadCode,
+                                    QStringLiteral("mm.kdperkiraan")),
+                     pharmacyHeadOr(QStringLiteral("jp.id"), kPharmacyHeadAccountName,
+                                    QStringLiteral("mm.namaperkiraan")),
+                     pharmacyHeadOr(QStringLiteral("jp.id"), QStringLiteral("Farmasi"),
+                                    QStringLiteral("ru.namaruangan")),
+                     mappingJoin(MappingKind::Revenue,
+                                 {QStringLiteral("pro.id"), QStringLiteral("pd.objectruanganlastfk"), false}),
+                     period, filters);
         auto& rpt = newReport(QStringLiteral("crLaporanJurnalDetail"));
         rpt.Database().AddADOCommand(service::db::DbConnectionString(), q.command(SqlText));
         report_window::fillLetterhead(rpt);
-        rpt.SetText(QStringLiteral("txtJudul"), QStringLiteral("RINCIAN JURNAL PENDAPATAN HARIAN RAWAT INAP"));
+        rpt.SetText(QStringLiteral("txtJudul"),
+                    QStringLiteral("RINCIAN JURNAL PENDAPATAN HARIAN RAWAT INAP"));
         rpt.SetText(QStringLiteral("txtNamaPrinted"), namaPrinted);
         rpt.SetText(QStringLiteral("txtTanggal"), dateText(tglAwal, "dd-MM-yyyy"));
-        revenue_reports::bindColumns(rpt, {"regcm", "namapasien", "namaruangan", "kode", "layanan", "hargajual",
-                                           "jumlah", "kdperkiraan", "namaperkiraan", "total"});
+        revenue_reports::bindColumns(rpt, {"regcm", "namapasien", "namaruangan", "kode", "layanan",
+                                           "hargajual", "jumlah", "kdperkiraan", "namaperkiraan", "total"});
         ShowOrPrint(rpt, view, kKeyLaporanJurnal);
     } catch (const std::exception& error) {
         showErrorBox(error);

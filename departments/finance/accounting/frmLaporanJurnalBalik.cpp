@@ -87,13 +87,15 @@ void frmLaporanJurnalBalik::CetakLaporanJurnalBalikInap(QString& idKasir, QStrin
 }
 
 void frmLaporanJurnalBalik::print(Care care, const QString& tglAwal, const QString& tglAkhir,
-                                  const QString& idDepartemen, const QString& namaPrinted, const QString& view) {
+                                  const QString& idDepartemen, const QString& namaPrinted,
+                                  const QString& view) {
     beginPrintProcedure();
     try {
         const bool inpatient = care == Care::Inpatient;
-        QString rows = QString::fromUtf8(kReceivables) + QStringLiteral("    UNION ALL") +
-                       QString::fromUtf8(kDiscounts)
-                           .arg(mappingJoin(MappingKind::Reversal, {QString(), QStringLiteral("ru.id"), false}));
+        QString rows =
+            QString::fromUtf8(kReceivables) + QStringLiteral("    UNION ALL") +
+            QString::fromUtf8(kDiscounts)
+                .arg(mappingJoin(MappingKind::Reversal, {QString(), QStringLiteral("ru.id"), false}));
         if (inpatient)
             rows += QStringLiteral("    UNION ALL") +
                     QString::fromUtf8(kDeposits).arg(kDepositDescription, kDepositAccountCode);
@@ -101,16 +103,18 @@ void frmLaporanJurnalBalik::print(Care care, const QString& tglAwal, const QStri
         // Whole days: what was booked in the last minute of the last day belongs to it.
         const QString from = q.timestamp(common::sql::startOfDay(tglAwal));
         const QString to = q.timestamp(common::sql::endOfDay(tglAkhir));
-        const QString sql = QString::fromUtf8(kJournalSql)
-                                .arg(rows, from, to, inpatient ? QStringLiteral("= 16") : QStringLiteral("<> 16"));
+        const QString sql =
+            QString::fromUtf8(kJournalSql)
+                .arg(rows, from, to, inpatient ? QStringLiteral("= 16") : QStringLiteral("<> 16"));
 
         auto& rpt = newReport(QStringLiteral("crLaporanJurnalBalik2"));
         SqlText = sql;
         rpt.Database().AddADOCommand(service::db::DbConnectionString(), q.command(SqlText));
         report_window::fillLetterhead(rpt);
         fillJournalTexts(rpt, namaPrinted, tglAwal,
-                         (idDepartemen == QLatin1String("16") ? QStringLiteral("Pendapatan R. Inap Non Tunai Tgl ")
-                                                              : QStringLiteral("Pendapatan R. Jalan Non Tunai Tgl ")) +
+                         (idDepartemen == QLatin1String("16")
+                              ? QStringLiteral("Pendapatan R. Inap Non Tunai Tgl ")
+                              : QStringLiteral("Pendapatan R. Jalan Non Tunai Tgl ")) +
                              dateText(tglAwal, "dd MMMM yyyy"));
         revenue_reports::bindColumns(rpt, {"kdPerkiraan", "keterangan", "tgl", "total"});
         ShowOrPrint(rpt, view, kKeyLaporanJurnal);

@@ -15,8 +15,9 @@ public:
     // idDepartemen exactly "16" gives the inpatient title.
     void CetakLaporanJurnalBalik(QString& idKasir, QString& tglAwal, QString& tglAkhir, QString& idDepartemen,
                                  QString& idRuangan, QString& namaPrinted, QString& view);
-    void CetakLaporanJurnalBalikInap(QString& idKasir, QString& tglAwal, QString& tglAkhir, QString& idDepartemen,
-                                     QString& idRuangan, QString& namaPrinted, QString& view);
+    void CetakLaporanJurnalBalikInap(QString& idKasir, QString& tglAwal, QString& tglAkhir,
+                                     QString& idDepartemen, QString& idRuangan, QString& namaPrinted,
+                                     QString& view);
 
 private:
     enum class Care { Outpatient, Inpatient };

@@ -92,7 +92,8 @@ void frmLaporanJurnalBalikDetail::CetakLaporanJurnalBalikDetailInap(QString& idK
 }
 
 void frmLaporanJurnalBalikDetail::print(Slot care, const QString& tglAwal, const QString& tglAkhir,
-                                        const QString& idRuangan, const QString& namaPrinted, const QString& view) {
+                                        const QString& idRuangan, const QString& namaPrinted,
+                                        const QString& view) {
     beginPrintProcedure();
     try {
         const bool inpatient = care == Inpatient;
@@ -100,15 +101,16 @@ void frmLaporanJurnalBalikDetail::print(Slot care, const QString& tglAwal, const
         const QString from = q.timestamp(common::sql::startOfDay(tglAwal));
         const QString to = q.timestamp(common::sql::endOfDay(tglAkhir));
         const QString room = sameId(q, QStringLiteral("pd.objectruanganlastfk"), idRuangan);
-        const QString department = inpatient ? QStringLiteral("CASE WHEN dp.id <> 16 THEN 18 ELSE 16 END")
-                                             : QStringLiteral("dp.id");
+        const QString department =
+            inpatient ? QStringLiteral("CASE WHEN dp.id <> 16 THEN 18 ELSE 16 END") : QStringLiteral("dp.id");
         const QString set = inpatient ? QStringLiteral("= 16") : QStringLiteral("<> 16");
         const QString deposits =
             inpatient ? QString::fromUtf8(kDepositRows).arg(department, from, to, set) : QString();
-        SqlText = QString::fromUtf8(kDetailSql)
-                      .arg(inpatient ? QStringLiteral(", 0 AS uangmuka") : QString(), department, from, to, set,
-                           room, deposits, inpatient ? QStringLiteral(", sum(uangmuka) AS uangmuka") : QString(),
-                           inpatient ? QStringLiteral(", 0") : QString());
+        SqlText =
+            QString::fromUtf8(kDetailSql)
+                .arg(inpatient ? QStringLiteral(", 0 AS uangmuka") : QString(), department, from, to, set,
+                     room, deposits, inpatient ? QStringLiteral(", sum(uangmuka) AS uangmuka") : QString(),
+                     inpatient ? QStringLiteral(", 0") : QString());
 
         auto& rpt = newReport(inpatient ? QStringLiteral("crLaporanJurnalBalikDetailInap")
                                         : QStringLiteral("crLaporanJurnalBalikDetail"),

@@ -43,8 +43,8 @@ WHERE %7
 frmLaporanJurnalDetail::frmLaporanJurnalDetail() : ReportForm(journalWindowStyle()) {}
 
 void frmLaporanJurnalDetail::CetakLaporanJurnal(QString& idKasir, QString& tglAwal, QString& tglAkhir,
-                                                QString& idDepartemen, QString& idRuangan, QString& namaPrinted,
-                                                QString& view) {
+                                                QString& idDepartemen, QString& idRuangan,
+                                                QString& namaPrinted, QString& view) {
     Q_UNUSED(idKasir);
     print(Care::Outpatient, tglAwal, tglAkhir, idDepartemen, idRuangan, namaPrinted, view);
 }
@@ -65,34 +65,39 @@ void frmLaporanJurnalDetail::print(Care care, const QString& tglAwal, const QStr
         QueryParams q;
         const QString period =
             revenue_reports::periodCondition(q, QStringLiteral("tp.tglpelayanan"), tglAwal, tglAkhir);
-        const QString department = outpatient
-                                       ? outpatientDepartment(q, QStringLiteral("rl.objectdepartemenfk"), idDepartemen)
-                                       : inpatientDepartment(QStringLiteral("rl.objectdepartemenfk"), idDepartemen);
+        const QString department =
+            outpatient ? outpatientDepartment(q, QStringLiteral("rl.objectdepartemenfk"), idDepartemen)
+                       : inpatientDepartment(QStringLiteral("rl.objectdepartemenfk"), idDepartemen);
         const QString room = sameId(q, QStringLiteral("apd.objectruanganfk"), idRuangan);
 
         auto& rpt = newReport(QStringLiteral("crLaporanJurnalDetail"));
         SqlText =
             QString::fromUtf8(kDetailSql)
-                .arg(pharmacyHeadOr(QStringLiteral("jp.id"), kPharmacyHeadCode, QStringLiteral("mm.kdperkiraan")),
+                .arg(pharmacyHeadOr(QStringLiteral("jp.id"), kPharmacyHeadCode,
+                                    QStringLiteral("mm.kdperkiraan")),
                      pharmacyHeadOr(QStringLiteral("jp.id"), kPharmacyHeadAccountName,
                                     QStringLiteral("mm.namaperkiraan")),
                      outpatient ? QStringLiteral("ru.namaruangan")
                                 : pharmacyHeadOr(QStringLiteral("jp.id"), QStringLiteral("Farmasi"),
                                                  QStringLiteral("ru.namaruangan")),
-                     outpatient ? QStringLiteral("(coalesce(tp.hargajual, 0) - coalesce(tp.hargadiscount, 0)) * tp.jumlah")
-                                : QStringLiteral("(tp.hargajual - coalesce(tp.hargadiscount, 0)) * tp.jumlah"),
+                     outpatient
+                         ? QStringLiteral(
+                               "(coalesce(tp.hargajual, 0) - coalesce(tp.hargadiscount, 0)) * tp.jumlah")
+                         : QStringLiteral("(tp.hargajual - coalesce(tp.hargadiscount, 0)) * tp.jumlah"),
                      outpatient ? QStringLiteral("Pendapatan R. Jalan") : QStringLiteral("Pendapatan R.Inap"),
                      mappingJoin(MappingKind::Revenue,
                                  {QStringLiteral("jp.id"), QStringLiteral("apd.objectruanganfk"), true}),
-                     period, department + room, outpatient ? QStringLiteral("ORDER BY ps.namapasien") : QString());
+                     period, department + room,
+                     outpatient ? QStringLiteral("ORDER BY ps.namapasien") : QString());
         rpt.Database().AddADOCommand(service::db::DbConnectionString(), q.command(SqlText));
         report_window::fillLetterhead(rpt);
-        rpt.SetText(QStringLiteral("txtJudul"), outpatient ? QStringLiteral("RINCIAN JURNAL PENDAPATAN HARIAN RAWAT JALAN")
-                                                           : QStringLiteral("RINCIAN JURNAL PENDAPATAN HARIAN RAWAT INAP"));
+        rpt.SetText(QStringLiteral("txtJudul"),
+                    outpatient ? QStringLiteral("RINCIAN JURNAL PENDAPATAN HARIAN RAWAT JALAN")
+                               : QStringLiteral("RINCIAN JURNAL PENDAPATAN HARIAN RAWAT INAP"));
         rpt.SetText(QStringLiteral("txtNamaPrinted"), namaPrinted);
         rpt.SetText(QStringLiteral("txtTanggal"), dateText(tglAwal, "dd-MM-yyyy"));
-        revenue_reports::bindColumns(rpt, {"kdperkiraan", "namaperkiraan", "namaruangan", "regcm", "namapasien",
-                                           "layanan", "hargajual", "jumlah", "kode", "total"});
+        revenue_reports::bindColumns(rpt, {"kdperkiraan", "namaperkiraan", "namaruangan", "regcm",
+                                           "namapasien", "layanan", "hargajual", "jumlah", "kode", "total"});
         ShowOrPrint(rpt, view, kKeyLaporanJurnal);
     } catch (const std::exception& error) {
         showErrorBox(error);

@@ -167,8 +167,8 @@ frmLaporanJurnalDetailRev::Kind frmLaporanJurnalDetailRev::kindOf(const QString&
 }
 
 void frmLaporanJurnalDetailRev::CetakLaporanJurnal(QString& noJurnal, QString& tglAwal, QString& tglAkhir,
-                                                   QString& typeDetail, QString& idRuangan, QString& namaPrinted,
-                                                   QString& view) {
+                                                   QString& typeDetail, QString& idRuangan,
+                                                   QString& namaPrinted, QString& view) {
     Q_UNUSED(tglAkhir);
     Q_UNUSED(idRuangan);
     beginPrintProcedure();
@@ -188,7 +188,8 @@ void frmLaporanJurnalDetailRev::CetakLaporanJurnal(QString& noJurnal, QString& t
         case Kind::NonCashRevenue:
             title = QStringLiteral("RINCIAN JURNAL PENDAPATAN NON TUNAI");
             sql = member(kMemberN1, kServiceLine, kCredit) + kUnionAll +
-                  member(kMemberN2, kBillOfRegistration, kDebit) + kUnionAll + member(kMemberN3, kPaymentN3, kDebit);
+                  member(kMemberN2, kBillOfRegistration, kDebit) + kUnionAll +
+                  member(kMemberN3, kPaymentN3, kDebit);
             break;
         case Kind::CashReceipts:
             title = QStringLiteral("RINCIAN JURNAL PENERIMAAN KAS");
@@ -208,8 +209,9 @@ void frmLaporanJurnalDetailRev::CetakLaporanJurnal(QString& noJurnal, QString& t
         rpt.SetText(QStringLiteral("txtJudul"), title);
         rpt.SetText(QStringLiteral("txtNamaPrinted"), namaPrinted);
         rpt.SetText(QStringLiteral("txtTanggal"), dateText(tglAwal, "dd-MM-yyyy"));
-        revenue_reports::bindColumns(rpt, {"namaruangan", "noMR", "namapasien", "produkfk", "keteranganlainnya",
-                                           "hargaPP", "jumlah", "Total", "noaccount", "namaaccount"});
+        revenue_reports::bindColumns(rpt,
+                                     {"namaruangan", "noMR", "namapasien", "produkfk", "keteranganlainnya",
+                                      "hargaPP", "jumlah", "Total", "noaccount", "namaaccount"});
         ShowOrPrint(rpt, view, kKeyLaporanJurnal);
     } catch (const std::exception& error) {
         showErrorBox(error);

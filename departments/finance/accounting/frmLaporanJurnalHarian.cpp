@@ -37,8 +37,8 @@ WHERE %7
 frmLaporanJurnalHarian::frmLaporanJurnalHarian() : ReportForm(journalWindowStyle()) {}
 
 void frmLaporanJurnalHarian::CetakLaporanJurnal(QString& idKasir, QString& tglAwal, QString& tglAkhir,
-                                                QString& idDepartemen, QString& idRuangan, QString& namaPrinted,
-                                                QString& view) {
+                                                QString& idDepartemen, QString& idRuangan,
+                                                QString& namaPrinted, QString& view) {
     Q_UNUSED(idKasir);
     print(Care::Outpatient, tglAwal, tglAkhir, idDepartemen, idRuangan, namaPrinted, view);
 }
@@ -59,36 +59,37 @@ void frmLaporanJurnalHarian::print(Care care, const QString& tglAwal, const QStr
         QueryParams q;
         const QString period =
             revenue_reports::periodCondition(q, QStringLiteral("tp.tglpelayanan"), tglAwal, tglAkhir);
-        const QString department = outpatient
-                                       ? outpatientDepartment(q, QStringLiteral("rl.objectdepartemenfk"), idDepartemen)
-                                       : inpatientDepartment(QStringLiteral("rl.objectdepartemenfk"), idDepartemen);
+        const QString department =
+            outpatient ? outpatientDepartment(q, QStringLiteral("rl.objectdepartemenfk"), idDepartemen)
+                       : inpatientDepartment(QStringLiteral("rl.objectdepartemenfk"), idDepartemen);
         const QString room = sameId(q, QStringLiteral("apd.objectruanganfk"), idRuangan);
 
         auto& rpt = newReport(QStringLiteral("crLaporanJurnalHarian"));
-        const QString amount = outpatient
-                                   ? QStringLiteral("(coalesce(tp.hargajual, 0) - coalesce(tp.hargadiscount, 0)) * tp.jumlah")
-                                   : QStringLiteral("(tp.hargajual - coalesce(tp.hargadiscount, 0)) * tp.jumlah");
-        SqlText = QString::fromUtf8(kJournalSql)
-                      .arg(pharmacyHeadOr(QStringLiteral("jp.id"),
-                                          outpatient ? kPharmacyHeadOutpatientCode : kPharmacyHeadCode,
-                                          QStringLiteral("mm.kdperkiraan")),
-                           pharmacyHeadOr(QStringLiteral("jp.id"), kPharmacyHeadAccountName,
-                                          QStringLiteral("mm.namaperkiraan")),
-                           outpatient ? QStringLiteral("Pendapatan R.Jalan") : QStringLiteral("Pendapatan R.Inap"),
-                           amount,
-                           outpatient ? QStringLiteral("JOIN pasien_m ps ON ps.id = pd.nocmfk") : QString(),
-                           mappingJoin(MappingKind::Revenue, {QStringLiteral("jp.id"),
-                                                              QStringLiteral("apd.objectruanganfk"), true}),
-                           period, department + room,
-                           outpatient ? QStringLiteral("ORDER BY pro.namaproduk") : QString());
+        const QString amount =
+            outpatient
+                ? QStringLiteral("(coalesce(tp.hargajual, 0) - coalesce(tp.hargadiscount, 0)) * tp.jumlah")
+                : QStringLiteral("(tp.hargajual - coalesce(tp.hargadiscount, 0)) * tp.jumlah");
+        SqlText =
+            QString::fromUtf8(kJournalSql)
+                .arg(pharmacyHeadOr(QStringLiteral("jp.id"),
+                                    outpatient ? kPharmacyHeadOutpatientCode : kPharmacyHeadCode,
+                                    QStringLiteral("mm.kdperkiraan")),
+                     pharmacyHeadOr(QStringLiteral("jp.id"), kPharmacyHeadAccountName,
+                                    QStringLiteral("mm.namaperkiraan")),
+                     outpatient ? QStringLiteral("Pendapatan R.Jalan") : QStringLiteral("Pendapatan R.Inap"),
+                     amount, outpatient ? QStringLiteral("JOIN pasien_m ps ON ps.id = pd.nocmfk") : QString(),
+                     mappingJoin(MappingKind::Revenue,
+                                 {QStringLiteral("jp.id"), QStringLiteral("apd.objectruanganfk"), true}),
+                     period, department + room,
+                     outpatient ? QStringLiteral("ORDER BY pro.namaproduk") : QString());
         rpt.Database().AddADOCommand(service::db::DbConnectionString(), q.command(SqlText));
         report_window::fillLetterhead(rpt);
         fillJournalTexts(rpt, namaPrinted, tglAwal,
                          (outpatient ? QStringLiteral("Pendapatan R. Jalan Tgl ")
                                      : QStringLiteral("Rekapitulasi Pendapatan R. Inap Tgl ")) +
                              dateText(tglAwal, "dd MMMM yyyy"));
-        revenue_reports::bindColumns(rpt, {"namaruangan", "noregistrasi", "kdperkiraan", "namaperkiraan",
-                                           "keterangan", "total"});
+        revenue_reports::bindColumns(
+            rpt, {"namaruangan", "noregistrasi", "kdperkiraan", "namaperkiraan", "keterangan", "total"});
         rpt.OnFormat(QStringLiteral("Section11"), &dailyJournalSection11);
         ShowOrPrint(rpt, view, kKeyLaporanJurnal);
     } catch (const std::exception& error) {

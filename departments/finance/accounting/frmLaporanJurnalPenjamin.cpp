@@ -50,8 +50,8 @@ GROUP BY tgl
 frmLaporanJurnalPenjamin::frmLaporanJurnalPenjamin() : ReportForm(journalWindowStyle()) {}
 
 void frmLaporanJurnalPenjamin::CetakLaporanJurnal(QString& idKasir, QString& tglAwal, QString& tglAkhir,
-                                                  QString& idDepartemen, QString& idRuangan, QString& namaPrinted,
-                                                  QString& view) {
+                                                  QString& idDepartemen, QString& idRuangan,
+                                                  QString& namaPrinted, QString& view) {
     Q_UNUSED(idKasir);
     beginPrintProcedure();
     try {
@@ -59,7 +59,8 @@ void frmLaporanJurnalPenjamin::CetakLaporanJurnal(QString& idKasir, QString& tgl
         const QString period = QStringLiteral("pd.tglregistrasi BETWEEN ") +
                                q.timestamp(common::sql::startOfDay(tglAwal)) + QStringLiteral(" AND ") +
                                q.timestamp(common::sql::endOfDay(tglAkhir));
-        const QString department = outpatientDepartment(q, QStringLiteral("ru.objectdepartemenfk"), idDepartemen);
+        const QString department =
+            outpatientDepartment(q, QStringLiteral("ru.objectdepartemenfk"), idDepartemen);
         const QString room = sameId(q, QStringLiteral("pd.objectruanganlastfk"), idRuangan);
         // An empty department is every department, labelled as the outpatient journal.
         const bool inpatient = !idDepartemen.isEmpty() &&
@@ -72,8 +73,10 @@ void frmLaporanJurnalPenjamin::CetakLaporanJurnal(QString& idKasir, QString& tgl
         rpt.SetText(QStringLiteral("txtNamaPrinted"), namaPrinted);
         rpt.SetText(QStringLiteral("txtTanggal"), dateText(tglAwal, "dd/MM/yyyy"));
         rpt.SetText(QStringLiteral("txtBulan"), dateText(tglAwal, "MM-yyyy"));
-        const QString label = inpatient ? QStringLiteral("Pendapatan R.Inap") : QStringLiteral("Pendapatan R.Jalan");
-        for (int k = 1; k <= 5; ++k) rpt.SetText(QStringLiteral("txtLabel%1").arg(k), label);
+        const QString label =
+            inpatient ? QStringLiteral("Pendapatan R.Inap") : QStringLiteral("Pendapatan R.Jalan");
+        for (int k = 1; k <= 5; ++k)
+            rpt.SetText(QStringLiteral("txtLabel%1").arg(k), label);
         revenue_reports::bindColumns(rpt, {"tgl", "perusahaan", "bpjs", "diskon", "total"});
         // The discount stands on both sides of the day's entry.
         rpt.SetUnboundFieldSource(QStringLiteral("flddiskonKredit"), QStringLiteral("{ado.diskon}"));

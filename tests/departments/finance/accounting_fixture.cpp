@@ -11,8 +11,9 @@ namespace {
 // One day, Monday 2 December 2024.
 // PD-1 Ani   outpatient (last room 181, group 1): EKG with a discount, a type-97 line in a room without
 //            its mapping, an administration fee, a consultation without a price; a bill of 5,000.
-// PD-2 Budi  emergency (241, group 3, company PT Maju): two visits, one bill of 150,000 with two guarantor parts.
-// PD-3 Cici  inpatient (161, BPJS): lines in Melati, a type-97 line, the administration fee booked in the clinic
+// PD-2 Budi  emergency (241, group 3, company PT Maju): two visits, one bill of 150,000 with two guarantor
+// parts. PD-3 Cici  inpatient (161, BPJS): lines in Melati, a type-97 line, the administration fee booked in
+// the clinic
 //            at 23:59:30, a deposit, a discounted line; a bill of 800,000 stamped 23:59:30.
 // PD-4 Dodi  outpatient (last room 181, visit in 182, group 6): a negative and a positive discount, a
 //            type-97 line mapped for 182, a bill of 0 and one without a guarantor share.
@@ -139,7 +140,8 @@ void AccountingTest::SetUpTestSuite() {
 
 void AccountingTest::SetUp() {
     REQUIRE_DATABASE();
-    ASSERT_NO_FATAL_FAILURE(setUpEnvironment(values, kPrinters, {.applicationVersion = {}, .beginCall = true}));
+    ASSERT_NO_FATAL_FAILURE(
+        setUpEnvironment(values, kPrinters, {.applicationVersion = {}, .beginCall = true}));
 }
 
 void AccountingTest::TearDown() {
@@ -164,13 +166,16 @@ QStringList AccountingTest::column(const platform::document::RenderedDocument& d
     return texts;
 }
 
-QStringList AccountingTest::rowsOf(const platform::document::RenderedDocument& doc, const QStringList& objects) {
+QStringList AccountingTest::rowsOf(const platform::document::RenderedDocument& doc,
+                                   const QStringList& objects) {
     std::vector<QStringList> columns;
-    for (const QString& object : objects) columns.push_back(column(doc, object));
+    for (const QString& object : objects)
+        columns.push_back(column(doc, object));
     QStringList rows;
     for (qsizetype i = 0; i < columns.front().size(); ++i) {
         QStringList cells;
-        for (const QStringList& c : columns) cells << (i < c.size() ? c.at(i) : QStringLiteral("?"));
+        for (const QStringList& c : columns)
+            cells << (i < c.size() ? c.at(i) : QStringLiteral("?"));
         rows << cells.join(QLatin1Char('|'));
     }
     std::sort(rows.begin(), rows.end());

@@ -20,11 +20,10 @@ protected:
     // One direct print of a journal method with the request's seven values;
     // the document printed, or nullptr when nothing was.
     template <class Window>
-    const platform::document::RenderedDocument* print(void (Window::*method)(QString&, QString&, QString&, QString&,
-                                                                             QString&, QString&, QString&),
-                                                      QString departemen, QString ruangan = {},
-                                                      QString from = "2024-12-02 00:00:00",
-                                                      QString to = "2024-12-02 23:59:59") {
+    const platform::document::RenderedDocument*
+    print(void (Window::*method)(QString&, QString&, QString&, QString&, QString&, QString&, QString&),
+          QString departemen, QString ruangan = {}, QString from = "2024-12-02 00:00:00",
+          QString to = "2024-12-02 23:59:59") {
         recorder.clear();
         report_window::beginCall();
         QString kasir = "K1", nama = "Sri Wahyuni", view = "false";
@@ -44,23 +43,26 @@ TEST_F(DailyJournal, OutpatientJournalByDepartmentAndMapping) {
     const QString umum = "41110010199001|Pendt. Tindakan Umum";
     const QString dalam = "41110010101001|Pendt. Tindakan Poli Dalam";
     const QString farmasi = "41110040121001|Pendt. Tindakan Ka Instalasi Farmasi";
-    const QStringList outpatient = {"R01|" + dalam + "|0.00",       "R01|" + dalam + "|90,000.00",
-                                    "R01|" + umum + "|0.00",        "R01|" + umum + "|90,000.00",
-                                    "R02|" + umum + "|400,000.00",  "R04|" + farmasi + "|12,000.00",
-                                    "R04|" + umum + "|25,000.00",   "R04|" + umum + "|27,000.00"};
+    const QStringList outpatient = {"R01|" + dalam + "|0.00",      "R01|" + dalam + "|90,000.00",
+                                    "R01|" + umum + "|0.00",       "R01|" + umum + "|90,000.00",
+                                    "R02|" + umum + "|400,000.00", "R04|" + farmasi + "|12,000.00",
+                                    "R04|" + umum + "|25,000.00",  "R04|" + umum + "|27,000.00"};
     const Case cases[] = {
         // 18 stands for every department but 16; a room with its own and a 999 row lists a line twice; the
         // type-97 line of a room without its mapping row and the administration fee are left out
         {"18", "", outpatient},
         {"24", "", {"R02|" + umum + "|400,000.00"}},
-        {"18", "182", {"R04|" + farmasi + "|12,000.00", "R04|" + umum + "|25,000.00", "R04|" + umum + "|27,000.00"}},
+        {"18",
+         "182",
+         {"R04|" + farmasi + "|12,000.00", "R04|" + umum + "|25,000.00", "R04|" + umum + "|27,000.00"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.departemen.toStdString() + "/" + c.ruangan.toStdString());
         const auto* doc = print(&frmLaporanJurnalHarian::CetakLaporanJurnal, c.departemen, c.ruangan);
         ASSERT_NE(doc, nullptr) << lastOutcome().reason.toStdString();
         EXPECT_TRUE(lastOutcome().delivered);
-        EXPECT_EQ(rowsOf(*doc, {"fldnoregistrasi", "fldkdperkiraan", "fldnamaperkiraan", "fldtotal"}), sorted(c.rows));
+        EXPECT_EQ(rowsOf(*doc, {"fldnoregistrasi", "fldkdperkiraan", "fldnamaperkiraan", "fldtotal"}),
+                  sorted(c.rows));
         QStringList descriptions = column(*doc, "fldketerangan");
         descriptions.removeDuplicates();
         EXPECT_EQ(descriptions, QStringList{"Pendapatan R.Jalan"});
@@ -93,15 +95,19 @@ TEST_F(DailyJournal, InpatientJournalAnyDepartmentValueMeansTheWards) {
     const QString tindakan = "41120010101001|Pendt. Tindakan R. Inap";
     const QString umum = "41110010199001|Pendt. Tindakan Umum";
     // The patient-less registration R08 is listed; the type-97 line takes the inpatient code.
-    const QStringList wards = {"R03|" + tindakan + "|160,000.00", "R03|" + tindakan + "|300,000.00",
+    const QStringList wards = {"R03|" + tindakan + "|160,000.00",
+                               "R03|" + tindakan + "|300,000.00",
                                "R03|41120040121001|Pendt. Tindakan Ka Instalasi Farmasi|40,000.00",
-                               "R03|" + umum + "|160,000.00",     "R03|" + umum + "|300,000.00",
-                               "R08|" + tindakan + "|10,000.00",  "R08|" + umum + "|10,000.00"};
+                               "R03|" + umum + "|160,000.00",
+                               "R03|" + umum + "|300,000.00",
+                               "R08|" + tindakan + "|10,000.00",
+                               "R08|" + umum + "|10,000.00"};
     for (const QString departemen : {"16", "99", "abc"}) {
         SCOPED_TRACE(departemen.toStdString());
         const auto* doc = print(&frmLaporanJurnalHarian::CetakLaporanJurnalInap, departemen);
         ASSERT_NE(doc, nullptr);
-        EXPECT_EQ(rowsOf(*doc, {"fldnoregistrasi", "fldkdperkiraan", "fldnamaperkiraan", "fldtotal"}), sorted(wards));
+        EXPECT_EQ(rowsOf(*doc, {"fldnoregistrasi", "fldkdperkiraan", "fldnamaperkiraan", "fldtotal"}),
+                  sorted(wards));
     }
     // Without a department every room: a line without a price has no total here, 0 in the outpatient journal.
     const auto* all = print(&frmLaporanJurnalHarian::CetakLaporanJurnalInap, "");
@@ -123,11 +129,12 @@ TEST_F(DailyJournal, DetailRowsPatientsAndRooms) {
     const auto* jalan = print(&frmLaporanJurnalDetail::CetakLaporanJurnal, "18", "182");
     ASSERT_NE(jalan, nullptr);
     // Both detail methods book type 97 on the inpatient code.
-    EXPECT_EQ(rowsOf(*jalan, {"fldregcm", "fldnamapasien", "fldnamaruangan", "fldlayanan", "fldkode",
-                              "fldkdperkiraan", "fldhargajual", "fldjumlah", "fldtotal"}),
-              (QStringList{"R04/0004|Dodi|Poli Gigi|EKG|501|41110010199001|20,000.00|1|25,000.00",
-                           "R04/0004|Dodi|Poli Gigi|EKG|501|41110010199001|30,000.00|1|27,000.00",
-                           "R04/0004|Dodi|Poli Gigi|Visite Apoteker|597|41120040121001|12,000.00|1|12,000.00"}));
+    EXPECT_EQ(
+        rowsOf(*jalan, {"fldregcm", "fldnamapasien", "fldnamaruangan", "fldlayanan", "fldkode",
+                        "fldkdperkiraan", "fldhargajual", "fldjumlah", "fldtotal"}),
+        (QStringList{"R04/0004|Dodi|Poli Gigi|EKG|501|41110010199001|20,000.00|1|25,000.00",
+                     "R04/0004|Dodi|Poli Gigi|EKG|501|41110010199001|30,000.00|1|27,000.00",
+                     "R04/0004|Dodi|Poli Gigi|Visite Apoteker|597|41120040121001|12,000.00|1|12,000.00"}));
     expectTexts(*jalan, {{"txtJudul", "RINCIAN JURNAL PENDAPATAN HARIAN RAWAT JALAN"},
                          {"txtTanggal", "02-12-2024"},
                          {"txtNamaPrinted", "Sri Wahyuni"},
@@ -157,19 +164,20 @@ TEST_F(DailyJournal, AdministrationJournalOnTheLastRoomsMapping) {
     const Case cases[] = {
         // The fee of 23:59:30 belongs to a period ending at 23:59 or at a bare date of that day; the room
         // shown is the last room, not the clinic that booked it.
-        {"16", "2024-12-02 23:59", {inap}},
-        {"16", "2024-12-02", {inap}},
-        {"16", "2024-12-02 23:59:00", {}},
-        {"", "2024-12-02 23:59", {jalan, inap}},
+        {"16", "2024-12-02 23:59", {inap}},  {"16", "2024-12-02", {inap}},
+        {"16", "2024-12-02 23:59:00", {}},   {"", "2024-12-02 23:59", {jalan, inap}},
         {"18", "2024-12-02 23:59", {jalan}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.departemen + "/" + c.to).toStdString());
-        const auto* doc = print(&frmLaporanJurnaAdmin::CetakLaporanJurnalInap, c.departemen, {}, "2024-12-02 00:00:00", c.to);
+        const auto* doc = print(&frmLaporanJurnaAdmin::CetakLaporanJurnalInap, c.departemen, {},
+                                "2024-12-02 00:00:00", c.to);
         ASSERT_NE(doc, nullptr);
-        EXPECT_EQ(rowsOf(*doc, {"fldnoregistrasi", "fldnamaruangan", "fldkdperkiraan", "fldtotal"}), sorted(c.rows));
+        EXPECT_EQ(rowsOf(*doc, {"fldnoregistrasi", "fldnamaruangan", "fldkdperkiraan", "fldtotal"}),
+                  sorted(c.rows));
     }
-    const auto* doc = print(&frmLaporanJurnaAdmin::CetakLaporanJurnalInap, "16", {}, "2024-12-02", "2024-12-02");
+    const auto* doc =
+        print(&frmLaporanJurnaAdmin::CetakLaporanJurnalInap, "16", {}, "2024-12-02", "2024-12-02");
     ASSERT_NE(doc, nullptr);
     expectTexts(*doc, {{"txtJudul", "Rekapitulasi Pendapatan R. Inap Tgl 02 Desember 2024"},
                        {"fldketerangan", "Pendapatan R.Inap"},
@@ -189,16 +197,19 @@ TEST_F(DailyJournal, AdministrationDetailShowsTheVisitRoomOfTheWards) {
                   QStringList{"R03/0003|Poli Dalam|Administrasi R. Inap|41120050101001|25,000.00"});
         EXPECT_EQ(doc->textOf("txtJudul"), "RINCIAN JURNAL PENDAPATAN HARIAN RAWAT INAP");
     }
-    const auto* all = print(&frmLaporanJurnalAdminDetail::CetakLaporanJurnalInap, "", {}, "2024-12-02", "2024-12-02");
+    const auto* all =
+        print(&frmLaporanJurnalAdminDetail::CetakLaporanJurnalInap, "", {}, "2024-12-02", "2024-12-02");
     ASSERT_NE(all, nullptr);
     EXPECT_EQ(rowsOf(*all, {"fldregcm"}), (QStringList{"R01/0001", "R03/0003"}));
 }
 
 TEST_F(DailyJournal, PreviewStaysOpenInAWindowOfItsOwn) {
-    QString kasir, from = "2024-12-02", to = "2024-12-02", departemen = "18", ruangan, nama = "Sri", view = "true";
+    QString kasir, from = "2024-12-02", to = "2024-12-02", departemen = "18", ruangan, nama = "Sri",
+                   view = "true";
     for (int k = 0; k < 2; ++k) {
         report_window::beginCall();
-        defaultInstance<frmLaporanJurnalHarian>().CetakLaporanJurnal(kasir, from, to, departemen, ruangan, nama, view);
+        defaultInstance<frmLaporanJurnalHarian>().CetakLaporanJurnal(kasir, from, to, departemen, ruangan,
+                                                                     nama, view);
         endRequest();
         EXPECT_TRUE(lastOutcome().delivered);
     }

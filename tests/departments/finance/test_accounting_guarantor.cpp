@@ -16,10 +16,9 @@ using report_window::lastOutcome;
 class GuarantorJournals : public AccountingTest {
 protected:
     template <class Window>
-    const platform::document::RenderedDocument* print(void (Window::*method)(QString&, QString&, QString&, QString&,
-                                                                             QString&, QString&, QString&),
-                                                      QString departemen, QString ruangan = {},
-                                                      QString from = "2024-12-02", QString to = "2024-12-02") {
+    const platform::document::RenderedDocument*
+    print(void (Window::*method)(QString&, QString&, QString&, QString&, QString&, QString&, QString&),
+          QString departemen, QString ruangan = {}, QString from = "2024-12-02", QString to = "2024-12-02") {
         recorder.clear();
         report_window::beginCall();
         QString kasir = "K1", nama = "Sri Wahyuni", view = "false";
@@ -43,18 +42,27 @@ TEST_F(GuarantorJournals, GuarantorJournalPerDayAndLabels) {
         {"18", "", "2024-12-02", {"2024-12-02|150,000.00|0.00|8,000.00|215,000.00"}, "Pendapatan R.Jalan"},
         {"18", "241", "2024-12-02", {"2024-12-02|150,000.00|0.00|8,000.00|150,000.00"}, "Pendapatan R.Jalan"},
         {"16", "", "2024-12-02", {"2024-12-02|0.00|800,000.00|40,000.00|800,000.00"}, "Pendapatan R.Inap"},
-        {"", "", "2024-12-02", {"2024-12-02|150,000.00|800,000.00|48,000.00|1,085,000.00"}, "Pendapatan R.Jalan"},
+        {"",
+         "",
+         "2024-12-02",
+         {"2024-12-02|150,000.00|800,000.00|48,000.00|1,085,000.00"},
+         "Pendapatan R.Jalan"},
         // whole days, whatever the times: the 3rd is a day of its own
-        {"18", "", "2024-12-03 00:00", {"2024-12-02|150,000.00|0.00|8,000.00|215,000.00",
-                                        "2024-12-03|30,000.00|0.00|0.00|30,000.00"}, "Pendapatan R.Jalan"},
+        {"18",
+         "",
+         "2024-12-03 00:00",
+         {"2024-12-02|150,000.00|0.00|8,000.00|215,000.00", "2024-12-03|30,000.00|0.00|0.00|30,000.00"},
+         "Pendapatan R.Jalan"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.departemen + "/" + c.ruangan + "/" + c.to).toStdString());
         const auto* doc = print(&frmLaporanJurnalPenjamin::CetakLaporanJurnal, c.departemen, c.ruangan,
                                 "2024-12-02 13:00", c.to);
         ASSERT_NE(doc, nullptr) << lastOutcome().reason.toStdString();
-        EXPECT_EQ(rowsOf(*doc, {"fldtgl", "fldperusahaan", "fldbpjs", "flddiskon", "fldtotal"}), sorted(c.rows));
-        for (int k = 1; k <= 5; ++k) EXPECT_EQ(doc->textOf(QString("txtLabel%1").arg(k)), c.label);
+        EXPECT_EQ(rowsOf(*doc, {"fldtgl", "fldperusahaan", "fldbpjs", "flddiskon", "fldtotal"}),
+                  sorted(c.rows));
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_EQ(doc->textOf(QString("txtLabel%1").arg(k)), c.label);
     }
     const auto* doc = print(&frmLaporanJurnalPenjamin::CetakLaporanJurnal, "16");
     ASSERT_NE(doc, nullptr);
@@ -98,8 +106,8 @@ TEST_F(GuarantorJournals, ReversalJournalByGroupsDiscountsAndDeposits) {
         {true, "16", "2024-12-02 23:59", inpatient, inapTitle},
         {true, "016", "2024-12-02", inpatient, jalan},
         // a company patient (group 5) of the next day
-        {false, "18", "2024-12-03", outpatient + QStringList{"2024-12-03|11440000140201|Piutang Perusahaan|30,000.00"},
-         jalan},
+        {false, "18", "2024-12-03",
+         outpatient + QStringList{"2024-12-03|11440000140201|Piutang Perusahaan|30,000.00"}, jalan},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.departemen + "/" + c.to).toStdString());
@@ -113,11 +121,13 @@ TEST_F(GuarantorJournals, ReversalJournalByGroupsDiscountsAndDeposits) {
     // Ordered by day, then description (the group without one last); an empty period prints an empty journal.
     const auto* doc = print(&frmLaporanJurnalBalik::CetakLaporanJurnalBalik, "18");
     ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(column(*doc, "fldketerangan"),
-              (QStringList{"Diskon Poli A", "Diskon Poli A", "Diskon Poli B", "Diskon Poli B",
-                           "Piutang Pasien Perjanjian", "Piutang Pasien Perjanjian", "Piutang Perusahaan", ""}));
+    EXPECT_EQ(
+        column(*doc, "fldketerangan"),
+        (QStringList{"Diskon Poli A", "Diskon Poli A", "Diskon Poli B", "Diskon Poli B",
+                     "Piutang Pasien Perjanjian", "Piutang Pasien Perjanjian", "Piutang Perusahaan", ""}));
     EXPECT_EQ(doc->textOf("fldTotalJurnal"), "241,000.00");
-    const auto* empty = print(&frmLaporanJurnalBalik::CetakLaporanJurnalBalik, "18", {}, "2025-01-01", "2025-01-01");
+    const auto* empty =
+        print(&frmLaporanJurnalBalik::CetakLaporanJurnalBalik, "18", {}, "2025-01-01", "2025-01-01");
     ASSERT_NE(empty, nullptr);
     EXPECT_TRUE(column(*empty, "fldtotal").isEmpty());
 }
@@ -139,8 +149,10 @@ TEST_F(GuarantorJournals, ReversalDetailCountsEachBillOnce) {
         {false, "", {r01, r01bill, r02, r04a, r04b, r05}},
         // A room keeps its bills only; the discounts still cover every room.
         {false, "241", {r01, r02, r04a, r04b}},
-        {true, "", {"R03|0003|Melati|0.00|0.00|0.00|0.00|0.00", "R03|0003|Melati|0.00|0.00|0.00|40,000.00|0.00",
-                    "R03|0003|Melati|0.00|0.00|800,000.00|0.00|800,000.00"}},
+        {true,
+         "",
+         {"R03|0003|Melati|0.00|0.00|0.00|0.00|0.00", "R03|0003|Melati|0.00|0.00|0.00|40,000.00|0.00",
+          "R03|0003|Melati|0.00|0.00|800,000.00|0.00|800,000.00"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ruangan.toStdString() + (c.inap ? " inap" : ""));
@@ -153,8 +165,8 @@ TEST_F(GuarantorJournals, ReversalDetailCountsEachBillOnce) {
                   sorted(c.rows));
         EXPECT_EQ(doc->textOf("txtTanggal"), "02/12/2024");
     }
-    const auto* inap = print(&frmLaporanJurnalBalikDetail::CetakLaporanJurnalBalikDetailInap, "", {}, "2024-12-02",
-                             "2024-12-02");
+    const auto* inap = print(&frmLaporanJurnalBalikDetail::CetakLaporanJurnalBalikDetailInap, "", {},
+                             "2024-12-02", "2024-12-02");
     ASSERT_NE(inap, nullptr);
     QStringList deposits = column(*inap, "flduangmuka");
     std::sort(deposits.begin(), deposits.end());
@@ -165,8 +177,8 @@ TEST_F(GuarantorJournals, ReversalDetailCountsEachBillOnce) {
 TEST_F(GuarantorJournals, ReversalDetailButtonsActOnTheTemplateShown) {
     QString kasir, from = "2024-12-02", to = "2024-12-02", departemen, ruangan, nama = "Sri", view = "true";
     report_window::beginCall();
-    defaultInstance<frmLaporanJurnalBalikDetail>().CetakLaporanJurnalBalikDetailInap(kasir, from, to, departemen,
-                                                                                    ruangan, nama, view);
+    defaultInstance<frmLaporanJurnalBalikDetail>().CetakLaporanJurnalBalikDetailInap(
+        kasir, from, to, departemen, ruangan, nama, view);
     endRequest();
     const auto shown = previews<frmLaporanJurnalBalikDetail>();
     ASSERT_EQ(shown.size(), 1);

@@ -17,7 +17,8 @@ protected:
         report_window::beginCall();
         QString awal = "2024-12-02 00:00:00", akhir = "x", deskripsi = "Jurnal Pendapatan 2 Desember",
                 posted = "POST-2412-01", nama = "Sri Wahyuni", view = "false";
-        defaultInstance<frmLaporanJurnalRev>().CetakLaporanJurnal(noJurnal, awal, akhir, deskripsi, posted, nama, view);
+        defaultInstance<frmLaporanJurnalRev>().CetakLaporanJurnal(noJurnal, awal, akhir, deskripsi, posted,
+                                                                  nama, view);
         endRequest();
         return recorder.jobs().size() == 1 ? &recorder.jobs().front().document : nullptr;
     }
@@ -25,8 +26,8 @@ protected:
         recorder.clear();
         report_window::beginCall();
         QString awal = "2024-12-02", akhir, ruangan = "x", nama = "Sri Wahyuni", view = "false";
-        defaultInstance<frmLaporanJurnalDetailRev>().CetakLaporanJurnal(noJurnal, awal, akhir, typeDetail, ruangan,
-                                                                        nama, view);
+        defaultInstance<frmLaporanJurnalDetailRev>().CetakLaporanJurnal(noJurnal, awal, akhir, typeDetail,
+                                                                        ruangan, nama, view);
         endRequest();
         return recorder.jobs().size() == 1 ? &recorder.jobs().front().document : nullptr;
     }
@@ -66,16 +67,25 @@ TEST_F(PostedJournals, DetailByTheKindTheNumberNames) {
         {"2412PN-00001", "", harian, daily},
         {"2412PN-00001", "bedaharga", harian, daily},
         // the lines whose posted amount differs from price times quantity plus jasa
-        {"2412PN-00001", "BEDAHARGA", harian, {"R01/0001|Poli Dalam|Ani|Pendapatan Tindakan|90,000.00|90,000.00"}},
+        {"2412PN-00001",
+         "BEDAHARGA",
+         harian,
+         {"R01/0001|Poli Dalam|Ani|Pendapatan Tindakan|90,000.00|90,000.00"}},
         {"2412PN-00002", "", harian, {}},
-        {"2412PN-00003", "", "RINCIAN JURNAL PENDAPATAN NON TUNAI",
+        {"2412PN-00003",
+         "",
+         "RINCIAN JURNAL PENDAPATAN NON TUNAI",
          // a payment whose receipt has no bill: room "-", no patient
          {"R01/0001|Poli Dalam|Ani|Pendapatan Tindakan|10,000.00|10,000.00",
           "R02/0002|IGD|Budi|Piutang Perusahaan -> PT Maju|150,000.00|150,000.00",
           "R03/0003|Melati|Cici|Piutang Perusahaan|800,000.00|800,000.00", "|-||Kas|25,000.00|25,000.00"}},
-        {"2412KS-00001", "", "RINCIAN JURNAL PENERIMAAN KAS",
+        {"2412KS-00001",
+         "",
+         "RINCIAN JURNAL PENERIMAAN KAS",
          {"KW-001|||Kas|25,000.00|25,000.00", "KW-002|IGD|Budi|Kas|50,000.00|50,000.00"}},
-        {"2412RS-00001", "", "RINCIAN JURNAL HUTANG DAGANG",
+        {"2412RS-00001",
+         "",
+         "RINCIAN JURNAL HUTANG DAGANG",
          {"PB-001|Melati|PT Farma|Hutang Dagang|1,200,000.00|1,200,000.00"}},
     };
     for (const Case& c : cases) {
@@ -85,7 +95,8 @@ TEST_F(PostedJournals, DetailByTheKindTheNumberNames) {
         EXPECT_EQ(rowsOf(*doc, {"fldnoMR", "fldnamaruangan", "fldnamapasien", "fldnamaaccount", "fldhargaPP",
                                 "fldTotal"}),
                   sorted(c.rows));
-        expectTexts(*doc, {{"txtJudul", c.title}, {"txtTanggal", "02-12-2024"}, {"txtNamaPrinted", "Sri Wahyuni"}});
+        expectTexts(*doc,
+                    {{"txtJudul", c.title}, {"txtTanggal", "02-12-2024"}, {"txtNamaPrinted", "Sri Wahyuni"}});
     }
 }
 
@@ -110,13 +121,19 @@ TEST_F(PostedJournals, NumberOfNoKindPrintsNothing) {
 TEST(PostedJournalKinds, ReadFromCharactersFiveToSixAndTheLastFive) {
     using Kind = frmLaporanJurnalDetailRev::Kind;
     const std::pair<QString, Kind> cases[] = {
-        {"2412PN-00001", Kind::DailyRevenue}, {"ABCDPN00002", Kind::DailyRevenue},
-        {"2412PN-00003", Kind::NonCashRevenue}, {"2412PN00004", Kind::NonCashRevenue},
-        {"2412KS-00001", Kind::CashReceipts}, {"2412KS-00002", Kind::None},
-        {"2412RS-00001", Kind::TradePayables}, {"2412rs-00001", Kind::None},
-        {"PN001", Kind::None}, {"1234PN", Kind::None},
+        {"2412PN-00001", Kind::DailyRevenue},
+        {"ABCDPN00002", Kind::DailyRevenue},
+        {"2412PN-00003", Kind::NonCashRevenue},
+        {"2412PN00004", Kind::NonCashRevenue},
+        {"2412KS-00001", Kind::CashReceipts},
+        {"2412KS-00002", Kind::None},
+        {"2412RS-00001", Kind::TradePayables},
+        {"2412rs-00001", Kind::None},
+        {"PN001", Kind::None},
+        {"1234PN", Kind::None},
     };
-    for (const auto& [number, kind] : cases) EXPECT_EQ(frmLaporanJurnalDetailRev::kindOf(number), kind) << number.toStdString();
+    for (const auto& [number, kind] : cases)
+        EXPECT_EQ(frmLaporanJurnalDetailRev::kindOf(number), kind) << number.toStdString();
 }
 
 } // namespace
