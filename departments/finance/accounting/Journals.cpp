@@ -62,10 +62,6 @@ void fillJournalTexts(platform::report::Report& report, const QString& namaPrint
     report.SetText(QStringLiteral("txtJudul"), title);
 }
 
-} // namespace accounting
-
-namespace accounting {
-
 void dailyJournalSection11(platform::report::FormatContext& section) {
     const QString total = common::format::Format(section.fieldValue(QStringLiteral("fldTotalJurnal")),
                                                  QStringLiteral("##,##0.00"));

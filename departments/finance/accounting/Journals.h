@@ -104,10 +104,6 @@ QString dateText(const QString& tglAwal, const char* pattern);
 void fillJournalTexts(platform::report::Report& report, const QString& namaPrinted, const QString& tglAwal,
                       const QString& title);
 
-} // namespace accounting
-
-namespace accounting {
-
 // The section handler of crLaporanJurnalHarian, for every window that prints
 // on it: each time Section11 is formatted, the journal's total (the hidden
 // field fldTotalJurnal) goes, as "##,##0.00", into the counter entry's debit
