@@ -43,7 +43,9 @@ CREATE TABLE rekanan_m (
     namarekanan text,
     -- the guarantor's address, on the patient receipt of its share
     alamatlengkap text,
-    kdrekanan text
+    kdrekanan text,
+    -- the kind of company (jenisrekanan_m), looked up by the guarantor journal
+    objectjenisrekananfk integer
 );
 
 CREATE TABLE detailjenisproduk_m (
