@@ -59,7 +59,10 @@ CREATE TABLE produk_m (
     -- the product's remark, printed on the dispensing label
     keterangan text,
     -- the strength of one unit, for the quantity of a mixture
-    kekuatan numeric(18, 2)
+    kekuatan numeric(18, 2),
+    -- the product's code and unit, listed by the pharmacy's dispensing reports
+    kdproduk text,
+    objectsatuanstandarfk integer
 );
 
 -- --- money paid out (SBK) -------------------------------------------------------------------
@@ -193,7 +196,9 @@ CREATE TABLE strukpelayanandetail_t (
     qtyoranglast numeric(18, 2),
     -- the recipe number (text) and packaging kind of a sold item
     resepke text,
-    objectjeniskemasanfk integer
+    objectjeniskemasanfk integer,
+    -- the unit the item was sold in (the pharmacy's sales reports)
+    objectsatuanstandarfk integer
 );
 CREATE INDEX strukpelayanandetail_t_nostrukfk ON strukpelayanandetail_t (nostrukfk);
 
