@@ -161,12 +161,15 @@ TEST_F(Routers, PharmacyRowsOfLaterDocumentsAnswerThatTheyAreNotThereYet) {
             QString(row.call).startsWith("frmCetakLabelFarmasiKemo.") ||
             QString(row.call).startsWith("frmCetakLabelFarmasiTPN.") ||
             QString(row.call).startsWith("frmCetakLabelIdentitasPasien") ||
-            QString(row.call).startsWith("frmCetakLabelFarmasiRajal."))
+            QString(row.call).startsWith("frmCetakLabelFarmasiRajal.") ||
+            QString(row.call).startsWith("frmCRPenjualan") || QString(row.call).startsWith("frmCRLaporanRekapRetur.") ||
+            QString(row.call).startsWith("frmCRDetailPengeluaranObat.") ||
+            QString(row.call).startsWith("frmPenjualanObat") || QString(row.call).startsWith("frmKwitansiApotik."))
             continue;
         EXPECT_EQ(farmasi(row.key + kAllPairs), body(kNotAvailable)) << row.key;
         ++pending;
     }
-    EXPECT_EQ(pending, 22);
+    EXPECT_EQ(pending, 9);
 }
 
 TEST_F(Routers, PharmacyRequestsAndReplies) {
