@@ -385,3 +385,30 @@ TEST_F(SalesReports, WindowsAndTheirPrinterList) {
 
 } // namespace
 } // namespace pharmacyreports
+
+namespace pharmacyreports {
+namespace {
+
+TEST_F(SalesReports, AValueTheDatabaseRefusesFailsTheCallAndPrintsNothing) {
+    struct Case {
+        const char* name;
+        QString from, ruangan;
+    };
+    const Case cases[] = {{"period start that is no date", "kemarin", ""}, {"room that is no number", kFrom, "abc"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const report_window::CallOutcome outcome = report_window::runPrintCall([&] {
+            QString nama = "apt.rina", from = c.from, to = kTo, ruangan = c.ruangan, kelompok, pegawai,
+                    view = "false";
+            report_window::defaultInstance<frmCRPenjualanFarmasi>().CetakPenjualanFarmasi(nama, from, to, ruangan,
+                                                                                          kelompok, pegawai, view);
+        });
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(outcome.delivered);
+        EXPECT_TRUE(outcome.reason.startsWith("Gagal mencetak")) << outcome.reason.toStdString();
+        EXPECT_TRUE(recorder.jobs().isEmpty());
+    }
+}
+
+} // namespace
+} // namespace pharmacyreports
