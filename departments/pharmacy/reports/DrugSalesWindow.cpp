@@ -67,14 +67,25 @@ const QString kDrugs = QStringLiteral("coalesce(pr.objectdetailjenisprodukfk, 0)
 const QString kConsumables = QStringLiteral("pr.objectdetailjenisprodukfk IN (1518, 1519)");
 
 const FieldBindings kDetailFields = {
-    {"fldtglresep", "tglresep"},   {"fldnoresep", "noresep"},     {"fldnocm", "nocm"},
-    {"fldnamapasien", "namapasien"}, {"fldnamalengkap", "namalengkap"}, {"fldnamaproduk", "namaproduk"},
-    {"fldjumlah", "jumlah"},       {"fldhargajual", "hargajual"}, {"fldjasa", "jasa"},
-    {"fldppn", "ppn"},             {"flddiskon", "diskon"},
+    {"fldtglresep", "tglresep"},
+    {"fldnoresep", "noresep"},
+    {"fldnocm", "nocm"},
+    {"fldnamapasien", "namapasien"},
+    {"fldnamalengkap", "namalengkap"},
+    {"fldnamaproduk", "namaproduk"},
+    {"fldjumlah", "jumlah"},
+    {"fldhargajual", "hargajual"},
+    {"fldjasa", "jasa"},
+    {"fldppn", "ppn"},
+    {"flddiskon", "diskon"},
 };
 const FieldBindings kRecapFields = {
-    {"fldnamaproduk", "namaproduk"}, {"fldjumlah", "jumlah"}, {"fldhargajual", "hargajual"},
-    {"fldjasa", "jasa"},             {"fldppn", "ppn"},       {"flddiskon", "diskon"},
+    {"fldnamaproduk", "namaproduk"},
+    {"fldjumlah", "jumlah"},
+    {"fldhargajual", "hargajual"},
+    {"fldjasa", "jasa"},
+    {"fldppn", "ppn"},
+    {"flddiskon", "diskon"},
 };
 
 } // namespace
@@ -83,17 +94,18 @@ DrugSalesWindow::DrugSalesWindow(ProductKinds kinds, const QString& caption)
     : ReportForm(periodWindowStyle(kKeyLaporanPenjualan, caption, true)), kinds_(kinds) {}
 
 void DrugSalesWindow::print(bool recap, const QString& namaPrinted, const QString& tglAwal,
-                            const QString& tglAkhir, const QString& idRuangan, const QString& idKelompokPasien,
-                            const QString& idPegawai, const QString& view) {
+                            const QString& tglAkhir, const QString& idRuangan,
+                            const QString& idKelompokPasien, const QString& idPegawai, const QString& view) {
     beginPrintProcedure();
     const int slot = recap ? kRecapSlot : kDetailSlot;
-    auto& rpt = newReport(recap ? QStringLiteral("crPenjualanObatRekap") : QStringLiteral("crPenjualanObatDetail"),
-                          slot);
+    auto& rpt = newReport(
+        recap ? QStringLiteral("crPenjualanObatRekap") : QStringLiteral("crPenjualanObatDetail"), slot);
 
     PeriodQuery q(tglAwal, tglAkhir);
-    const QString prescriptions = q.idEquals(QStringLiteral("sr.penulisresepfk"), idPegawai) +
-                                  q.idEquals(QStringLiteral("sr.ruanganfk"), idRuangan) +
-                                  q.idEquals(QStringLiteral("pd.objectkelompokpasienlastfk"), idKelompokPasien);
+    const QString prescriptions =
+        q.idEquals(QStringLiteral("sr.penulisresepfk"), idPegawai) +
+        q.idEquals(QStringLiteral("sr.ruanganfk"), idRuangan) +
+        q.idEquals(QStringLiteral("pd.objectkelompokpasienlastfk"), idKelompokPasien);
     const QString sales = q.idEquals(QStringLiteral("sp.objectpegawaipenanggungjawabfk"), idPegawai) +
                           q.idEquals(QStringLiteral("sp.objectruanganfk"), idRuangan);
     const QString room = roomText(idRuangan);

@@ -76,8 +76,9 @@ QString overTheCounterLines(PeriodQuery& q, const OverTheCounterQuery& what, con
     const QString secondDiscount = what.secondDiscountTotal
                                        ? QStringLiteral(", spd.qtyproduk * spd.hargadiscount AS diskontotal")
                                        : QString();
-    return QString::fromUtf8(kLinesSql)
-        .arg(conditions, secondDiscount, common::sql::patientAddressJoin(QStringLiteral("ps.id"), QStringLiteral("al")));
+    return QString::fromUtf8(kLinesSql).arg(
+        conditions, secondDiscount,
+        common::sql::patientAddressJoin(QStringLiteral("ps.id"), QStringLiteral("al")));
 }
 
 } // namespace pharmacy::reports

@@ -40,7 +40,8 @@ QString PeriodQuery::idEquals(const QString& column, const QString& value) {
 
 QString PeriodQuery::textEquals(const QString& column, const QString& value) {
     if (value.isEmpty()) return {};
-    return QStringLiteral(" AND ") + column + QStringLiteral(" = ") + placeholder(value) + QStringLiteral("::text");
+    return QStringLiteral(" AND ") + column + QStringLiteral(" = ") + placeholder(value) +
+           QStringLiteral("::text");
 }
 
 void addPeriodCommand(platform::report::Report& report, const PeriodQuery& query, const QString& sql) {
@@ -63,8 +64,8 @@ void fillPeriodTexts(platform::report::Report& report, const QString& namaPrinte
 QString roomText(const QString& idRuangan) {
     QString name;
     if (!idRuangan.isEmpty()) {
-        service::db::OpenRs2(QStringLiteral("SELECT namaruangan FROM ruangan_m WHERE id = $1::integer LIMIT 1"),
-                             {idRuangan});
+        service::db::OpenRs2(
+            QStringLiteral("SELECT namaruangan FROM ruangan_m WHERE id = $1::integer LIMIT 1"), {idRuangan});
         if (!service::db::Rs2.Eof()) name = service::db::Rs2.Text(QStringLiteral("namaruangan"));
     }
     return QStringLiteral("Ruangan : ") + (name.isEmpty() ? QStringLiteral("SEMUA DEPO") : name);

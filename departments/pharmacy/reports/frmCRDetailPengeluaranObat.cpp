@@ -58,21 +58,40 @@ ORDER BY tglresep
 )sql";
 
 const pharmacy::FieldBindings kFields = {
-    {"fldnamalengkap", "namalengkap"},   {"fldnamaruangan", "namaruangan"},   {"fldruangan", "ruangan"},
-    {"fldtglresep", "tglresep"},         {"fldjamresep", "jamresep"},         {"fldtgllahir", "tgllahir"},
-    {"fldnamadepartemen", "namadepartemen"}, {"fldidproduk", "idproduk"},     {"fldkdproduk", "kdproduk"},
-    {"fldnamaproduk", "namaproduk"},     {"fldsatuanstandar", "satuanstandar"}, {"fldjumlah", "jumlah"},
-    {"fldjasa", "jasa"},                 {"flddiskon", "diskon"},             {"flddiskontotal", "diskontotal"},
-    {"fldhargajual", "hargajual"},       {"fldsubtotal", "subtotal"},         {"fldnoresep", "noresep"},
-    {"fldjeniskemasan", "jeniskemasan"}, {"fldjenisracikan", "jenisracikan"}, {"fldnoregistrasi", "noregistrasi"},
-    {"fldnamapasien", "namapasien"},     {"fldnocm", "nocm"},                 {"fldjeniskelamin", "jeniskelamin"},
-    {"fldkelompokpasien", "kelompokpasien"}, {"fldnamaibu", "namaibu"},       {"fldalamatlengkap", "alamatlengkap"},
+    {"fldnamalengkap", "namalengkap"},
+    {"fldnamaruangan", "namaruangan"},
+    {"fldruangan", "ruangan"},
+    {"fldtglresep", "tglresep"},
+    {"fldjamresep", "jamresep"},
+    {"fldtgllahir", "tgllahir"},
+    {"fldnamadepartemen", "namadepartemen"},
+    {"fldidproduk", "idproduk"},
+    {"fldkdproduk", "kdproduk"},
+    {"fldnamaproduk", "namaproduk"},
+    {"fldsatuanstandar", "satuanstandar"},
+    {"fldjumlah", "jumlah"},
+    {"fldjasa", "jasa"},
+    {"flddiskon", "diskon"},
+    {"flddiskontotal", "diskontotal"},
+    {"fldhargajual", "hargajual"},
+    {"fldsubtotal", "subtotal"},
+    {"fldnoresep", "noresep"},
+    {"fldjeniskemasan", "jeniskemasan"},
+    {"fldjenisracikan", "jenisracikan"},
+    {"fldnoregistrasi", "noregistrasi"},
+    {"fldnamapasien", "namapasien"},
+    {"fldnocm", "nocm"},
+    {"fldjeniskelamin", "jeniskelamin"},
+    {"fldkelompokpasien", "kelompokpasien"},
+    {"fldnamaibu", "namaibu"},
+    {"fldalamatlengkap", "alamatlengkap"},
     {"fldnorec", "norec"},
 };
 
 } // namespace
 
-frmCRDetailPengeluaranObat::frmCRDetailPengeluaranObat() : ReportForm(periodWindowStyle(kKeyLaporanPenjualan)) {}
+frmCRDetailPengeluaranObat::frmCRDetailPengeluaranObat()
+    : ReportForm(periodWindowStyle(kKeyLaporanPenjualan)) {}
 
 void frmCRDetailPengeluaranObat::Cetak(QString& namaPrinted, QString& tglAwal, QString& tglAkhir,
                                        QString& idRuangan, QString& idKelompokPasien, QString& idPegawai,
@@ -86,10 +105,11 @@ void frmCRDetailPengeluaranObat::Cetak(QString& namaPrinted, QString& tglAwal, Q
                                   q.idEquals(QStringLiteral("kp.id"), idKelompokPasien);
     const QString sales = q.idEquals(QStringLiteral("sp.objectpegawaipenanggungjawabfk"), idPegawai) +
                           q.idEquals(QStringLiteral("sp.objectruanganfk"), idRuangan);
-    addPeriodCommand(rpt, q,
-                     QString::fromUtf8(kDispensingSql)
-                         .arg(prescriptions, sales,
-                              common::sql::patientAddressJoin(QStringLiteral("ps.id"), QStringLiteral("al"))));
+    addPeriodCommand(
+        rpt, q,
+        QString::fromUtf8(kDispensingSql)
+            .arg(prescriptions, sales,
+                 common::sql::patientAddressJoin(QStringLiteral("ps.id"), QStringLiteral("al"))));
 
     fillPeriodTexts(rpt, namaPrinted, tglAwal, tglAkhir);
     rpt.SetText(QStringLiteral("txtPrintedBy2"), namaPrinted);

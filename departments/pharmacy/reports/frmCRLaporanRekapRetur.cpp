@@ -36,11 +36,21 @@ ORDER BY srt.noretur
 )sql";
 
 const pharmacy::FieldBindings kFields = {
-    {"fldtglretur", "tglretur"},         {"fldnoretur", "noretur"},     {"fldnoregistrasi", "noregistrasi"},
-    {"fldnocm", "nocm"},                 {"fldnamapasien", "namapasien"}, {"fldnamalengkap", "namalengkap"},
-    {"fldnamaruangan", "namaruangan"},   {"fldidproduk", "idproduk"},   {"fldnamaproduk", "namaproduk"},
-    {"fldsatuanstandar", "satuanstandar"}, {"fldjumlah", "jumlah"},     {"fldhargadiscount", "hargadiscount"},
-    {"fldhargajual", "hargajual"},       {"fldtotal", "total"},         {"fldjeniskemasan", "jeniskemasan"},
+    {"fldtglretur", "tglretur"},
+    {"fldnoretur", "noretur"},
+    {"fldnoregistrasi", "noregistrasi"},
+    {"fldnocm", "nocm"},
+    {"fldnamapasien", "namapasien"},
+    {"fldnamalengkap", "namalengkap"},
+    {"fldnamaruangan", "namaruangan"},
+    {"fldidproduk", "idproduk"},
+    {"fldnamaproduk", "namaproduk"},
+    {"fldsatuanstandar", "satuanstandar"},
+    {"fldjumlah", "jumlah"},
+    {"fldhargadiscount", "hargadiscount"},
+    {"fldhargajual", "hargajual"},
+    {"fldtotal", "total"},
+    {"fldjeniskemasan", "jeniskemasan"},
 };
 
 } // namespace

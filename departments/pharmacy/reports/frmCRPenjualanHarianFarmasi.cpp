@@ -39,7 +39,8 @@ const QString kTemplate = QStringLiteral("crPenjualanHarianFarmasi");
 
 } // namespace
 
-frmCRPenjualanHarianFarmasi::frmCRPenjualanHarianFarmasi() : ReportForm(periodWindowStyle(kKeyLaporanPenerimaan)) {}
+frmCRPenjualanHarianFarmasi::frmCRPenjualanHarianFarmasi()
+    : ReportForm(periodWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmCRPenjualanHarianFarmasi::CetakPenjualanHarianFarmasi(QString& namaPrinted, QString& tglAwal,
                                                               QString& tglAkhir, QString& idRuangan,
@@ -55,21 +56,37 @@ void frmCRPenjualanHarianFarmasi::CetakPenjualanHarianFarmasi(QString& namaPrint
     addPeriodCommand(rpt, q, QString::fromUtf8(kPrescriptionSql).arg(filters));
 
     fillPeriodTexts(rpt, namaPrinted, tglAwal, tglAkhir);
-    bindDailySales(rpt, {.date = "tglresep", .number = "noresep", .visitRoom = "namaruangan",
-                         .patientGroup = "kelompokpasien", .registration = "noregistrasi", .patient = "namapasien",
-                         .gender = "jeniskelamin", .staff = "namalengkap", .quantity = "jumlah",
-                         .amount = "subtotal", .discount = "diskontotal", .fee = "jasa", .tax = "ppn",
-                         .quantity2 = "jumlah", .amount2 = "harga", .discount2 = "diskon", .fee2 = "jasa",
-                         .tax2 = "ppn", .paidStatus = "statuspaid", .cashier = "namakasir", .lineNumber = "rke",
-                         .pharmacyRoom = "ruanganapotik", .key = "norec"});
+    bindDailySales(rpt, {.date = "tglresep",
+                         .number = "noresep",
+                         .visitRoom = "namaruangan",
+                         .patientGroup = "kelompokpasien",
+                         .registration = "noregistrasi",
+                         .patient = "namapasien",
+                         .gender = "jeniskelamin",
+                         .staff = "namalengkap",
+                         .quantity = "jumlah",
+                         .amount = "subtotal",
+                         .discount = "diskontotal",
+                         .fee = "jasa",
+                         .tax = "ppn",
+                         .quantity2 = "jumlah",
+                         .amount2 = "harga",
+                         .discount2 = "diskon",
+                         .fee2 = "jasa",
+                         .tax2 = "ppn",
+                         .paidStatus = "statuspaid",
+                         .cashier = "namakasir",
+                         .lineNumber = "rke",
+                         .pharmacyRoom = "ruanganapotik",
+                         .key = "norec"});
 
     ShowOrPrint(view, kKeyLaporanPenjualanHarianFarmasi);
 }
 
 void frmCRPenjualanHarianFarmasi::CetakPenjualanHarianFarmasiBebas(QString& namaPrinted, QString& tglAwal,
                                                                    QString& tglAkhir, QString& idRuangan,
-                                                                   QString& idKelompokPasien, QString& idPegawai,
-                                                                   QString& view) {
+                                                                   QString& idKelompokPasien,
+                                                                   QString& idPegawai, QString& view) {
     Q_UNUSED(idKelompokPasien); // over-the-counter sales carry no patient group
     beginPrintProcedure();
     auto& rpt = newReport(kTemplate);
@@ -79,13 +96,29 @@ void frmCRPenjualanHarianFarmasi::CetakPenjualanHarianFarmasiBebas(QString& nama
 
     fillPeriodTexts(rpt, namaPrinted, tglAwal, tglAkhir);
     rpt.SetText(QStringLiteral("txtJudul"), QStringLiteral("LAPORAN PENJUALAN OBAT BEBAS"));
-    bindDailySales(rpt, {.date = "tglresep", .number = "noresep", .visitRoom = "namaruangan",
-                         .patientGroup = "kelompokpasien", .registration = "noregistrasi", .patient = "namapasien",
-                         .gender = "jeniskelamin", .staff = "namalengkap", .quantity = "jumlah",
-                         .amount = "subtotal", .discount = "diskontotal", .fee = "jasa", .tax = "ppn",
-                         .quantity2 = "jumlah", .amount2 = "subtotal", .discount2 = "diskontotal", .fee2 = "jasa",
-                         .tax2 = "ppn", .paidStatus = "statuspaid", .cashier = "namakasir",
-                         .lineNumber = "resepke", .pharmacyRoom = "ruangan", .key = "norec"});
+    bindDailySales(rpt, {.date = "tglresep",
+                         .number = "noresep",
+                         .visitRoom = "namaruangan",
+                         .patientGroup = "kelompokpasien",
+                         .registration = "noregistrasi",
+                         .patient = "namapasien",
+                         .gender = "jeniskelamin",
+                         .staff = "namalengkap",
+                         .quantity = "jumlah",
+                         .amount = "subtotal",
+                         .discount = "diskontotal",
+                         .fee = "jasa",
+                         .tax = "ppn",
+                         .quantity2 = "jumlah",
+                         .amount2 = "subtotal",
+                         .discount2 = "diskontotal",
+                         .fee2 = "jasa",
+                         .tax2 = "ppn",
+                         .paidStatus = "statuspaid",
+                         .cashier = "namakasir",
+                         .lineNumber = "resepke",
+                         .pharmacyRoom = "ruangan",
+                         .key = "norec"});
 
     ShowOrPrint(view, kKeyLaporanPenjualanHarianFarmasi);
 }

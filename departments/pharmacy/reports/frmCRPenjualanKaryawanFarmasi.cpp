@@ -67,14 +67,31 @@ void frmCRPenjualanKaryawanFarmasi::Cetak(QString& namaPrinted, QString& tglAwal
     addPeriodCommand(rpt, q, QString::fromUtf8(kEmployeeSql).arg(filters));
 
     fillPeriodTexts(rpt, namaPrinted, tglAwal, tglAkhir);
-    if (const QString title = employeeTitle(karyawan); !title.isEmpty()) rpt.SetText(QStringLiteral("txtJudul"), title);
-    bindDailySales(rpt, {.date = "tglstruk", .number = "nostruk", .visitRoom = "namaruangan",
-                         .patientGroup = "kelompokpasien", .registration = "noregistrasi", .patient = "namapasien",
-                         .gender = "jeniskelamin", .staff = "namalengkap", .quantity = "jumlah",
-                         .amount = "subtotal", .discount = "diskontotal", .fee = "jasa", .tax = "ppn",
-                         .quantity2 = "jumlah", .amount2 = "subtotal", .discount2 = "diskontotal", .fee2 = "jasa",
-                         .tax2 = "ppn", .paidStatus = "statuspaid", .cashier = "kasir", .lineNumber = "resepke",
-                         .pharmacyRoom = "ruanganapotik", .key = nullptr});
+    if (const QString title = employeeTitle(karyawan); !title.isEmpty())
+        rpt.SetText(QStringLiteral("txtJudul"), title);
+    bindDailySales(rpt, {.date = "tglstruk",
+                         .number = "nostruk",
+                         .visitRoom = "namaruangan",
+                         .patientGroup = "kelompokpasien",
+                         .registration = "noregistrasi",
+                         .patient = "namapasien",
+                         .gender = "jeniskelamin",
+                         .staff = "namalengkap",
+                         .quantity = "jumlah",
+                         .amount = "subtotal",
+                         .discount = "diskontotal",
+                         .fee = "jasa",
+                         .tax = "ppn",
+                         .quantity2 = "jumlah",
+                         .amount2 = "subtotal",
+                         .discount2 = "diskontotal",
+                         .fee2 = "jasa",
+                         .tax2 = "ppn",
+                         .paidStatus = "statuspaid",
+                         .cashier = "kasir",
+                         .lineNumber = "resepke",
+                         .pharmacyRoom = "ruanganapotik",
+                         .key = nullptr});
 
     ShowOrPrint(view, kKeyLaporanPenjualanHarianFarmasi);
 }

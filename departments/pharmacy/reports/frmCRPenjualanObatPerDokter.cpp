@@ -48,7 +48,8 @@ const pharmacy::FieldBindings kFields = {
 
 } // namespace
 
-frmCRPenjualanObatPerDokter::frmCRPenjualanObatPerDokter() : ReportForm(periodWindowStyle(kKeyLaporanPenjualan)) {}
+frmCRPenjualanObatPerDokter::frmCRPenjualanObatPerDokter()
+    : ReportForm(periodWindowStyle(kKeyLaporanPenjualan)) {}
 
 void frmCRPenjualanObatPerDokter::CetakPenjualanObatPerDokter(QString& namaPrinted, QString& tglAwal,
                                                               QString& tglAkhir, QString& idRuangan,
@@ -62,8 +63,9 @@ void frmCRPenjualanObatPerDokter::CetakPenjualanObatPerDokter(QString& namaPrint
     const QString filters = q.idEquals(QStringLiteral("sr.penulisresepfk"), idPegawai) +
                             q.idEquals(QStringLiteral("ru.id"), idRuangan) +
                             q.idEquals(QStringLiteral("kp.id"), idKelompokPasien);
-    const QString sql = QString::fromUtf8(kPerDoctorSql)
-                            .arg(filters, common::sql::patientAddressJoin(QStringLiteral("ps.id"), QStringLiteral("al")));
+    const QString sql =
+        QString::fromUtf8(kPerDoctorSql)
+            .arg(filters, common::sql::patientAddressJoin(QStringLiteral("ps.id"), QStringLiteral("al")));
 
     // The first row, for the age it prints once for the whole report.
     service::db::OpenRs1(sql, q.values());

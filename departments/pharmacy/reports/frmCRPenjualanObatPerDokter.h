@@ -13,6 +13,7 @@ public:
     // idPegawai the prescriber, idRuangan the dispensing room,
     // idKelompokPasien the registration's patient group; empty values filter
     // nothing. view: exactly "false" prints.
-    void CetakPenjualanObatPerDokter(QString& namaPrinted, QString& tglAwal, QString& tglAkhir, QString& idRuangan,
-                                     QString& idKelompokPasien, QString& idPegawai, QString& view);
+    void CetakPenjualanObatPerDokter(QString& namaPrinted, QString& tglAwal, QString& tglAkhir,
+                                     QString& idRuangan, QString& idKelompokPasien, QString& idPegawai,
+                                     QString& view);
 };

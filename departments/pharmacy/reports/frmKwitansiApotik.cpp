@@ -73,8 +73,12 @@ GROUP BY x.tglresep, x.noresep, x.noregistrasi, x.nocm, x.namapasien, x.jeniskel
 )sql";
 
 const pharmacy::FieldBindings kFields = {
-    {"fldkelompokpasien", "kelompokpasien"}, {"fldtglresep", "tglresep"}, {"fldnoresep", "noresep"},
-    {"fldnamapasien", "namapasien"},         {"fldnocm", "nocm"},         {"fldtunai", "tunai"},
+    {"fldkelompokpasien", "kelompokpasien"},
+    {"fldtglresep", "tglresep"},
+    {"fldnoresep", "noresep"},
+    {"fldnamapasien", "namapasien"},
+    {"fldnocm", "nocm"},
+    {"fldtunai", "tunai"},
     {"fldpenjamin", "penjamin"},
 };
 
@@ -88,9 +92,10 @@ void frmKwitansiApotik::Cetak(QString& namaPrinted, QString& tglAwal, QString& t
     auto& rpt = newReport(QStringLiteral("crLapKwitansiApotik"));
 
     PeriodQuery q(tglAwal, tglAkhir);
-    const QString prescriptions = q.idEquals(QStringLiteral("sr.penulisresepfk"), idPegawai) +
-                                  q.idEquals(QStringLiteral("sr.ruanganfk"), idRuangan) +
-                                  q.idEquals(QStringLiteral("pd.objectkelompokpasienlastfk"), idKelompokPasien);
+    const QString prescriptions =
+        q.idEquals(QStringLiteral("sr.penulisresepfk"), idPegawai) +
+        q.idEquals(QStringLiteral("sr.ruanganfk"), idRuangan) +
+        q.idEquals(QStringLiteral("pd.objectkelompokpasienlastfk"), idKelompokPasien);
     const QString sales = q.idEquals(QStringLiteral("sp.objectpegawaipenanggungjawabfk"), idPegawai) +
                           q.idEquals(QStringLiteral("sp.objectruanganfk"), idRuangan);
     const QString room = roomText(idRuangan);

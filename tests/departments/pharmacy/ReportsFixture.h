@@ -15,10 +15,8 @@
 namespace pharmacyreports {
 
 inline const testsupport::department::Printers kPrinters = {
-    {"LaporanPenerimaan", "Penerimaan-A4"},
-    {"LaporanPenjualan", "Penjualan-A4"},
-    {"LaporanPenjualanHarianFarmasi", "Harian-A4"},
-    {"LaporanPenjualanObatPerDokter", "PerDokter-A4"},
+    {"LaporanPenerimaan", "Penerimaan-A4"},         {"LaporanPenjualan", "Penjualan-A4"},
+    {"LaporanPenjualanHarianFarmasi", "Harian-A4"}, {"LaporanPenjualanObatPerDokter", "PerDokter-A4"},
     {"LaporanRekapPenjualanObat", "RekapObat-A4"},
 };
 
@@ -35,7 +33,8 @@ protected:
     // Runs `call` on a new window of class W as a request does, expecting it
     // to preview; the window (still open) or nullptr when nothing was shown.
     template <class W, class Call> W* preview(Call call) {
-        for (W* open : previews<W>()) open->close();
+        for (W* open : previews<W>())
+            open->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         report_window::beginCall();
         W& window = report_window::defaultInstance<W>();

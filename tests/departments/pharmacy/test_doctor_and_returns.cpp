@@ -105,17 +105,18 @@ TEST_F(DoctorAndReturns, PerDoctorFiltersAndTheAgeOfTheFirstRow) {
         if (!c.age.isEmpty()) {
             EXPECT_EQ(doc.textOf("txtUmur"), c.age);
         }
-        expectTexts(doc, {{"txtPeriode", "Periode : " + kFrom + " s/d " + kTo}, {"txtPrintedBy", "apt.rina"}});
+        expectTexts(doc,
+                    {{"txtPeriode", "Periode : " + kFrom + " s/d " + kTo}, {"txtPrintedBy", "apt.rina"}});
     }
 }
 
 TEST_F(DoctorAndReturns, PerDoctorAddressesAndColumns) {
     auto* window = perDoctor("", "", "");
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(columns(window), (QStringList{"namalengkap", "namaruangan", "tglresep", "noresep", "idproduk",
-                                            "namaproduk", "jumlah", "hargajual", "subtotal", "kodefarmatologi",
-                                            "namapasien", "tgllahir", "kelompokpasien", "namaibu", "alamatlengkap",
-                                            "diskontotal"}));
+    EXPECT_EQ(columns(window),
+              (QStringList{"namalengkap", "namaruangan", "tglresep", "noresep", "idproduk", "namaproduk",
+                           "jumlah", "hargajual", "subtotal", "kodefarmatologi", "namapasien", "tgllahir",
+                           "kelompokpasien", "namaibu", "alamatlengkap", "diskontotal"}));
     const auto& rows = window->reportAt(0)->Database().rows();
     QMap<QString, QString> address;
     for (int i = 0; i < rows.size(); ++i) {
@@ -127,8 +128,9 @@ TEST_F(DoctorAndReturns, PerDoctorAddressesAndColumns) {
             EXPECT_EQ(rows.value(i, "namaruangan").toString(), "Poli Dalam");
         }
     }
-    EXPECT_EQ(address, (QMap<QString, QString>{{"Ani", "<null>"}, {"Budi", "Jl. Budi"}, {"Cici", "Jl. Cici A"},
-                                               {"Dedi", "<null>"}}));
+    EXPECT_EQ(address,
+              (QMap<QString, QString>{
+                  {"Ani", "<null>"}, {"Budi", "Jl. Budi"}, {"Cici", "Jl. Cici A"}, {"Dedi", "<null>"}}));
 }
 
 TEST_F(DoctorAndReturns, PerDoctorPrintsOnItsOwnPrinter) {
@@ -145,8 +147,8 @@ TEST_F(DoctorAndReturns, PerDoctorPrintsOnItsOwnPrinter) {
 }
 
 TEST_F(DoctorAndReturns, ReturnRecapLinesTotalsAndLetterhead) {
-    for (const QString a : {"", "apa saja", "2024-01-01"}) {
-        SCOPED_TRACE(a.toStdString());
+    for (const char* a : {"", "apa saja", "2024-01-01"}) {
+        SCOPED_TRACE(a);
         auto* window = returns(a);
         ASSERT_NE(window, nullptr);
         // Enabled returns of the period with product, packaging and unit, by number.
@@ -158,11 +160,12 @@ TEST_F(DoctorAndReturns, ReturnRecapLinesTotalsAndLetterhead) {
         EXPECT_EQ(column(window, "ruangan"), (QStringList{"Poli Dalam", "Poli Dalam", "<null>"}));
         EXPECT_EQ(column(window, "kelompokpasien"), (QStringList{"Umum/Pribadi", "Umum/Pribadi", "<null>"}));
         const auto doc = window->reportAt(0)->render();
-        expectTexts(doc, {{"txtNamaRs", "Rumah Sakit Umum Daerah Velmara"},
-                          {"txtAlamatRs", "Jl. Merdeka No. 10, 40111, Tlpn. (022) 555-0100, Fax. (022) 555-0101"},
-                          {"txtKontakRs", "Email. info@velmara.example, Website www.velmara.example"},
-                          {"txtPeriode", "Periode : " + kFrom + " s/d " + kTo},
-                          {"txtPrintedBy", "apt.rina"}});
+        expectTexts(doc,
+                    {{"txtNamaRs", "Rumah Sakit Umum Daerah Velmara"},
+                     {"txtAlamatRs", "Jl. Merdeka No. 10, 40111, Tlpn. (022) 555-0100, Fax. (022) 555-0101"},
+                     {"txtKontakRs", "Email. info@velmara.example, Website www.velmara.example"},
+                     {"txtPeriode", "Periode : " + kFrom + " s/d " + kTo},
+                     {"txtPrintedBy", "apt.rina"}});
     }
     frmCRLaporanRekapRetur window;
     EXPECT_EQ(window.style().loadKey, "LaporanPenerimaan");

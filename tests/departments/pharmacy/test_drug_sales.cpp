@@ -67,7 +67,8 @@ protected:
     // "product @ price / discount: quantity" per recap row, sorted.
     static QStringList recapRows(const report_window::ReportForm* window) {
         QStringList out;
-        const auto& rows = window->reportAt(pharmacy::reports::DrugSalesWindow::kRecapSlot)->Database().rows();
+        const auto& rows =
+            window->reportAt(pharmacy::reports::DrugSalesWindow::kRecapSlot)->Database().rows();
         for (int i = 0; i < rows.size(); ++i)
             out << QStringLiteral("%1 @ %2 / %3: %4")
                        .arg(rows.value(i, "namaproduk").toString(), rows.value(i, "hargajual").toString(),
@@ -90,7 +91,9 @@ TEST_F(DrugSales, DetailFiltersAndRoomText) {
     };
     const Case cases[] = {
         {"all empty", {}, {"OB-1", "OB-1", "R-1", "R-1", "R-2", "R-2"}, "Ruangan : SEMUA DEPO"},
-        {"patient group narrows prescriptions only", {.kelompok = "2"}, {"OB-1", "OB-1", "R-2", "R-2"},
+        {"patient group narrows prescriptions only",
+         {.kelompok = "2"},
+         {"OB-1", "OB-1", "R-2", "R-2"},
          "Ruangan : SEMUA DEPO"},
         {"prescriber", {.pegawai = "1"}, {"R-1", "R-1"}, "Ruangan : SEMUA DEPO"},
         {"responsible staff", {.pegawai = "2"}, {"OB-1", "OB-1"}, "Ruangan : SEMUA DEPO"},
@@ -140,7 +143,8 @@ TEST_F(DrugSales, RecapFoldsRoomsAndKindsOfSaleButNotPrices) {
     auto* consumables = run<frmPenjualanObatBhp>(true, {.ruangan = "10"});
     ASSERT_NE(consumables, nullptr);
     EXPECT_EQ(recapRows(consumables), (QStringList{"Spuit 3 ml @ 5000 / 0: 3"}));
-    EXPECT_EQ(columns(consumables, 1), (QStringList{"namaproduk", "jumlah", "hargajual", "diskon", "jasa", "ppn"}));
+    EXPECT_EQ(columns(consumables, 1),
+              (QStringList{"namaproduk", "jumlah", "hargajual", "diskon", "jasa", "ppn"}));
 }
 
 TEST_F(DrugSales, ButtonsActOnTheReportTheCallFilled) {
@@ -148,7 +152,8 @@ TEST_F(DrugSales, ButtonsActOnTheReportTheCallFilled) {
         bool recap;
         const char* title;
     };
-    for (const Case c : {Case{true, "LAPORAN REKAP PENJUALAN OBAT"}, Case{false, "LAPORAN DETAIL PENJUALAN OBAT"}}) {
+    for (const Case c :
+         {Case{true, "LAPORAN REKAP PENJUALAN OBAT"}, Case{false, "LAPORAN DETAIL PENJUALAN OBAT"}}) {
         SCOPED_TRACE(c.title);
         recorder.clear();
         auto* window = run<frmPenjualanObatBhp>(c.recap, {});

@@ -106,8 +106,8 @@ protected:
             const QString number = rows.value(i, "noresep").toString();
             EXPECT_FALSE(out.contains(number)) << number.toStdString();
             out[number] = QStringLiteral("%1 | %2 | %3")
-                              .arg(rows.value(i, "kelompokpasien").toString(), rows.value(i, "tunai").toString(),
-                                   rows.value(i, "penjamin").toString());
+                              .arg(rows.value(i, "kelompokpasien").toString(),
+                                   rows.value(i, "tunai").toString(), rows.value(i, "penjamin").toString());
         }
         return out;
     }
@@ -157,7 +157,9 @@ TEST_F(ReceiptsAndDispensing, ReceiptsFilters) {
         QString room;
     };
     const Case cases[] = {
-        {"patient group narrows prescriptions only", {.kelompok = "2"}, {"R-2", "OB-W", "OB-R"},
+        {"patient group narrows prescriptions only",
+         {.kelompok = "2"},
+         {"R-2", "OB-W", "OB-R"},
          "Ruangan : SEMUA DEPO"},
         {"room", {.ruangan = "11"}, {"R-2", "OB-R"}, "Ruangan : Depo B"},
         {"staff", {.pegawai = "2"}, {"OB-W", "OB-R"}, "Ruangan : SEMUA DEPO"},
@@ -177,9 +179,8 @@ TEST_F(ReceiptsAndDispensing, DispensingLinesInTimeOrder) {
     ASSERT_NE(window, nullptr);
     // Prescription and sale lines interleaved; paid and unpaid sales; the
     // sale without an internal number and the one without "OB" left out.
-    EXPECT_EQ(column(window, "noresep"),
-              (QStringList{"OB-R", "OB-R", "R-1", "R-1", "R-1", "R-N", "OB-W", "R-2", "OB-WU", "R-3", "R-3", "R-5",
-                           "R-6", "R-0"}));
+    EXPECT_EQ(column(window, "noresep"), (QStringList{"OB-R", "OB-R", "R-1", "R-1", "R-1", "R-N", "OB-W",
+                                                      "R-2", "OB-WU", "R-3", "R-3", "R-5", "R-6", "R-0"}));
     EXPECT_EQ(column(window, "jeniskelamin"),
               (QStringList{"-", "-", "p", "p", "p", "p", "-", "l", "-", "p", "p", "l", "p", "p"}));
     const auto& rows = window->reportAt(0)->Database().rows();
@@ -234,12 +235,14 @@ TEST_F(ReceiptsAndDispensing, DispensingFilters) {
 TEST_F(ReceiptsAndDispensing, BothPrintOnThePerDoctorPrinter) {
     QString nama = "apt.rina", from = kFrom, to = kTo, ruangan, kelompok, pegawai, view = "false";
     report_window::beginCall();
-    report_window::defaultInstance<frmKwitansiApotik>().Cetak(nama, from, to, ruangan, kelompok, pegawai, view);
-    report_window::defaultInstance<frmCRDetailPengeluaranObat>().Cetak(nama, from, to, ruangan, kelompok, pegawai,
-                                                                       view);
+    report_window::defaultInstance<frmKwitansiApotik>().Cetak(nama, from, to, ruangan, kelompok, pegawai,
+                                                              view);
+    report_window::defaultInstance<frmCRDetailPengeluaranObat>().Cetak(nama, from, to, ruangan, kelompok,
+                                                                       pegawai, view);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(recorder.jobs().size(), 2);
-    for (const auto& job : recorder.jobs()) EXPECT_EQ(job.printer, "PerDokter-A4");
+    for (const auto& job : recorder.jobs())
+        EXPECT_EQ(job.printer, "PerDokter-A4");
 }
 
 } // namespace

@@ -150,10 +150,12 @@ TEST_F(SalesReports, DailyPrescriptionsByEachFilterAndBothBounds) {
 TEST_F(SalesReports, DailyPrescriptionColumns) {
     auto* window = daily({.kelompok = "1", .pegawai = "1"});
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(columns(window), (QStringList{"norec", "tglresep", "noresep", "noregistrasi", "namapasien",
-                                            "jeniskelamin", "kelompokpasien", "namalengkap", "namaruangan",
-                                            "ruanganapotik", "jumlah", "harga", "rke", "subtotal", "diskon", "jasa",
-                                            "ppn", "statuspaid", "namakasir", "rke", "diskontotal"}));
+    EXPECT_EQ(columns(window), (QStringList{"norec",       "tglresep",      "noresep",        "noregistrasi",
+                                            "namapasien",  "jeniskelamin",  "kelompokpasien", "namalengkap",
+                                            "namaruangan", "ruanganapotik", "jumlah",         "harga",
+                                            "rke",         "subtotal",      "diskon",         "jasa",
+                                            "ppn",         "statuspaid",    "namakasir",      "rke",
+                                            "diskontotal"}));
     const auto& rows = window->reportAt(0)->Database().rows();
     ASSERT_EQ(rows.size(), 3);
     // The line with a discount and a fee, and the one without.
@@ -193,8 +195,8 @@ TEST_F(SalesReports, DailyPrescriptionColumns) {
 TEST_F(SalesReports, PrescriptionWithoutLinesIsOneEmptyRow) {
     for (const bool inRecap : {false, true}) {
         SCOPED_TRACE(inRecap ? "recap" : "daily");
-        report_window::ReportForm* window = inRecap ? static_cast<report_window::ReportForm*>(recap({}))
-                                                    : daily({});
+        report_window::ReportForm* window =
+            inRecap ? static_cast<report_window::ReportForm*>(recap({})) : daily({});
         ASSERT_NE(window, nullptr);
         const auto& rows = window->reportAt(0)->Database().rows();
         int found = 0;
@@ -237,7 +239,8 @@ TEST_F(SalesReports, DailyOverTheCounterSales) {
     EXPECT_EQ(column(window, "statuspaid"), (QStringList{"P", "P", "N", "N", "N", "N"}));
     EXPECT_EQ(column(window, "namakasir").first(), "Kasir Lima");
     EXPECT_EQ(column(window, "jamresep").first(), "09:00:00");
-    EXPECT_EQ(column(window, "jeniskemasan"), (QStringList{"Non Racikan", "-", "Non Racikan", "Non Racikan", "Non Racikan", "Non Racikan"}));
+    EXPECT_EQ(column(window, "jeniskemasan"),
+              (QStringList{"Non Racikan", "-", "Non Racikan", "Non Racikan", "Non Racikan", "Non Racikan"}));
 }
 
 TEST_F(SalesReports, RecapNarrowsPrescriptionsOnlyByPatientGroup) {
@@ -246,7 +249,8 @@ TEST_F(SalesReports, RecapNarrowsPrescriptionsOnlyByPatientGroup) {
         Filters filters;
         QStringList norecs;
     };
-    const QStringList sales = {"SP-W1", "SP-W1", "SP-W0", "SP-R1", "SP-R2", "SP-R3", "SP-G3", "SP-K2", "SP-D4", "SP-WNR"};
+    const QStringList sales = {"SP-W1", "SP-W1", "SP-W0", "SP-R1", "SP-R2",
+                               "SP-R3", "SP-G3", "SP-K2", "SP-D4", "SP-WNR"};
     const QStringList all = QStringList{"SR-1", "SR-1", "SR-2", "SR-0", "SR-3"} + sales;
     const Case cases[] = {
         {"all empty", {}, all},
@@ -287,7 +291,8 @@ TEST_F(SalesReports, OverTheCounterDetailByEmployeeChannel) {
         QString title;
     };
     const Case cases[] = {
-        {"", {"SP-W1", "SP-W1", "SP-R1", "SP-R2", "SP-R3", "SP-G3", "SP-K2", "SP-WNR"},
+        {"",
+         {"SP-W1", "SP-W1", "SP-R1", "SP-R2", "SP-R3", "SP-G3", "SP-K2", "SP-WNR"},
          "LAPORAN DETAIL PENJUALAN OBAT BEBAS"},
         {"Karyawan", {"SP-G3", "SP-WNR"}, "LAPORAN PENJUALAN OBAT KARYAWAN"},
         {"Poli Karyawan", {"SP-K2"}, "LAPORAN PENJUALAN OBAT POLI KARYAWAN"},
@@ -319,7 +324,8 @@ TEST_F(SalesReports, EmployeeSalesByChannel) {
     };
     // Every sale of the period, whatever its number; a walk-in sale needs a room.
     const Case cases[] = {
-        {"", {"NL-1", "OB-D4", "OB-G3", "OB-K2", "OB-R1", "OB-R2", "OB-R3", "OB-W0", "OB-W1", "OB-W1"},
+        {"",
+         {"NL-1", "OB-D4", "OB-G3", "OB-K2", "OB-R1", "OB-R2", "OB-R3", "OB-W0", "OB-W1", "OB-W1"},
          "LAPORAN PENJUALAN HARIAN FARMASI"},
         {"Karyawan", {"NL-1", "OB-G3"}, "LAPORAN PENJUALAN OBAT KARYAWAN"},
         {"Poli Karyawan", {"OB-K2"}, "LAPORAN PENJUALAN OBAT POLI KARYAWAN"},
@@ -360,8 +366,8 @@ TEST_F(SalesReports, PrintsOnTheDailySalesPrinter) {
     QString nama = "apt.rina", from = kFrom, to = kTo, ruangan, kelompok, pegawai, karyawan = "Karyawan",
             view = "false";
     report_window::beginCall();
-    report_window::defaultInstance<frmCRPenjualanKaryawanFarmasi>().Cetak(nama, from, to, ruangan, kelompok, pegawai,
-                                                                          karyawan, view);
+    report_window::defaultInstance<frmCRPenjualanKaryawanFarmasi>().Cetak(nama, from, to, ruangan, kelompok,
+                                                                          pegawai, karyawan, view);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(report_window::lastOutcome().delivered);
     ASSERT_EQ(recorder.jobs().size(), 1);
@@ -394,14 +400,15 @@ TEST_F(SalesReports, AValueTheDatabaseRefusesFailsTheCallAndPrintsNothing) {
         const char* name;
         QString from, ruangan;
     };
-    const Case cases[] = {{"period start that is no date", "kemarin", ""}, {"room that is no number", kFrom, "abc"}};
+    const Case cases[] = {{"period start that is no date", "kemarin", ""},
+                          {"room that is no number", kFrom, "abc"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const report_window::CallOutcome outcome = report_window::runPrintCall([&] {
             QString nama = "apt.rina", from = c.from, to = kTo, ruangan = c.ruangan, kelompok, pegawai,
                     view = "false";
-            report_window::defaultInstance<frmCRPenjualanFarmasi>().CetakPenjualanFarmasi(nama, from, to, ruangan,
-                                                                                          kelompok, pegawai, view);
+            report_window::defaultInstance<frmCRPenjualanFarmasi>().CetakPenjualanFarmasi(
+                nama, from, to, ruangan, kelompok, pegawai, view);
         });
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_FALSE(outcome.delivered);
