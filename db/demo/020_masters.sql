@@ -82,9 +82,11 @@ INSERT INTO jenisproduk_m (id, jenisproduk, objectkelompokprodukfk) VALUES
   (97, 'Obat', 14), (100, 'Visite', NULL), (1001, 'Karcis', 25), (1002, 'Administrasi', 14);
 -- Detailed kinds: 474 prescriptions; 1296 administration fees and stamp duty
 -- (the revenue report of those lines selects it); 1001 the registration
--- products, so the revenue reports count the ticket and the card embossing.
+-- products, so the revenue reports count the ticket and the card embossing;
+-- 1518 and 1519 the consumables the pharmacy's sales reports list apart.
 INSERT INTO detailjenisproduk_m (id, detailjenisproduk, objectjenisprodukfk) VALUES
-  (474, 'Resep', 97), (1296, 'Administrasi dan Materai', 1002), (1001, 'Karcis', 1001);
+  (474, 'Resep', 97), (1296, 'Administrasi dan Materai', 1002), (1001, 'Karcis', 1001),
+  (1518, 'Bahan Medis Habis Pakai', 97), (1519, 'Alat Kesehatan Habis Pakai', 97);
 
 -- Products with a fixed meaning: 400 the emergency doctor's fee the
 -- emergency fee-for-service reports select, 10013803 the prescription

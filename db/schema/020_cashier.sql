@@ -39,7 +39,9 @@ CREATE TABLE pasien_m (
     -- the mortuary letters' death-certificate number and the outpatient
     -- resume's passport number
     nosuratkematian text,
-    paspor text
+    paspor text,
+    -- the mother's name, listed by the pharmacy's sales reports
+    namaibu text
 );
 
 CREATE TABLE alamat_m (
@@ -184,7 +186,11 @@ CREATE TABLE strukpelayanan_t (
     tglkontrak timestamp,
     nokontrak text,
     nosppb text,
-    keteranganambil text
+    keteranganambil text,
+    -- the pharmacy's period reports: the employee channel of a sale ("Karyawan",
+    -- "Poli Karyawan") and its transaction group (2 the over-the-counter sales)
+    namakurirpengirim text,
+    objectkelompoktransaksifk integer
 );
 CREATE INDEX strukpelayanan_t_noregistrasifk ON strukpelayanan_t (noregistrasifk);
 CREATE INDEX strukpelayanan_t_nostruk ON strukpelayanan_t (nostruk);

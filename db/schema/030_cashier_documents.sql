@@ -65,7 +65,8 @@ CREATE TABLE produk_m (
     keterangan text,
     -- the strength of one unit, for the quantity of a mixture
     kekuatan numeric(18, 2),
-    -- the product's own code, its state-asset code and its unit (satuanstandar_m)
+    -- the product's own code, its state-asset code and its unit (satuanstandar_m);
+    -- the code and unit are listed by the pharmacy's dispensing reports too
     kdproduk text,
     kodebmn text,
     objectsatuanstandarfk integer

@@ -61,7 +61,13 @@ CREATE TABLE IF NOT EXISTS pelayananpasienretur_t (
     jeniskemasanfk integer,
     rke text,
     jumlah numeric(18, 2),
-    hargasatuan numeric(18, 2)
+    hargasatuan numeric(18, 2),
+    -- the return recap's columns
+    tglpelayanan timestamp,
+    satuanviewfk integer,
+    hargajual numeric(18, 2),
+    hargadiscount numeric(18, 2),
+    jasa numeric(18, 2)
 );
 CREATE INDEX IF NOT EXISTS pelayananpasienretur_t_strukreturfk ON pelayananpasienretur_t (strukreturfk);
 

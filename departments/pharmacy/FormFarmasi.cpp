@@ -13,6 +13,16 @@
 #include "departments/labels/frmCetakLabelIdentitasPasienOB.h"
 #include "departments/pharmacy/frmCetakAntrianFarmasi.h"
 #include "departments/pharmacy/frmCetakFormasiDelegasiPemberianObat.h"
+#include "departments/pharmacy/reports/frmCRDetailPengeluaranObat.h"
+#include "departments/pharmacy/reports/frmCRLaporanRekapRetur.h"
+#include "departments/pharmacy/reports/frmCRPenjualanFarmasi.h"
+#include "departments/pharmacy/reports/frmCRPenjualanHarianFarmasi.h"
+#include "departments/pharmacy/reports/frmCRPenjualanKaryawanFarmasi.h"
+#include "departments/pharmacy/reports/frmCRPenjualanObatBebas.h"
+#include "departments/pharmacy/reports/frmCRPenjualanObatPerDokter.h"
+#include "departments/pharmacy/reports/frmKwitansiApotik.h"
+#include "departments/pharmacy/reports/frmPenjualanObatBhp.h"
+#include "departments/pharmacy/reports/frmPenjualanObatDetail.h"
 #include "departments/router/Dispatch.h"
 
 using namespace departments::router;
@@ -38,16 +48,16 @@ const ActionTable& pharmacyActions() {
     // clang-format off
     static const ActionTable table = {
     /*  1 */ {"cetak-RekapPenjualanHarian",
-              pending("frmCRPenjualanHarianFarmasi.CetakPenjualanHarianFarmasi", PATTERN_A),
+              call<&frmCRPenjualanHarianFarmasi::CetakPenjualanHarianFarmasi>(PATTERN_A),
               "Cetak Rekap Penjualan Harian Farmasi", noBy},
     /*  2 */ {"cetak-RekapPenjualanHarianBebas",
-              pending("frmCRPenjualanHarianFarmasi.CetakPenjualanHarianFarmasiBebas", PATTERN_A),
+              call<&frmCRPenjualanHarianFarmasi::CetakPenjualanHarianFarmasiBebas>(PATTERN_A),
               "Cetak Rekap Penjualan Harian Farmasi", noBy},
     /*  3 */ {"cetak-RekapPenjualanFarmasi",
-              pending("frmCRPenjualanFarmasi.CetakPenjualanFarmasi", PATTERN_A),
+              call<&frmCRPenjualanFarmasi::CetakPenjualanFarmasi>(PATTERN_A),
               "Cetak Rekap Penjualan Harian Farmasi", noBy},
     /*  4 */ {"cetak-PenjualanObatPerDokter",
-              pending("frmCRPenjualanObatPerDokter.CetakPenjualanObatPerDokter", PATTERN_A),
+              call<&frmCRPenjualanObatPerDokter::CetakPenjualanObatPerDokter>(PATTERN_A),
               "Cetak Penjualan Obat Per Dokter", noBy},
     /*  5 */ {"cetak-LabelFarmasi",
               call<&frmCetakLabelFarmasi::CetakLabelFarmasi>(PATTERN_L),
@@ -62,16 +72,16 @@ const ActionTable& pharmacyActions() {
               call<&frmCetakLabelFarmasiTPN::CetakLabelFarmasi>(PATTERN_L),
               "Cetak Label Farmasi", noBy},
     /*  9 */ {"cetak-DetailPengeluaranObat",
-              pending("frmCRDetailPengeluaranObat.Cetak", PATTERN_A),
+              call<&frmCRDetailPengeluaranObat::Cetak>(PATTERN_A),
               "Cetak Penjualan Obat Per Dokter", noBy},
     /* 10 */ {"cetak-DetailPengeluaranObatBebas",
-              pending("frmCRPenjualanObatBebas.Cetak", PATTERN_B),
+              call<&frmCRPenjualanObatBebas::Cetak>(PATTERN_B),
               "Cetak Detail Penjualan Obat Non Layanan", noBy},
     /* 11 */ {"cetak-RekapPenjualanKaryawan",
-              pending("frmCRPenjualanKaryawanFarmasi.Cetak", PATTERN_B),
+              call<&frmCRPenjualanKaryawanFarmasi::Cetak>(PATTERN_B),
               "Cetak Penjualan Obat Non Layanan Karyawan", noBy},
     /* 12 */ {"cetak-RekapReturObat",
-              pending("frmCRLaporanRekapRetur.Cetak", PATTERN_C),
+              call<&frmCRLaporanRekapRetur::Cetak>(PATTERN_C),
               "Cetak Detail Penjualan Obat Non Layanan", noBy},
     /* 13 */ {"cetak-detailPemakaianVaksin",
               pending("PemakaianVaksin.CetakDetail", PATTERN_C),
@@ -89,16 +99,16 @@ const ActionTable& pharmacyActions() {
               call<&frmCetakLabelIdentitasPasien::CetakLabel>(PATTERN_F),
               "Cetak Label Farmasi", noBy},
     /* 18 */ {"cetak-DetailPenjualanObat",
-              pending("frmPenjualanObatDetail.Cetak", PATTERN_A),
+              call<&frmPenjualanObatDetail::Cetak>(PATTERN_A),
               "Cetak Detail Penjualan Obat", noBy},
     /* 19 */ {"cetak-RekapPenjualanObat",
-              pending("frmPenjualanObatDetail.cetakRekap", PATTERN_A),
+              call<&frmPenjualanObatDetail::cetakRekap>(PATTERN_A),
               "Cetak Rekap Penjualan Obat", noBy},
     /* 20 */ {"cetak-DetailPenjualanObat-Bhp",
-              pending("frmPenjualanObatBhp.Cetak", PATTERN_A),
+              call<&frmPenjualanObatBhp::Cetak>(PATTERN_A),
               "Cetak Detail Penjualan Obat", noBy},
     /* 21 */ {"cetak-RekapPenjualanObat-Bhp",
-              pending("frmPenjualanObatBhp.cetakRekap", PATTERN_A),
+              call<&frmPenjualanObatBhp::cetakRekap>(PATTERN_A),
               "Cetak Rekap Penjualan Obat", noBy},
     /* 22 */ {"cetak-LabelFarmasiKecil",
               call<&frmCetakLabelFarmasiKecil::CetakLabelFarmasi>(PATTERN_L),
@@ -119,7 +129,7 @@ const ActionTable& pharmacyActions() {
               call<&frmCetakLabelFarmasiOB::CetakLabelFarmasiOBKecil>(PATTERN_L),
               "Cetak Label Farmasi", noBy},
     /* 28 */ {"cetak-KwitansiApotik",
-              pending("frmKwitansiApotik.Cetak", PATTERN_A),
+              call<&frmKwitansiApotik::Cetak>(PATTERN_A),
               "Cetak Detail Penjualan Obat", noBy},
     /* 29 */ {"cetak-formulir-delegasi-pemberi-obat",
               call<&frmCetakFormasiDelegasiPemberianObat::Cetak>(p(1), p(2)),

@@ -156,12 +156,15 @@ TEST_F(Routers, PharmacyRowsOfLaterDocumentsAnswerThatTheyAreNotThereYet) {
     for (const Row& row : kPharmacyRows) {
         if (QString(row.call).startsWith("frmCetakAntrianFarmasi") ||
             QString(row.call).startsWith("frmCetakFormasiDelegasiPemberianObat") ||
-            QString(row.call).startsWith("frmCetakLabel"))
+            QString(row.call).startsWith("frmCetakLabel") ||
+            QString(row.call).startsWith("frmCRPenjualan") || QString(row.call).startsWith("frmCRLaporanRekapRetur.") ||
+            QString(row.call).startsWith("frmCRDetailPengeluaranObat.") ||
+            QString(row.call).startsWith("frmPenjualanObat") || QString(row.call).startsWith("frmKwitansiApotik."))
             continue;
         EXPECT_EQ(farmasi(row.key + kAllPairs), body(kNotAvailable)) << row.key;
         ++pending;
     }
-    EXPECT_EQ(pending, 15);
+    EXPECT_EQ(pending, 2);
 }
 
 TEST_F(Routers, PharmacyRequestsAndReplies) {
