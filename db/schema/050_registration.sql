@@ -42,7 +42,9 @@ CREATE TABLE strukorder_t (
     tglorder timestamp,
     objectruanganfk integer,
     objectruangantujuanfk integer,
-    objectpegawaiorderfk integer
+    objectpegawaiorderfk integer,
+    -- the laboratory result: the order officer, named when the orderer is not
+    objectpetugasfk integer
 );
 CREATE INDEX strukorder_t_noorder ON strukorder_t (noorder);
 
