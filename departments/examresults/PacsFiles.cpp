@@ -100,7 +100,8 @@ bool isUidRoot(const QString& text) {
 // separators only.
 bool isFolderPath(const QString& text) {
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9 _./:\\\\-]+$"));
-    return pattern.match(text).hasMatch() && !text.split(QRegularExpression(QStringLiteral("[/\\\\]"))).contains("..");
+    return pattern.match(text).hasMatch() &&
+           !text.split(QRegularExpression(QStringLiteral("[/\\\\]"))).contains("..");
 }
 
 QString orderLine(const service::db::Recordset& rs, const QString& accession, const QString& uidRoot) {
@@ -180,8 +181,8 @@ Problem deliver(const QString& staged, const QString& folder) {
 }
 
 Problem stagingFolder(QString& folder) {
-    folder = service::settings::ServiceSetting(QStringLiteral("PacsFolder"),
-                                               QDir(platform::desktop::driveRoot()).filePath(QStringLiteral("pacs")));
+    folder = service::settings::ServiceSetting(
+        QStringLiteral("PacsFolder"), QDir(platform::desktop::driveRoot()).filePath(QStringLiteral("pacs")));
     if (!QDir().mkpath(folder)) return QStringLiteral("Folder PACS tidak dapat dibuat: ") + folder;
     return {};
 }
@@ -192,7 +193,8 @@ Problem writeFile(const QString& staging, const QString& fileName, const QString
     const QString staged = QDir(staging).filePath(fileName);
     if (Problem problem = stage(staged, line); !problem.isEmpty()) return problem;
     if (folder.isEmpty())
-        return QStringLiteral("Folder PACS belum diatur (settingdatafixed_m %1); file tersimpan di ").arg(folderId) +
+        return QStringLiteral("Folder PACS belum diatur (settingdatafixed_m %1); file tersimpan di ")
+                   .arg(folderId) +
                staging;
     if (!isFolderPath(folder)) return QStringLiteral("Folder PACS tidak valid: ") + folder;
     return deliver(staged, folder);
@@ -225,14 +227,16 @@ void frmBridging::kirimFilePacs(QString& mode, QString& norecKey, QString& acces
         std::vector<QString> accessions;
         for (int i = 0; !Rs2.Eof(); ++i, Rs2.MoveNext()) {
             const QString accession = Rs2.Text("noorder").right(10) + QString::number(i + 1);
-            if (!isAccessionNumber(accession)) return refuse(QStringLiteral("Nomor order tidak valid untuk PACS"));
+            if (!isAccessionNumber(accession))
+                return refuse(QStringLiteral("Nomor order tidak valid untuk PACS"));
             accessions.push_back(accession);
         }
         if (Problem problem = stagingFolder(staging); !problem.isEmpty()) return refuse(problem);
         Rs2.MoveFirst();
         for (const QString& accession : accessions) {
-            const Problem problem = writeFile(staging, QStringLiteral("ORD") + accession + QStringLiteral(".txt"),
-                                              orderLine(Rs2, accession, uidRoot), orderFolder, kOrderFolderId);
+            const Problem problem =
+                writeFile(staging, QStringLiteral("ORD") + accession + QStringLiteral(".txt"),
+                          orderLine(Rs2, accession, uidRoot), orderFolder, kOrderFolderId);
             if (!problem.isEmpty()) return refuse(problem);
             Rs2.MoveNext();
         }
@@ -245,8 +249,9 @@ void frmBridging::kirimFilePacs(QString& mode, QString& norecKey, QString& acces
         if (Problem problem = stagingFolder(staging); !problem.isEmpty()) return refuse(problem);
         // Each findings record rewrites the one file; the last one read stays.
         for (; !Rs2.Eof(); Rs2.MoveNext()) {
-            const Problem problem = writeFile(staging, QStringLiteral("RES") + accession + QStringLiteral(".txt"),
-                                              resultLine(Rs2, accession), resultFolder, kResultFolderId);
+            const Problem problem =
+                writeFile(staging, QStringLiteral("RES") + accession + QStringLiteral(".txt"),
+                          resultLine(Rs2, accession), resultFolder, kResultFolderId);
             if (!problem.isEmpty()) return refuse(problem);
         }
     }

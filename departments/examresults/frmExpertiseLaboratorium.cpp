@@ -108,7 +108,9 @@ short frmExpertiseLaboratorium::ageNumber(const QString& umur) {
     if (umur.isEmpty()) return 0;
     bool ok = false;
     const double number = QLocale::c().toDouble(umur.trimmed(), &ok);
-    if (!ok) throw common::ComError(common::kTypeMismatch, QStringLiteral("Type mismatch"), "frmExpertiseLaboratorium");
+    if (!ok)
+        throw common::ComError(common::kTypeMismatch, QStringLiteral("Type mismatch"),
+                               "frmExpertiseLaboratorium");
     const double rounded = std::nearbyint(number); // the default rounding: a half to even
     if (!(rounded >= -32768 && rounded <= 32767))
         throw common::ComError(6, QStringLiteral("Overflow"), "frmExpertiseLaboratorium");
@@ -128,8 +130,8 @@ QString frmExpertiseLaboratorium::duration(const QDateTime& start, const QDateTi
                       .arg(rest % 60, 2, 10, QLatin1Char('0'));
 }
 
-void frmExpertiseLaboratorium::Cetak(QString& strNorec, QString& jeniskelamin, QString& umur, QString& /*User*/,
-                                     QString& view, QString& norecpp) {
+void frmExpertiseLaboratorium::Cetak(QString& strNorec, QString& jeniskelamin, QString& umur,
+                                     QString& /*User*/, QString& view, QString& norecpp) {
     using service::db::HospitalProfile;
     using service::db::Rs1;
     beginPrintProcedure();
@@ -152,8 +154,8 @@ void frmExpertiseLaboratorium::Cetak(QString& strNorec, QString& jeniskelamin, Q
     rpt.SetText(QStringLiteral("txtAlamatRs"), HospitalProfile().AddressLine + QStringLiteral(" , ") +
                                                    HospitalProfile().City + QStringLiteral(","));
     rpt.SetText(QStringLiteral("txtNamaRs"), HospitalProfile().FullName);
-    rpt.SetText(QStringLiteral("txtKontakRs"), HospitalProfile().WebsiteLine + QStringLiteral(", ") +
-                                                   HospitalProfile().EmailLine);
+    rpt.SetText(QStringLiteral("txtKontakRs"),
+                HospitalProfile().WebsiteLine + QStringLiteral(", ") + HospitalProfile().EmailLine);
     for (const auto& [object, column] : kRowTexts)
         rpt.SetText(QString::fromLatin1(object), Rs1.Text(QString::fromLatin1(column)));
     rpt.SetText(QStringLiteral("txtUmur"), ageText);
@@ -162,7 +164,8 @@ void frmExpertiseLaboratorium::Cetak(QString& strNorec, QString& jeniskelamin, Q
     rpt.SetText(QStringLiteral("txtPemesan"), Rs1.Text(QStringLiteral("namalengkap")));
     rpt.SetText(QStringLiteral("txtKelompokPasien"), Rs1.Text(QStringLiteral("kelompokpasien")));
     // A patient with a partner shows the patient group a second time.
-    const bool withPartner = !Rs1.IsNull(QStringLiteral("namarekanan")) && !Rs1.IsNull(QStringLiteral("kelompokpasien"));
+    const bool withPartner =
+        !Rs1.IsNull(QStringLiteral("namarekanan")) && !Rs1.IsNull(QStringLiteral("kelompokpasien"));
     rpt.SetText(QStringLiteral("txtKelompokPasienRekanan"),
                 withPartner ? Rs1.Text(QStringLiteral("kelompokpasien")) : QString());
     rpt.SetText(QStringLiteral("txtDokterPeriksa"), Rs1.Text(QStringLiteral("dokterperiksa")));

@@ -35,16 +35,11 @@ const std::pair<const char*, const char*> kFields[] = {
 
 // Result text object -> column, "~" printed as a line break.
 const std::pair<const char*, const char*> kFindings[] = {
-    {"txtDiagnosaKlinik", "diagnosaklinik"},
-    {"txtKeteranganKlinik", "keteranganklinik"},
-    {"txtMakroskopik", "makroskopik"},
-    {"txtMikroskopik", "mikroskopik"},
-    {"txtKesimpulan", "kesimpulan"},
-    {"txtAnjuran", "anjuran"},
-    {"txtDiagnosaPb", "diagnosapb"},
-    {"txtKeteranganPb", "keteranganpb"},
-    {"txtTopografi", "topografi"},
-    {"txtMorfologi", "morfologi"},
+    {"txtDiagnosaKlinik", "diagnosaklinik"}, {"txtKeteranganKlinik", "keteranganklinik"},
+    {"txtMakroskopik", "makroskopik"},       {"txtMikroskopik", "mikroskopik"},
+    {"txtKesimpulan", "kesimpulan"},         {"txtAnjuran", "anjuran"},
+    {"txtDiagnosaPb", "diagnosapb"},         {"txtKeteranganPb", "keteranganpb"},
+    {"txtTopografi", "topografi"},           {"txtMorfologi", "morfologi"},
 };
 
 // The service line with its visit, registration, patient and product, each
@@ -69,12 +64,18 @@ WHERE pp.norec = $1
 // The label's thirteen fields in the order they are bound; registration
 // number, record number and service time feed two fields each.
 const std::pair<const char*, const char*> kLabelFields[] = {
-    {"fldNamaPasien", "namapasien"},   {"fldUmur", "umur"},
-    {"barNoReg", "barNoReg"},          {"fldNoRegistrasi", "noregistrasi"},
-    {"fldNoCm", "nocm"},               {"fldTglPelayanan", "tglpelayanan"},
-    {"fldNamaProduk", "namaproduk"},   {"fldJamPelayanan", "tglpelayanan"},
-    {"barNoLab", "barNoLab"},          {"fldNoRegistrasi2", "noregistrasi"},
-    {"fldNoCmPasien", "nocmpasien"},   {"fldTglRegistrasi", "tglregistrasi"},
+    {"fldNamaPasien", "namapasien"},
+    {"fldUmur", "umur"},
+    {"barNoReg", "barNoReg"},
+    {"fldNoRegistrasi", "noregistrasi"},
+    {"fldNoCm", "nocm"},
+    {"fldTglPelayanan", "tglpelayanan"},
+    {"fldNamaProduk", "namaproduk"},
+    {"fldJamPelayanan", "tglpelayanan"},
+    {"barNoLab", "barNoLab"},
+    {"fldNoRegistrasi2", "noregistrasi"},
+    {"fldNoCmPasien", "nocmpasien"},
+    {"fldTglRegistrasi", "tglregistrasi"},
     {"fldNoCm2", "nocm"},
 };
 

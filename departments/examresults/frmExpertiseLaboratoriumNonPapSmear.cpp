@@ -28,17 +28,15 @@ const std::pair<const char*, const char*> kFields[] = {
 
 // Finding text object -> column, "~" printed as a line break.
 const std::pair<const char*, const char*> kFindings[] = {
-    {"txtDiagnosaKlinik", "diagnosaklinik"},
-    {"txtKeteranganKlinik", "keteranganklinik"},
-    {"txtMakroskopik", "makroskopik"},
-    {"txtMikroskopik", "mikroskopik"},
-    {"txtKesimpulan", "kesimpulan"},
-    {"txtAnjuran", "anjuran"},
+    {"txtDiagnosaKlinik", "diagnosaklinik"}, {"txtKeteranganKlinik", "keteranganklinik"},
+    {"txtMakroskopik", "makroskopik"},       {"txtMikroskopik", "mikroskopik"},
+    {"txtKesimpulan", "kesimpulan"},         {"txtAnjuran", "anjuran"},
 };
 
 } // namespace
 
-frmExpertiseLaboratoriumNonPapSmear::frmExpertiseLaboratoriumNonPapSmear() : ReportForm({.loadKey = kLoadKey}) {}
+frmExpertiseLaboratoriumNonPapSmear::frmExpertiseLaboratoriumNonPapSmear()
+    : ReportForm({.loadKey = kLoadKey}) {}
 
 void frmExpertiseLaboratoriumNonPapSmear::Cetak(QString& strNorec, QString& /*User*/, QString& view) {
     using service::db::HospitalProfile;

@@ -102,8 +102,8 @@ void frmExpertiseRadiologi::Cetak(QString& strNorec, QString& User, QString& vie
     rpt.SetText(QStringLiteral("txtAlamatRs"), HospitalProfile().AddressLine);
     rpt.SetText(QStringLiteral("txtPemerintahan"), HospitalProfile().GovernmentName);
     rpt.SetText(QStringLiteral("txtNamaRs"), HospitalProfile().FullName);
-    rpt.SetText(QStringLiteral("txtKontakRs"), HospitalProfile().WebsiteLine + QStringLiteral(", ") +
-                                                   HospitalProfile().EmailLine);
+    rpt.SetText(QStringLiteral("txtKontakRs"),
+                HospitalProfile().WebsiteLine + QStringLiteral(", ") + HospitalProfile().EmailLine);
     rpt.SetText(QStringLiteral("txtTempat"), HospitalProfile().City + QStringLiteral(","));
     for (const auto& [field, column] : kFields)
         rpt.SetUnboundFieldSource(QString::fromLatin1(field), QStringLiteral("{ado.%1}").arg(column));
@@ -124,9 +124,10 @@ void frmExpertiseRadiologi::Cetak(QString& strNorec, QString& User, QString& vie
         QString sentence = product.isNull()
                                ? QString()
                                : QStringLiteral("Telah dilakukan pemeriksaan ") + product.toString();
-        sentence += referral ? QStringLiteral(" pada pasien tersebut di atas ") + kCrLf +
-                                   QStringLiteral("dengan hasil sebagai berikut : ")
-                             : QStringLiteral(" pada pasien tersebut di atas dengan hasil sebagai berikut : ");
+        sentence += referral
+                        ? QStringLiteral(" pada pasien tersebut di atas ") + kCrLf +
+                              QStringLiteral("dengan hasil sebagai berikut : ")
+                        : QStringLiteral(" pada pasien tersebut di atas dengan hasil sebagai berikut : ");
         const QString result = withLineBreaks(Rs1.Text(QStringLiteral("keterangan")));
         doctor = Rs1.Text(referral ? QStringLiteral("dokterrd") : QStringLiteral("dokterexp"));
         if (row == 1) {

@@ -33,14 +33,10 @@ WHERE pdr.norec = $1 AND pdr.statusenabled = true
 
 // Text object -> column of the first row.
 const std::pair<const char*, const char*> kRowTexts[] = {
-    {"txtNoCm", "nocm"},
-    {"txtNamaPasien", "namapasien"},
-    {"txtRuangan", "namaruangan"},
-    {"txtProduk", "produk"},
-    {"txtTanggal", "tanggal"},
-    {"txtPengambilDarah", "namapengambildarah"},
-    {"txtPetugas", "namalengkap"},
-    {"txtPetugasPmi", "petugaspmi"},
+    {"txtNoCm", "nocm"},           {"txtNamaPasien", "namapasien"},
+    {"txtRuangan", "namaruangan"}, {"txtProduk", "produk"},
+    {"txtTanggal", "tanggal"},     {"txtPengambilDarah", "namapengambildarah"},
+    {"txtPetugas", "namalengkap"}, {"txtPetugasPmi", "petugaspmi"},
 };
 
 } // namespace

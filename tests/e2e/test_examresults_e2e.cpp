@@ -29,23 +29,30 @@ const QByteArray kBom("\xEF\xBB\xBF");
 
 // The demo rows of db/demo/220_exam_results.sql.
 const DocumentCase kDocuments[] = {
-    {BRIDGING "cetak-nota-darah=1&a=DEMO-EX-PDR-1&b=false", R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})",
-     "NotaPengambilanDarah", {"Dewi Anggraini", "A (PRC) Jumlah 2 Colf"}},
+    {BRIDGING "cetak-nota-darah=1&a=DEMO-EX-PDR-1&b=false",
+     R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})",
+     "NotaPengambilanDarah",
+     {"Dewi Anggraini", "A (PRC) Jumlah 2 Colf"}},
     {BRIDGING "cetak-expertise-radiologi=1&a=%27DEMO-EX-PP-R1%27,%27DEMO-EX-PP-R2%27,%27DEMO-EX-PP-R3%27,"
               "&b=admin&c=false",
-     R"({"Status":"Sedang Dicetak!!","by":"jo@tarnel"})", "ExpertiseRadiologi",
+     R"({"Status":"Sedang Dicetak!!","by":"jo@tarnel"})",
+     "ExpertiseRadiologi",
      {"Dewi Anggraini", "Telah dilakukan pemeriksaan Abdomen 3 Posisi"}},
     {BRIDGING "cetak-expertise-radiologi=1&a=%27DEMO-EX-PP-R4%27,&b=admin&c=false",
-     R"({"Status":"Sedang Dicetak!!","by":"jo@tarnel"})", "ExpertiseRadiologi",
+     R"({"Status":"Sedang Dicetak!!","by":"jo@tarnel"})",
+     "ExpertiseRadiologi",
      {"Dewi Anggraini", "Kesan: perbaikan"}},
     {BRIDGING "cetak-hasil-lab-nonpapsmear=1&a=DEMO-EX-PP-SIT&b=admin&c=false",
-     R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})", "HasilLaboratoriumSistologi",
+     R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})",
+     "HasilLaboratoriumSistologi",
      {"Dewi Anggraini", "HASIL PEMERIKSAAN SITOLOGI"}},
     {BRIDGING "cetak-hasil-lab-histopatologi=1&a=DEMO-EX-PP-HIS&b=admin&c=false",
-     R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})", "HasilLaboratoriumHispatologi",
+     R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})",
+     "HasilLaboratoriumHispatologi",
      {"Dewi Anggraini", "Fibroadenoma mammae"}},
     {BRIDGING "cetak-label-pemeriksaan=1&a=DEMO-EX-PP-HIS&b=false",
-     R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})", "PemerisaanPenunjang",
+     R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})",
+     "PemerisaanPenunjang",
      {"Dewi Anggraini", "2405205001"}},
 };
 
@@ -68,7 +75,8 @@ TEST_F(ExamResultsE2E, EveryDocumentPrintsOnItsPrinter) {
         const auto job = testsupport::waitForCapturedJob(c.queue, before, [&](const QByteArray& bytes) {
             if (!bytes.startsWith("%PDF")) return false;
             const QString text = testsupport::pdfText(bytes).simplified();
-            return text.contains(QString::fromUtf8(c.texts[0])) && text.contains(QString::fromUtf8(c.texts[1]));
+            return text.contains(QString::fromUtf8(c.texts[0])) &&
+                   text.contains(QString::fromUtf8(c.texts[1]));
         });
         EXPECT_TRUE(job.has_value()) << "no PDF with \"" << c.texts[0] << "\" and \"" << c.texts[1]
                                      << "\" reached queue " << c.queue;

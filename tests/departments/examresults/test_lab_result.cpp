@@ -10,8 +10,10 @@ namespace {
 
 class LabResult : public ExamTest {
 protected:
-    report_window::CallOutcome print(QString lines, QString age = QStringLiteral("44"), QString sex = QStringLiteral("2"),
-                                     QString view = QStringLiteral("false"), QString visit = QStringLiteral("APD-L")) {
+    report_window::CallOutcome print(QString lines, QString age = QStringLiteral("44"),
+                                     QString sex = QStringLiteral("2"),
+                                     QString view = QStringLiteral("false"),
+                                     QString visit = QStringLiteral("APD-L")) {
         recorder.clear();
         report_window::beginCall();
         QString user = QStringLiteral("ignored");
@@ -55,14 +57,16 @@ TEST_F(LabResult, ItemsOfBothLinesInExaminationOrderWithTheirRangeMarks) {
                          {"fldTglVerif", "20-05-2024"},
                      });
     // The first row has no result yet: the period runs to now.
-    EXPECT_TRUE(doc.textOf("txtPeriode").startsWith("Tanggal Mulai  : 20/05/2024 08:00:00 - Tanggal Selesai  : "))
+    EXPECT_TRUE(
+        doc.textOf("txtPeriode").startsWith("Tanggal Mulai  : 20/05/2024 08:00:00 - Tanggal Selesai  : "))
         << doc.textOf("txtPeriode").toStdString();
 }
 
 TEST_F(LabResult, ThePeriodOnTheTwentyFourHourClock) {
     ASSERT_TRUE(print("'PP-DL'").delivered);
     EXPECT_EQ(onlyJob().document.textOf("txtPeriode"),
-              "Tanggal Mulai  : 20/05/2024 08:00:00 - Tanggal Selesai  : 20/05/2024 10:30:00 -  Durasi :  00 02:30:00");
+              "Tanggal Mulai  : 20/05/2024 08:00:00 - Tanggal Selesai  : 20/05/2024 10:30:00 -  Durasi :  00 "
+              "02:30:00");
 }
 
 TEST_F(LabResult, TheAgeNumberChoosesTheAgeGroups) {
@@ -87,8 +91,8 @@ TEST_F(LabResult, OtherViewsPreview) {
 }
 
 TEST(LabResultParts, AgeNumbers) {
-    const std::vector<std::pair<QString, int>> cases = {{"", 0}, {"44", 44}, {" 7 ", 7}, {"2.5", 2}, {"3.5", 4},
-                                                        {"-1", -1}, {"32767", 32767}};
+    const std::vector<std::pair<QString, int>> cases = {{"", 0},    {"44", 44}, {" 7 ", 7},      {"2.5", 2},
+                                                        {"3.5", 4}, {"-1", -1}, {"32767", 32767}};
     for (const auto& [text, number] : cases)
         EXPECT_EQ(frmExpertiseLaboratorium::ageNumber(text), number) << text.toStdString();
     for (const QString text : {"abc", "4 tahun", "32768", "-32769"})

@@ -31,9 +31,11 @@ protected:
     static void setFolders(const QString& order, const QString& result) {
         testsupport::exec("DELETE FROM settingdatafixed_m");
         if (!order.isNull())
-            testsupport::exec(QString("INSERT INTO settingdatafixed_m (id, nilaifield) VALUES (1223, '%1')").arg(order));
+            testsupport::exec(
+                QString("INSERT INTO settingdatafixed_m (id, nilaifield) VALUES (1223, '%1')").arg(order));
         if (!result.isNull())
-            testsupport::exec(QString("INSERT INTO settingdatafixed_m (id, nilaifield) VALUES (1224, '%1')").arg(result));
+            testsupport::exec(
+                QString("INSERT INTO settingdatafixed_m (id, nilaifield) VALUES (1224, '%1')").arg(result));
     }
     report_window::CallOutcome write(QString mode, QString key, QString accession = QStringLiteral("0")) {
         report_window::beginCall();
@@ -82,11 +84,27 @@ TEST_F(PacsFiles, AnOrderGivesOneFilePerItemInItsServiceTimeOrder) {
     const QStringList first = fields(orderFolder + "/ORDZ1234567891.txt", 59);
     ASSERT_FALSE(first.isEmpty());
     const std::map<int, QString> expected = {
-        {1, "Z1234567891"},  {2, "20240520090005"}, {3, "ANY"}, {6, "CR"}, {7, "20240520090005"}, {8, "CR"},
-        {9, "CR"},           {11, "20"},            {12, "Thorax PA"},      {14, "120"},          {17, "20"},
-        {18, "Thorax PA"},   {19, "Thorax PA"},     {23, QString(kUidRoot) + "Z1234567891"},      {26, "Z1234567891"},
-        {27, "12"},          {31, "dr. Putri Perujuk"},                     {42, "Dewi Anggraini"},
-        {43, "00010001"},    {46, "19800412"},      {47, "F"},
+        {1, "Z1234567891"},
+        {2, "20240520090005"},
+        {3, "ANY"},
+        {6, "CR"},
+        {7, "20240520090005"},
+        {8, "CR"},
+        {9, "CR"},
+        {11, "20"},
+        {12, "Thorax PA"},
+        {14, "120"},
+        {17, "20"},
+        {18, "Thorax PA"},
+        {19, "Thorax PA"},
+        {23, QString(kUidRoot) + "Z1234567891"},
+        {26, "Z1234567891"},
+        {27, "12"},
+        {31, "dr. Putri Perujuk"},
+        {42, "Dewi Anggraini"},
+        {43, "00010001"},
+        {46, "19800412"},
+        {47, "F"},
     };
     for (int f = 1; f <= 59; ++f) {
         const auto it = expected.find(f);
@@ -117,8 +135,7 @@ TEST_F(PacsFiles, AccessionNumbersOfOrders) {
         QStringList files;
     };
     const std::vector<Case> cases = {
-        {"SO-P7", {"ORDORD12341.txt"}},
-        {"SO-PN", {"ORD1.txt"}}, // no order number: the position alone
+        {"SO-P7", {"ORDORD12341.txt"}}, {"SO-PN", {"ORD1.txt"}}, // no order number: the position alone
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.order.toStdString());
@@ -138,9 +155,30 @@ TEST_F(PacsFiles, AResultFileKeepsTheLastFindingsRead) {
     EXPECT_EQ(filesIn(resultFolder), QStringList{"RESDXYZ1234567.txt"});
     const QStringList f = fields(resultFolder + "/RESDXYZ1234567.txt", 24);
     ASSERT_FALSE(f.isEmpty());
-    const QStringList expected = {"DXYZ1234567", "20240520123045", "ANY", "DXYZ1234567", "00010001", "240", "", "",
-                                  "", "", "22", "", "", "", "", "11", "dr. Dodi Radiologi, Sp.Rad", "20240520123045",
-                                  "", "", "", "", "Kesan:   normal~baris dua~baris tiga", ""};
+    const QStringList expected = {"DXYZ1234567",
+                                  "20240520123045",
+                                  "ANY",
+                                  "DXYZ1234567",
+                                  "00010001",
+                                  "240",
+                                  "",
+                                  "",
+                                  "",
+                                  "",
+                                  "22",
+                                  "",
+                                  "",
+                                  "",
+                                  "",
+                                  "11",
+                                  "dr. Dodi Radiologi, Sp.Rad",
+                                  "20240520123045",
+                                  "",
+                                  "",
+                                  "",
+                                  "",
+                                  "Kesan:   normal~baris dua~baris tiga",
+                                  ""};
     EXPECT_EQ(f, expected);
 }
 
@@ -161,15 +199,46 @@ TEST_F(PacsFiles, WhatIsRefusedAndWhatStays) {
     const QString missing = dir.filePath("does-not-exist");
     const std::vector<Case> cases = {
         {"no row 1224", "report", "PP-P1", "ACC1", orderFolder, QString(), "1224", {"RESACC1.txt"}},
-        {"a folder that does not exist", "order", "SO-P7", "0", missing, resultFolder, "tidak ditemukan",
+        {"a folder that does not exist",
+         "order",
+         "SO-P7",
+         "0",
+         missing,
+         resultFolder,
+         "tidak ditemukan",
          {"ORDORD12341.txt"}},
-        {"a hostile accession number", "report", "PP-P1", "../../x", orderFolder, resultFolder,
-         "Nomor akses tidak valid", {}},
-        {"an order number that is no file name", "order", "SO-PH", "0", orderFolder, resultFolder,
-         "Nomor order tidak valid", {}},
-        {"a service line without findings", "report", "PP-DL", "A1", orderFolder, resultFolder, "Data tidak ditemukan",
+        {"a hostile accession number",
+         "report",
+         "PP-P1",
+         "../../x",
+         orderFolder,
+         resultFolder,
+         "Nomor akses tidak valid",
          {}},
-        {"an order without items", "order", "SO-R", "0", orderFolder, resultFolder, "Data tidak ditemukan", {}},
+        {"an order number that is no file name",
+         "order",
+         "SO-PH",
+         "0",
+         orderFolder,
+         resultFolder,
+         "Nomor order tidak valid",
+         {}},
+        {"a service line without findings",
+         "report",
+         "PP-DL",
+         "A1",
+         orderFolder,
+         resultFolder,
+         "Data tidak ditemukan",
+         {}},
+        {"an order without items",
+         "order",
+         "SO-R",
+         "0",
+         orderFolder,
+         resultFolder,
+         "Data tidak ditemukan",
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

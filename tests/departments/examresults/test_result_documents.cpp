@@ -49,11 +49,16 @@ TEST_F(BloodNote, WhatWasCollectedByProductOrByGroupAndKind) {
           {"txtNamaRs", "Rumah Sakit Umum Daerah Velmara"},
           {"txtAlamatRs", kAddressLine}}},
         // A product wins over the group and kind it also names.
-        {"PDR-2", {{"txtProduk", "PRC Leukodepleted Jumlah 1 Colf"}, {"txtTanggal", "21/05/2024 16:05:00"},
-                   {"txtPetugasPmi", ""}}},
+        {"PDR-2",
+         {{"txtProduk", "PRC Leukodepleted Jumlah 1 Colf"},
+          {"txtTanggal", "21/05/2024 16:05:00"},
+          {"txtPetugasPmi", ""}}},
         // No kind: what was collected stays empty, the rest prints.
-        {"PDR-3", {{"txtProduk", ""}, {"txtPetugas", ""}, {"txtPetugasPmi", "Sri Handayani"},
-                   {"txtNamaPasien", "Dewi Anggraini"}}},
+        {"PDR-3",
+         {{"txtProduk", ""},
+          {"txtPetugas", ""},
+          {"txtPetugasPmi", "Sri Handayani"},
+          {"txtNamaPasien", "Dewi Anggraini"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key.toStdString());
@@ -80,7 +85,8 @@ TEST_F(BloodNote, OnlyFalsePrintsAtOnce) {
         EXPECT_TRUE(print(QStringLiteral("PDR-1"), view).delivered);
         EXPECT_TRUE(recorder.jobs().isEmpty()) << view.toStdString();
     }
-    EXPECT_EQ(previews<frmNotaPengambilanDarah>().size(), 4) << "every preview stays open in a window of its own";
+    EXPECT_EQ(previews<frmNotaPengambilanDarah>().size(), 4)
+        << "every preview stays open in a window of its own";
 }
 
 // --- radiology findings letter ------------------------------------------------------------
@@ -96,10 +102,12 @@ protected:
         return report_window::lastOutcome();
     }
     static QString sentence(const QString& product, bool referral) {
-        const QString tail = referral ? QStringLiteral(" pada pasien tersebut di atas ") + kCrLf +
-                                            QStringLiteral("dengan hasil sebagai berikut : ")
-                                      : QStringLiteral(" pada pasien tersebut di atas dengan hasil sebagai berikut : ");
-        return (product.isEmpty() ? QString() : QStringLiteral("Telah dilakukan pemeriksaan ") + product) + tail;
+        const QString tail =
+            referral ? QStringLiteral(" pada pasien tersebut di atas ") + kCrLf +
+                           QStringLiteral("dengan hasil sebagai berikut : ")
+                     : QStringLiteral(" pada pasien tersebut di atas dengan hasil sebagai berikut : ");
+        return (product.isEmpty() ? QString() : QStringLiteral("Telah dilakukan pemeriksaan ") + product) +
+               tail;
     }
 };
 
@@ -110,11 +118,11 @@ TEST_F(FindingsLetter, FourEntriesOfTheRadiologyRoom) {
     // One entry per service line although the first has two staff members,
     // the visit two diagnoses and the patient two addresses; eight line
     // breaks between the third entry and the fourth.
-    const QString expected = QStringLiteral("Kepada Yth. dr. Putri Perujuk") + kCrLf + sentence("Thorax PA", false) +
-                             kCrLf + "Cor normal" + kCrLf + "Pulmo infiltrat" + kCrLf + kCrLf +
-                             sentence("Abdomen 3 Posisi", false) + kCrLf + "Usus normal" + kCrLf + kCrLf +
-                             sentence("", false) + kCrLf + "Tanpa nama produk" + kCrLf.repeated(8) +
-                             sentence("Thorax PA", false) + kCrLf + "Entri keempat";
+    const QString expected = QStringLiteral("Kepada Yth. dr. Putri Perujuk") + kCrLf +
+                             sentence("Thorax PA", false) + kCrLf + "Cor normal" + kCrLf + "Pulmo infiltrat" +
+                             kCrLf + kCrLf + sentence("Abdomen 3 Posisi", false) + kCrLf + "Usus normal" +
+                             kCrLf + kCrLf + sentence("", false) + kCrLf + "Tanpa nama produk" +
+                             kCrLf.repeated(8) + sentence("Thorax PA", false) + kCrLf + "Entri keempat";
     EXPECT_EQ(job.document.textOf("txtHasil"), expected);
     expectTexts(job.document, {
                                   {"txtDokter", "Bayu Petugas"}, // the staff member of the row read last
@@ -148,7 +156,8 @@ TEST_F(FindingsLetter, TheLayoutFollowsTheFirstRowsUnit) {
          "Kepada Yth. dr. Putri Perujuk" + kCrLf + sentence("Thorax PA", true) + kCrLf + "Rujukan poli",
          "dr. Dodi Radiologi, Sp.Rad"},
         // RADIOLOGI in other letter case is a unit of its own: a referral.
-        {"'PP-RR',", true, kCrLf + sentence("Thorax PA", true) + kCrLf + "Kapital satu", "dr. Dodi Radiologi, Sp.Rad"},
+        {"'PP-RR',", true, kCrLf + sentence("Thorax PA", true) + kCrLf + "Kapital satu",
+         "dr. Dodi Radiologi, Sp.Rad"},
         // No unit: the radiology room's layout; no referrer: the letter opens with a line break.
         {"'PP-RN',", false, kCrLf + sentence("Thorax PA", false) + kCrLf + "Tanpa ruangan", ""},
     };
@@ -158,7 +167,8 @@ TEST_F(FindingsLetter, TheLayoutFollowsTheFirstRowsUnit) {
         const auto& doc = onlyJob().document;
         EXPECT_EQ(doc.textOf("txtHasil"), c.text);
         EXPECT_EQ(doc.textOf("txtDokter"), c.doctor);
-        EXPECT_EQ(doc.hasItem("fldDiagnosa"), !c.referral) << "the diagnosis stands in the radiology room's layout";
+        EXPECT_EQ(doc.hasItem("fldDiagnosa"), !c.referral)
+            << "the diagnosis stands in the radiology room's layout";
     }
 }
 
@@ -184,7 +194,8 @@ TEST_F(FindingsLetter, OtherViewsPreview) {
 
 class LabResults : public ExamTest {
 protected:
-    template <class Window> report_window::CallOutcome print(QString key, QString view = QStringLiteral("false")) {
+    template <class Window>
+    report_window::CallOutcome print(QString key, QString view = QStringLiteral("false")) {
         recorder.clear();
         report_window::beginCall();
         QString user = QStringLiteral("ignored");
@@ -260,7 +271,8 @@ TEST_F(LabResults, ALineWithoutAResultPrintsNothing) {
     for (const QString key : {"PP-DL", "PP-X", ""}) {
         SCOPED_TRACE(key.toStdString());
         for (const report_window::CallOutcome& outcome :
-             {print<frmExpertiseLaboratoriumNonPapSmear>(key), print<frmExpertiseLaboratoriumHistopatologi>(key)}) {
+             {print<frmExpertiseLaboratoriumNonPapSmear>(key),
+              print<frmExpertiseLaboratoriumHistopatologi>(key)}) {
             EXPECT_FALSE(outcome.delivered);
             EXPECT_EQ(outcome.reason, kNoData);
         }
