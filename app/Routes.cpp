@@ -13,6 +13,7 @@
 #include "departments/labels/frmGizi.h"
 #include "departments/pharmacy/FormFarmasi.h"
 #include "departments/pharmacy/frmFarmasiApotik.h"
+#include "departments/queueletters/frmCetakAntrian.h"
 #include "departments/registration/frmPendaftaran.h"
 #include "departments/hr/frmSdm.h"
 #include "departments/remuneration/frmRemun.h"
@@ -26,7 +27,7 @@ std::vector<service::host::Route> routes() {
     using service::host::QueryRoute;
     return {
         {R"(\printvb\query)", "QueryRoute", QueryRoute},
-        {R"(\printvb\cetak-antrian)", "frmCetakAntrian.CetakAntrian", {}},
+        {R"(\printvb\cetak-antrian)", "frmCetakAntrian.CetakAntrian", frmCetakAntrian::CetakAntrian},
         {R"(\printvb\kasir)", "frmKasir.Kasir", frmKasir::Kasir},
         {R"(\printvb\tata-rekening)", "frmTataRekening.TataRekening", frmTataRekening::TataRekening},
         {R"(\printvb\Pendaftaran)", "frmPendaftaran.Pendaftaran", frmPendaftaran::Pendaftaran},
@@ -40,7 +41,7 @@ std::vector<service::host::Route> routes() {
         {R"(\printvb\simakbmn)", "frmSimakBmn.Fungsi", {}},
         {R"(\printvb\rekammedis)", "frmRekamMedis.Fungsi", frmRekamMedis::Fungsi},
         {R"(\printvb\sdm)", "frmSdm.Fungsi", frmSdm::Fungsi},
-        {R"(\printvb\cetak-antrian-online)", "frmCetakAntrian.CetakAntrianOnline", {}},
+        {R"(\printvb\cetak-antrian-online)", "frmCetakAntrian.CetakAntrianOnline", frmCetakAntrian::CetakAntrianOnline},
         {R"(\printvb\jenazah)", "frmJenazah.Fungsi", frmJenazah::Fungsi},
         {R"(\printvb\remun)", "frmRemun.Remun", frmRemun::Remun},
         {R"(\printvb\gizi)", "frmGizi.gizi", frmGizi::gizi},

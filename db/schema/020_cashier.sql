@@ -100,7 +100,9 @@ CREATE TABLE pegawai_m (
     objectpendidikanterakhirfk integer,
     nip text,
     -- the name the cashier receipt reports print
-    namaexternal text
+    namaexternal text,
+    -- the staff kind (jenispegawai_m) the progress-note sheets read of an entry's author
+    objectjenispegawaifk integer
 );
 
 CREATE TABLE loginuser_s (

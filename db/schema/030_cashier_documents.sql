@@ -168,6 +168,11 @@ CREATE TABLE pelayananpasien_t (
     iscito boolean,
     -- the net price, read by the registration and consultation receipts
     harganetto numeric(18, 2),
+    -- the small and recap labels: the prescription unit, the expiry and the
+    -- goods receipt the dispensed stock came from
+    satuanresepfk integer,
+    tglkadaluarsa timestamp,
+    strukterimafk text,
     -- the examination results: the order the service line answers and the
     -- profile the radiology findings filter by
     strukorderfk text,
@@ -201,7 +206,19 @@ CREATE TABLE strukpelayanandetail_t (
     qtyoranglast numeric(18, 2),
     -- the recipe number (text) and packaging kind of a sold item
     resepke text,
-    objectjeniskemasanfk integer
+    objectjeniskemasanfk integer,
+    -- the labels of a sold item: its usage, the quantity and dose of a
+    -- mixture ingredient, the dosing times, the expiry and the units
+    aturanpakai text,
+    qtydetailresep numeric(18, 2),
+    dosis numeric(18, 2),
+    ispagi boolean,
+    issiang boolean,
+    issore boolean,
+    ismalam boolean,
+    tglkadaluarsa timestamp,
+    objectsatuanstandarfk integer,
+    satuanresepfk integer
 );
 CREATE INDEX strukpelayanandetail_t_nostrukfk ON strukpelayanandetail_t (nostrukfk);
 

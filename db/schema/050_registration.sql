@@ -8,7 +8,13 @@ CREATE TABLE antrianpasienregistrasi_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     noreservasi text,
-    tanggalreservasi timestamp
+    tanggalreservasi timestamp,
+    -- the queue tickets: the number within its letter (jenis, "A".."D"), the
+    -- room, and "0" while the entry has not been called
+    noantrian integer,
+    jenis text,
+    objectruanganfk integer,
+    statuspanggil text
 );
 CREATE INDEX antrianpasienregistrasi_t_noreservasi ON antrianpasienregistrasi_t (noreservasi);
 
