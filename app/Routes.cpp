@@ -21,6 +21,7 @@
 #include "departments/hr/frmSdm.h"
 #include "departments/remuneration/frmRemun.h"
 #include "departments/emr/frmRekamMedisElektronik.h"
+#include "departments/examresults/frmBridging.h"
 #include "service/host/QueryRoute.h"
 
 namespace app {
@@ -48,7 +49,7 @@ std::vector<service::host::Route> routes() {
         {R"(\printvb\remun)", "frmRemun.Remun", frmRemun::Remun},
         {R"(\printvb\gizi)", "frmGizi.gizi", frmGizi::gizi},
         {R"(\printvb\e-rekammedis)", "frmRekamMedisElektronik.Fungsi", frmRekamMedisElektronik::Fungsi},
-        {R"(\printvb\bridging)", "frmBridging.Fungsi", {}},
+        {R"(\printvb\bridging)", "frmBridging.Fungsi", frmBridging::Fungsi},
         {R"(\printvb\pmkp)", "frmPmkp.pmkp", frmPmkp::pmkp},
     };
 }

@@ -48,7 +48,9 @@ INSERT INTO kelompokpasien_m (id, kelompokpasien) VALUES
   (1, 'Umum/Pribadi'), (2, 'BPJS'), (3, 'Asuransi Lain'), (4, 'BPJS Non PBI'), (5, 'Perusahaan'),
   (6, 'Perjanjian'), (15, 'BPJS PBI');
 
-INSERT INTO jeniskelamin_m (id, jeniskelamin, reportdisplay) VALUES (1, 'Laki-laki', 'L'), (2, 'Perempuan', 'P');
+-- The sex code is what the PACS order files carry.
+INSERT INTO jeniskelamin_m (id, jeniskelamin, reportdisplay, kodeexternal) VALUES
+  (1, 'Laki-laki', 'L', 'M'), (2, 'Perempuan', 'P', 'F');
 
 INSERT INTO kelas_m (id, namakelas) VALUES
   (1001, 'Kelas I'), (1002, 'Kelas II'), (1003, 'Kelas III'), (1004, 'VIP');
@@ -130,3 +132,9 @@ INSERT INTO penyebabkematian_m (id, penyebabkematian) VALUES
 INSERT INTO jeniskeselamatan_m (id, jeniskeselamatan, nourut) VALUES
   (1, 'Sentinel', 1), (2, 'Kejadian Tidak Diharapkan (KTD)', 2), (3, 'Kejadian Tidak Cedera (KTC)', 3),
   (4, 'Kejadian Nyaris Cedera (KNC)', 4), (5, 'Kondisi Potensial Cedera (KPC)', 5);
+
+-- The folders the PACS takes its files from: 1223 the order files, 1224 the
+-- result files (create them before trying the PACS actions).
+INSERT INTO settingdatafixed_m (id, namafield, nilaifield, keteranganfungsi) VALUES
+  (1223, 'FolderPacsOrder', '/var/tmp/printvb-pacs/order', 'Folder file order PACS'),
+  (1224, 'FolderPacsResult', '/var/tmp/printvb-pacs/result', 'Folder file hasil PACS');

@@ -11,7 +11,9 @@ CREATE TABLE jeniskelamin_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     jeniskelamin text,
-    reportdisplay text
+    reportdisplay text,
+    -- the sex code of the PACS order files
+    kodeexternal text
 );
 
 CREATE TABLE kelas_m (
@@ -111,7 +113,9 @@ CREATE TABLE antrianpasiendiperiksa_t (
     nobed integer,
     tglmasuk timestamp,
     -- a stay in a room: when the patient left it
-    tglkeluar timestamp
+    tglkeluar timestamp,
+    -- the laboratory result: the order of the examination visit
+    objectstrukorderfk text
 );
 CREATE INDEX antrianpasiendiperiksa_t_noregistrasifk ON antrianpasiendiperiksa_t (noregistrasifk);
 
@@ -178,7 +182,11 @@ CREATE TABLE pelayananpasien_t (
     -- goods receipt the dispensed stock came from
     satuanresepfk integer,
     tglkadaluarsa timestamp,
-    strukterimafk text
+    strukterimafk text,
+    -- the examination results: the order the service line answers and the
+    -- profile the radiology findings filter by
+    strukorderfk text,
+    kdprofile integer
 );
 CREATE INDEX pelayananpasien_t_noregistrasifk ON pelayananpasien_t (noregistrasifk);
 CREATE INDEX pelayananpasien_t_strukresepfk ON pelayananpasien_t (strukresepfk);

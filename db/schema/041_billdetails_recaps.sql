@@ -9,6 +9,8 @@ CREATE TABLE jenisproduk_m (
     statusenabled boolean NOT NULL DEFAULT true,
     jenisproduk text,
     -- the product group (kelompokproduk_m) the revenue reports split amounts by
-    objectkelompokprodukfk integer
+    objectkelompokprodukfk integer,
+    -- the PACS order files: the modality of the kind (null: "DX")
+    namaexternal text
 );
 

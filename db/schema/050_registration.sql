@@ -52,7 +52,9 @@ CREATE TABLE strukorder_t (
     -- a goods order: the kind of request, its note and the total unit price
     jenispermintaanfk integer,
     keteranganorder text,
-    totalhargasatuan numeric(18, 2)
+    totalhargasatuan numeric(18, 2),
+    -- the laboratory result: the order officer, named when the orderer is not
+    objectpetugasfk integer
 );
 CREATE INDEX strukorder_t_noorder ON strukorder_t (noorder);
 

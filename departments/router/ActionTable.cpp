@@ -57,6 +57,13 @@ RowCall withConnection(RowCall inner) {
     };
 }
 
+RowCall needsParts(int parts, RowCall inner) {
+    return [parts, inner = std::move(inner)](Query& query, Steps& steps) {
+        if (query.partCount() < parts) return RowResult{RowResult::Kind::NotDelivered, kMissingValue};
+        return inner(query, steps);
+    };
+}
+
 std::optional<double> numberIn(const std::optional<QString>& value) {
     if (!value) return std::nullopt;
     bool ok = false;
@@ -102,6 +109,10 @@ RowCall byListedNumber(int index, std::initializer_list<ListedNumber> listed, Nu
 
 Action connectionProbe() {
     return {"cek-konek", none(), "Ok!!", noBy};
+}
+
+Action connectionProbe(int parts) {
+    return {"cek-konek", needsParts(parts, none()), "Ok!!", noBy};
 }
 
 } // namespace departments::router

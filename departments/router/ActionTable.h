@@ -68,6 +68,14 @@ constexpr PairValue p(int index) {
 constexpr CopyCountValue n(int index = 0) {
     return {index};
 }
+struct ConstantValue {
+    const char* text;
+};
+// A value the row fixes whatever the request holds ("0", "report"); each call
+// gets a copy of its own.
+constexpr ConstantValue constant(const char* text) {
+    return {text};
+}
 
 namespace detail {
 
@@ -75,6 +83,10 @@ inline QString* bind(PairValue source, Query& query, QString& problem) {
     QString* value = query.valueRef(source.index);
     if (!value && problem.isEmpty()) problem = kMissingValue;
     return value;
+}
+
+inline QString* bind(ConstantValue source, Query& query, QString&) {
+    return query.keep(QString::fromUtf8(source.text));
 }
 
 inline short* bind(CopyCountValue source, Query& query, QString& problem) {
@@ -188,6 +200,10 @@ RowCall emptyReplyWhenDelivered(RowCall inner);
 // Opens the shared connection first when it is closed.
 RowCall withConnection(RowCall inner);
 
+// A row that asks for at least `parts` "&"-separated parts, whatever its
+// calls read: with fewer it calls nothing and answers kMissingValue.
+RowCall needsParts(int parts, RowCall inner);
+
 // Chooses a call by the number in pair `index` (locale-aware conversion):
 // 1 the first, 2 the second and so on. A value that is absent or not a number
 // chooses the first; any other number calls nothing and answers nothing.
@@ -219,5 +235,8 @@ RowCall byListedNumber(int index, std::initializer_list<ListedNumber> listed, Nu
 
 // The connection probe most routers answer first.
 Action connectionProbe();
+// The probe of a route that asks for at least `parts` parts before it answers
+// "Ok!!" (needsParts).
+Action connectionProbe(int parts);
 
 } // namespace departments::router

@@ -86,6 +86,7 @@ CopyCount copyCountFrom(const std::optional<QString>& value) {
 
 Query::Query(const QString& queryText) {
     const QStringList pairs = queryText.split(u'&');
+    partCount_ = int(pairs.size());
     const QString& first = pairs.first();
     action_ = first.section(u'=', 0, 0);
     for (int index = 0; index < kReadPairs && index < pairs.size(); ++index) {
@@ -102,6 +103,10 @@ CopyCount& Query::copies(int index) {
     if (index < 0 || index >= kReadPairs) return outside = {std::nullopt, kMissingValue};
     if (!copies_[index]) copies_[index] = copyCountFrom(values_[index]);
     return *copies_[index];
+}
+
+QString* Query::keep(const QString& value) {
+    return &kept_.emplace_back(value);
 }
 
 QString* Query::valueRef(int index) {

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <array>
+#include <deque>
 #include <optional>
 
 namespace departments::router {
@@ -47,9 +48,16 @@ public:
     // The copy count read from pair `index` (p0 by default), formed once per
     // request and pair, so two calls of a row share it.
     CopyCount& copies(int index = 0);
+    // How many "&"-separated parts the text holds, read or not.
+    int partCount() const { return partCount_; }
+    // A copy of a row's fixed value, held for this request, for a print call
+    // to take by reference like a pair's value (its changes stay here).
+    QString* keep(const QString& value);
 
 private:
     QString action_;
+    int partCount_ = 0;
+    std::deque<QString> kept_; // stable addresses
     std::array<std::optional<QString>, kReadPairs> values_;
     std::array<std::optional<CopyCount>, kReadPairs> copies_;
 };

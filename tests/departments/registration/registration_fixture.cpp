@@ -151,12 +151,7 @@ void DocumentTest::endRequest() {
 namespace registrationdocs {
 
 QStringList decodeBarcodes(const platform::document::RenderedDocument& doc, const QString& dir, int page) {
-    const QString png = QStringLiteral("%1/page%2.png").arg(dir).arg(page);
-    EXPECT_TRUE(platform::document::renderPageImage(doc, page, 300).save(png));
-    QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), png});
-    if (!zbar.waitForFinished(20000)) return {};
-    return QString::fromUtf8(zbar.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return testsupport::department::decodeBarcodes(doc, dir, page);
 }
 
 } // namespace registrationdocs

@@ -363,6 +363,47 @@ TEST_F(RouterParts, TheSeamSeesTheCallAndItsValues) {
     EXPECT_EQ(query.value(1), QString("changed"));
 }
 
+TEST_F(RouterParts, FixedValuesAndAPartCountARowAsksFor) {
+    // A fixed value reaches the call like a pair's value, and a call that
+    // changes it changes neither the pairs nor the next request's copy.
+    {
+        Query query("k=2&a=x");
+        Steps steps("test");
+        EXPECT_EQ(call<&renameAndCount>(constant("0"), n())(query, steps).kind, RowResult::Kind::Reply);
+        EXPECT_EQ(call<&renameAndCount>(constant("0"), n())(query, steps).kind, RowResult::Kind::Reply);
+        EXPECT_EQ(g_seen, QStringList({"0/2", "0/2"}));
+        EXPECT_EQ(query.value(1), QString("x"));
+    }
+    struct Case {
+        QString text;
+        int parts;
+        RowResult::Kind kind;
+        QString reason;
+    };
+    const std::vector<Case> cases = {
+        {"cek-konek", 1, RowResult::Kind::Reply, ""},
+        {"cek-konek", 3, RowResult::Kind::NotDelivered, "Parameter tidak lengkap"},
+        {"cek-konek&a", 3, RowResult::Kind::NotDelivered, "Parameter tidak lengkap"},
+        {"cek-konek&a&b", 3, RowResult::Kind::Reply, ""},
+        {"cek-konek=1&a=1&b=2&c=3", 3, RowResult::Kind::Reply, ""},
+        {"cek-konek&&", 3, RowResult::Kind::Reply, ""},
+    };
+    for (const Case& c : cases) {
+        Query query(c.text);
+        Steps steps("test");
+        const RowResult result = needsParts(c.parts, none())(query, steps);
+        EXPECT_EQ(query.partCount(), int(c.text.count(u'&') + 1)) << c.text.toStdString();
+        EXPECT_EQ(result.kind, c.kind) << c.text.toStdString() << " / " << c.parts;
+        EXPECT_EQ(result.reason, c.reason) << c.text.toStdString();
+    }
+    const Action probe = connectionProbe(3);
+    Query two("cek-konek&a");
+    Steps steps("test");
+    EXPECT_EQ(probe.call(two, steps).kind, RowResult::Kind::NotDelivered);
+    EXPECT_STREQ(probe.status, "Ok!!");
+    EXPECT_EQ(probe.by, noBy);
+}
+
 TEST_F(RouterParts, EverySwallowedErrorIsLogged) {
     Steps steps("frmTest.Fungsi");
     bool later = false;

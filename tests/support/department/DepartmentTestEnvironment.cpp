@@ -3,11 +3,13 @@
 #include "departments/report_window/CallOutcome.h"
 #include "departments/report_window/ReportForm.h"
 #include "platform/desktop/Folders.h"
+#include "platform/document/DocumentPainter.h"
 #include "service/db/Koneksi.h"
 #include "service/settings/SavetoFile.h"
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QProcess>
 
 #include <set>
 #include <string>
@@ -27,6 +29,15 @@ DbValues loadFixture(const char* fixture) {
     static std::set<std::string> loaded;
     if (loaded.insert(fixture).second) exec(QString::fromUtf8(fixture));
     return values;
+}
+
+QStringList decodeBarcodes(const platform::document::RenderedDocument& doc, const QString& dir, int page) {
+    const QString png = QStringLiteral("%1/page%2.png").arg(dir).arg(page);
+    EXPECT_TRUE(platform::document::renderPageImage(doc, page, 300).save(png));
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), png});
+    if (!zbar.waitForFinished(20000)) return {};
+    return QString::fromUtf8(zbar.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 service::db::ProfileRecord velmaraProfile() {

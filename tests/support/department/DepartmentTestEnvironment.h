@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -45,6 +46,10 @@ struct Options {
 // process however many suites ask for it. Empty values when no test database
 // was started (the tests then skip).
 DbValues loadFixture(const char* fixture);
+
+// What zbarimg reads from a page of `doc` rendered at 300 dpi (the PNG goes
+// into `dir`), one symbol per line; empty when zbarimg is missing.
+QStringList decodeBarcodes(const platform::document::RenderedDocument& doc, const QString& dir, int page = 0);
 
 // The letterhead every department test prints: "Rsud Velmara".
 service::db::ProfileRecord velmaraProfile();
