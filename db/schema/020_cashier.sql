@@ -100,7 +100,10 @@ CREATE TABLE pegawai_m (
     objectpendidikanterakhirfk integer,
     nip text,
     -- the name the cashier receipt reports print
-    namaexternal text
+    namaexternal text,
+    -- the medical staff group (KSM) of a doctor; the volume report of the staff
+    -- groups keeps the lines of the visits whose doctor belongs to one
+    objectksmfk integer
 );
 
 CREATE TABLE loginuser_s (

@@ -59,7 +59,9 @@ CREATE TABLE produk_m (
     -- the product's remark, printed on the dispensing label
     keterangan text,
     -- the strength of one unit, for the quantity of a mixture
-    kekuatan numeric(18, 2)
+    kekuatan numeric(18, 2),
+    -- the department that delivers the product (3 laboratory, 28 rehabilitation)
+    objectdepartemenfk integer
 );
 
 -- --- money paid out (SBK) -------------------------------------------------------------------
@@ -101,7 +103,9 @@ CREATE TABLE antrianpasiendiperiksa_t (
     nobed integer,
     tglmasuk timestamp,
     -- a stay in a room: when the patient left it
-    tglkeluar timestamp
+    tglkeluar timestamp,
+    -- the visit's status as the clinic revenue report prints it (new, old patient)
+    statuskunjungan text
 );
 CREATE INDEX antrianpasiendiperiksa_t_noregistrasifk ON antrianpasiendiperiksa_t (noregistrasifk);
 

@@ -8,7 +8,13 @@ CREATE TABLE antrianpasienregistrasi_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     noreservasi text,
-    tanggalreservasi timestamp
+    tanggalreservasi timestamp,
+    -- who reserved (a person without a patient record yet carries only the
+    -- name), the room reserved and whether the reservation was confirmed
+    nocmfk integer,
+    namapasien text,
+    objectruanganfk integer,
+    isconfirm boolean
 );
 CREATE INDEX antrianpasienregistrasi_t_noreservasi ON antrianpasienregistrasi_t (noreservasi);
 
