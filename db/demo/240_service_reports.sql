@@ -34,7 +34,7 @@ INSERT INTO produk_m (id, namaproduk, objectdetailjenisprodukfk, objectdeparteme
   (20803, 'Hematologi Lengkap', 20804, 3),
   (20804, 'Fisioterapi Elektroterapi', 20805, 28),
   (20805, 'Konsultasi Dokter Spesialis Penyakit Dalam', 20803, 18),
-  (20806, 'Diklofenak Gel 20 g', 474, 28),
+  (20806, 'Diklofenak Gel 20 g', 474, NULL),
   (20807, 'Jasa Visite Dokter Rawat Inap', 481, 16);
 INSERT INTO pegawai_m (id, namalengkap, objectksmfk) VALUES
   (20801, 'dr. Arif Rahman, Sp.PD', 20801), (20802, 'dr. Nina Sari, Sp.KFR', 20802),
