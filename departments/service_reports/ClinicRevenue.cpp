@@ -1,5 +1,6 @@
 #include "departments/service_reports/ClinicRevenue.h"
 
+#include "common/error/ComError.h"
 #include "departments/service_reports/ServiceReports.h"
 #include "service/db/Koneksi.h"
 
