@@ -68,30 +68,34 @@ QString patientTypeText(const QString& strIdKelompokPasien) {
     service::db::OpenRs2(QStringLiteral("SELECT kelompokpasien FROM kelompokpasien_m WHERE id = $1::integer"),
                          {strIdKelompokPasien});
     if (Rs2.Eof())
-        throw common::ComError(3021, QStringLiteral("Tipe pasien tidak ditemukan"), QStringLiteral("service_reports"));
+        throw common::ComError(3021, QStringLiteral("Tipe pasien tidak ditemukan"),
+                               QStringLiteral("service_reports"));
     if (Rs2.IsNull(QStringLiteral("kelompokpasien"))) return QStringLiteral("TIPE PASIEN SEMUA");
     return QStringLiteral("TIPE PASIEN ") + Rs2.Text(QStringLiteral("kelompokpasien")).toUpper();
 }
 
-void fillClinicRevenue(platform::report::Report& rpt, Kind kind, const QString& tglAwal, const QString& tglAkhir,
-                       const QString& strIdDepartemen, const QString& strIdRuangan,
-                       const QString& strIdKelompokPasien, const QString& strIdDokter, const QString& strIdPegawai) {
+void fillClinicRevenue(platform::report::Report& rpt, Kind kind, const QString& tglAwal,
+                       const QString& tglAkhir, const QString& strIdDepartemen, const QString& strIdRuangan,
+                       const QString& strIdKelompokPasien, const QString& strIdDokter,
+                       const QString& strIdPegawai) {
     QueryParams q;
-    const QString where = periodAsSent(q, QStringLiteral("pp.tglpelayanan"), tglAwal, tglAkhir) +
-                          QStringLiteral(" AND (apd.statusenabled IS NULL OR apd.statusenabled = true)") +
-                          departmentCondition(q, kind, strIdDepartemen) +
-                          optionalId(q, QStringLiteral("apd.objectruanganfk"), strIdRuangan) +
-                          optionalId(q, QStringLiteral("pd.objectkelompokpasienlastfk"), strIdKelompokPasien) +
-                          optionalId(q, QStringLiteral("pg.id"), strIdDokter);
+    const QString where =
+        periodAsSent(q, QStringLiteral("pp.tglpelayanan"), tglAwal, tglAkhir) +
+        QStringLiteral(" AND (apd.statusenabled IS NULL OR apd.statusenabled = true)") +
+        departmentCondition(q, kind, strIdDepartemen) +
+        optionalId(q, QStringLiteral("apd.objectruanganfk"), strIdRuangan) +
+        optionalId(q, QStringLiteral("pd.objectkelompokpasienlastfk"), strIdKelompokPasien) +
+        optionalId(q, QStringLiteral("pg.id"), strIdDokter);
     SqlText = QString::fromUtf8(kClinicSql).arg(where);
     rpt.Database().AddADOCommand(service::db::DbConnectionString(), q.command(SqlText));
     if (kind == Kind::Report) fillFourLineLetterhead(rpt);
-    bindColumns(rpt, {"namaruangan", "kelompokpasien", "jmlkarcis", "karcis", "jmlembos", "embos", "jmlkonsul",
-                      "konsul", "jmltindakan", "tindakan", "diskon"});
+    bindColumns(rpt, {"namaruangan", "kelompokpasien", "jmlkarcis", "karcis", "jmlembos", "embos",
+                      "jmlkonsul", "konsul", "jmltindakan", "tindakan", "diskon"});
     if (kind == Kind::Report) {
         bindColumns(rpt, {"noregistrasi", "nocm", "namapasien", "tglregistrasi", "umur", "statuskunjungan"});
-        rpt.SetUnboundFieldSource(QStringLiteral("fldnamadokter"),
-                                  QStringLiteral(R"(if isnull({ado.namadokter}) then " - " else {ado.namadokter})"));
+        rpt.SetUnboundFieldSource(
+            QStringLiteral("fldnamadokter"),
+            QStringLiteral(R"(if isnull({ado.namadokter}) then " - " else {ado.namadokter})"));
     }
     rpt.SetText(QStringLiteral("txtPeriode"),
                 periodText({}, tglAwal, tglAkhir, QStringLiteral("dd-MM-yyyy HH:mm")));
@@ -104,16 +108,14 @@ void fillClinicRevenue(platform::report::Report& rpt, Kind kind, const QString& 
 frmCRCetakLaporanPendapatanPoli::frmCRCetakLaporanPendapatanPoli()
     : ReportForm(serviceWindowStyle(kKeyLaporanPendapatanPoli)) {}
 
-void frmCRCetakLaporanPendapatanPoli::CetakLaporanPendapatanPoli(QString& tglAwal, QString& tglAkhir,
-                                                                 QString& strIdDepartemen, QString& strIdRuangan,
-                                                                 QString& strIdKelompokPasien,
-                                                                 QString& strIdDokter, QString& strIdPegawai,
-                                                                 QString& view) {
+void frmCRCetakLaporanPendapatanPoli::CetakLaporanPendapatanPoli(
+    QString& tglAwal, QString& tglAkhir, QString& strIdDepartemen, QString& strIdRuangan,
+    QString& strIdKelompokPasien, QString& strIdDokter, QString& strIdPegawai, QString& view) {
     try {
         beginPrintProcedure();
         auto& rpt = newReport(QStringLiteral("crLaporanPendapatanPoli"));
-        fillClinicRevenue(rpt, Kind::Report, tglAwal, tglAkhir, strIdDepartemen, strIdRuangan, strIdKelompokPasien,
-                          strIdDokter, strIdPegawai);
+        fillClinicRevenue(rpt, Kind::Report, tglAwal, tglAkhir, strIdDepartemen, strIdRuangan,
+                          strIdKelompokPasien, strIdDokter, strIdPegawai);
         ShowOrPrint(view, kKeyLaporanPendapatanPoli);
     } catch (const std::exception& error) {
         endSilently(error);
@@ -123,17 +125,14 @@ void frmCRCetakLaporanPendapatanPoli::CetakLaporanPendapatanPoli(QString& tglAwa
 frmCRCetakRekapLaporanPendapatanPoli::frmCRCetakRekapLaporanPendapatanPoli()
     : ReportForm(serviceWindowStyle(kKeyLaporanPendapatanPoli)) {}
 
-void frmCRCetakRekapLaporanPendapatanPoli::CetakLaporanPendapatanPoli(QString& tglAwal, QString& tglAkhir,
-                                                                      QString& strIdDepartemen,
-                                                                      QString& strIdRuangan,
-                                                                      QString& strIdKelompokPasien,
-                                                                      QString& strIdDokter, QString& strIdPegawai,
-                                                                      QString& view) {
+void frmCRCetakRekapLaporanPendapatanPoli::CetakLaporanPendapatanPoli(
+    QString& tglAwal, QString& tglAkhir, QString& strIdDepartemen, QString& strIdRuangan,
+    QString& strIdKelompokPasien, QString& strIdDokter, QString& strIdPegawai, QString& view) {
     try {
         beginPrintProcedure();
         auto& rpt = newReport(QStringLiteral("crRekapLaporanPendapatanPoli"));
-        fillClinicRevenue(rpt, Kind::Recap, tglAwal, tglAkhir, strIdDepartemen, strIdRuangan, strIdKelompokPasien,
-                          strIdDokter, strIdPegawai);
+        fillClinicRevenue(rpt, Kind::Recap, tglAwal, tglAkhir, strIdDepartemen, strIdRuangan,
+                          strIdKelompokPasien, strIdDokter, strIdPegawai);
         ShowOrPrint(view, kKeyLaporanPendapatanPoli);
     } catch (const std::exception& error) {
         endSilently(error);

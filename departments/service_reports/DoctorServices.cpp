@@ -12,8 +12,8 @@ const char* kWorkRowsSql = "SELECT * FROM templaporanlayanan_t WHERE idlaplayana
 
 // The rows the back end prepared under the key; a key that selects nothing
 // shows nothing ("Data tidak ditemukan").
-bool fillDoctorServices(platform::report::Report& rpt, const QString& ID,
-                        const QString& tglAwal, const QString& tglAkhir, const QString& idlaporan,
+bool fillDoctorServices(platform::report::Report& rpt, const QString& ID, const QString& tglAwal,
+                        const QString& tglAkhir, const QString& idlaporan,
                         std::initializer_list<const char*> columns) {
     SqlText = QString::fromUtf8(kWorkRowsSql);
     if (!anyRow(SqlText, {idlaporan})) return false;
@@ -27,7 +27,8 @@ bool fillDoctorServices(platform::report::Report& rpt, const QString& ID,
 
 } // namespace
 
-frmCetakDetailLayananDokter::frmCetakDetailLayananDokter() : ReportForm(serviceWindowStyle(kKeyLaporanPasienPulang)) {}
+frmCetakDetailLayananDokter::frmCetakDetailLayananDokter()
+    : ReportForm(serviceWindowStyle(kKeyLaporanPasienPulang)) {}
 
 void frmCetakDetailLayananDokter::CetakDetailLayanan(QString& ID, QString& tglAwal, QString& tglAkhir,
                                                      QString& idlaporan, QString& strIdDepartemen,
@@ -51,7 +52,8 @@ void frmCetakDetailLayananDokter::CetakDetailLayanan(QString& ID, QString& tglAw
     }
 }
 
-frmCetakRekapLayananDokter::frmCetakRekapLayananDokter() : ReportForm(serviceWindowStyle(kKeyLaporanPasienPulang)) {}
+frmCetakRekapLayananDokter::frmCetakRekapLayananDokter()
+    : ReportForm(serviceWindowStyle(kKeyLaporanPasienPulang)) {}
 
 void frmCetakRekapLayananDokter::CetakRekapLayanan(QString& ID, QString& tglAwal, QString& tglAkhir,
                                                    QString& idlaporan, QString& strIdDepartemen,

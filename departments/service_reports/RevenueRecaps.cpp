@@ -14,9 +14,11 @@ namespace {
 // line's kind is one of K and it has a price, else 0. The volume tests the
 // price, so a priced line without a quantity has a null volume.
 QString kindColumns(const QString& kinds, const QString& amount, const QString& volume) {
-    const QString test = QStringLiteral("jp.id IN ") + kinds + QStringLiteral(" AND pp.hargajual IS NOT NULL");
-    return QStringLiteral("CASE WHEN ") + test + QStringLiteral(" THEN pp.hargajual ELSE 0 END AS ") + amount +
-           QStringLiteral(", CASE WHEN ") + test + QStringLiteral(" THEN pp.jumlah ELSE 0 END AS ") + volume;
+    const QString test =
+        QStringLiteral("jp.id IN ") + kinds + QStringLiteral(" AND pp.hargajual IS NOT NULL");
+    return QStringLiteral("CASE WHEN ") + test + QStringLiteral(" THEN pp.hargajual ELSE 0 END AS ") +
+           amount + QStringLiteral(", CASE WHEN ") + test + QStringLiteral(" THEN pp.jumlah ELSE 0 END AS ") +
+           volume;
 }
 
 QString amountColumns(bool detail) {
@@ -52,7 +54,8 @@ JOIN pasien_m ON pd.nocmfk = pasien_m.id
 
 QString title(bool detail, const QString& idDepartemen) {
     if (idDepartemen.isEmpty())
-        return detail ? QStringLiteral("RINCIAN PENDAPATAN HARIAN PER KELAS") : QStringLiteral("REKAPITULASI PENDAPATAN");
+        return detail ? QStringLiteral("RINCIAN PENDAPATAN HARIAN PER KELAS")
+                      : QStringLiteral("REKAPITULASI PENDAPATAN");
     const double department = numberOrTypeMismatch(idDepartemen);
     if (department == 16)
         return detail ? QStringLiteral("RINCIAN PENDAPATAN HARIAN PER KELAS RAWAT INAP")
@@ -70,17 +73,19 @@ void fillTexts(platform::report::Report& rpt, bool detail, const QString& tglAwa
     fillLetterhead(rpt);
     rpt.SetText(QStringLiteral("txtDicetakOleh"), namaPrinted);
     rpt.SetText(QStringLiteral("txtPeriode"), periodText(QStringLiteral("Periode : "), tglAwal, tglAkhir));
-    if (const QString text = title(detail, idDepartemen); !text.isEmpty()) rpt.SetText(QStringLiteral("txtJudul"), text);
+    if (const QString text = title(detail, idDepartemen); !text.isEmpty())
+        rpt.SetText(QStringLiteral("txtJudul"), text);
 }
 
 void bindAmounts(platform::report::Report& rpt) {
-    bindColumns(rpt, {"namaruangan", "VolAkomodasi", "Akomodasi", "VolVisit", "Visit", "VolKonsultasi", "Konsultasi",
-                      "VolTindakan", "Tindakan", "VolSewaAlat", "SewaAlat", "hargadiscount"});
+    bindColumns(rpt, {"namaruangan", "VolAkomodasi", "Akomodasi", "VolVisit", "Visit", "VolKonsultasi",
+                      "Konsultasi", "VolTindakan", "Tindakan", "VolSewaAlat", "SewaAlat", "hargadiscount"});
 }
 
 } // namespace
 
-frmCrRekapPendapatanInap::frmCrRekapPendapatanInap() : ReportForm(serviceWindowStyle(kKeyLaporanPenerimaan)) {}
+frmCrRekapPendapatanInap::frmCrRekapPendapatanInap()
+    : ReportForm(serviceWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmCrRekapPendapatanInap::CetakLaporanPendapatan(QString& idKasir, QString& tglAwal, QString& tglAkhir,
                                                       QString& idDepartemen, QString& idRuangan,
@@ -95,9 +100,11 @@ void frmCrRekapPendapatanInap::CetakLaporanPendapatan(QString& idKasir, QString&
                                              " AND jp.id IN (25, 99, 100, 101, 102, 27666)") +
                               optionalId(q, QStringLiteral("dp.id"), idDepartemen) +
                               optionalId(q, QStringLiteral("ru.id"), idRuangan);
-        SqlText = QStringLiteral("SELECT pd.noregistrasi, ru.namaruangan, coalesce(pp.hargadiscount, 0) AS hargadiscount,\n"
-                                 "       ") +
-                  amountColumns(false) + QString::fromUtf8(kFromSql) + QStringLiteral("WHERE ") + where;
+        SqlText =
+            QStringLiteral(
+                "SELECT pd.noregistrasi, ru.namaruangan, coalesce(pp.hargadiscount, 0) AS hargadiscount,\n"
+                "       ") +
+            amountColumns(false) + QString::fromUtf8(kFromSql) + QStringLiteral("WHERE ") + where;
         rpt.Database().AddADOCommand(service::db::DbConnectionString(), q.command(SqlText));
         bindAmounts(rpt);
         fillTexts(rpt, false, tglAwal, tglAkhir, idDepartemen, namaPrinted);
@@ -125,15 +132,17 @@ void frmCrRincianPendapatanHarianPerKelas::CetakLaporanPendapatan(QString& idKas
                                        " AND pro.id NOT IN (10011572, 10011571, 402611)");
         // Each piece between the bars one registration number; an empty piece matches none.
         if (!strNoReg.isEmpty())
-            where += QStringLiteral(" AND pd.noregistrasi = ANY(") + q.bind(strNoReg.split(QLatin1Char('|'))) +
-                     QStringLiteral("::text[])");
-        where += optionalId(q, QStringLiteral("dp.id"), idDepartemen) + optionalId(q, QStringLiteral("ru.id"), idRuangan) +
+            where += QStringLiteral(" AND pd.noregistrasi = ANY(") +
+                     q.bind(strNoReg.split(QLatin1Char('|'))) + QStringLiteral("::text[])");
+        where += optionalId(q, QStringLiteral("dp.id"), idDepartemen) +
+                 optionalId(q, QStringLiteral("ru.id"), idRuangan) +
                  optionalId(q, QStringLiteral("kls.id"), idKelas);
-        SqlText = QStringLiteral("SELECT pasien_m.nocm, pasien_m.namapasien, pd.noregistrasi, ru.namaruangan,\n"
-                                 "       coalesce(pp.hargadiscount, 0) AS hargadiscount, km.namakamar,\n       ") +
-                  amountColumns(true) +
-                  QStringLiteral(",\n       pro.id AS idproduk, pro.namaproduk, jp.id AS jpid, jp.jenisproduk") +
-                  QString::fromUtf8(kFromSql) + QStringLiteral("WHERE ") + where;
+        SqlText =
+            QStringLiteral("SELECT pasien_m.nocm, pasien_m.namapasien, pd.noregistrasi, ru.namaruangan,\n"
+                           "       coalesce(pp.hargadiscount, 0) AS hargadiscount, km.namakamar,\n       ") +
+            amountColumns(true) +
+            QStringLiteral(",\n       pro.id AS idproduk, pro.namaproduk, jp.id AS jpid, jp.jenisproduk") +
+            QString::fromUtf8(kFromSql) + QStringLiteral("WHERE ") + where;
         rpt.Database().AddADOCommand(service::db::DbConnectionString(), q.command(SqlText));
         bindAmounts(rpt);
         bindColumns(rpt, {"nocm", "noregistrasi", "namakamar", "namapasien"});

@@ -21,6 +21,6 @@ public:
     frmCrRincianPendapatanHarianPerKelas();
     // strNoReg: registration numbers separated by "|", empty for all.
     void CetakLaporanPendapatan(QString& idKasir, QString& tglAwal, QString& tglAkhir, QString& strNoReg,
-                                QString& idDepartemen, QString& idRuangan, QString& idKelas, QString& namaPrinted,
-                                QString& view);
+                                QString& idDepartemen, QString& idRuangan, QString& idKelas,
+                                QString& namaPrinted, QString& view);
 };

@@ -42,11 +42,12 @@ void fillRoomRevenue(platform::report::Report& rpt, bool detail, const QString& 
                           optionalId(q, QStringLiteral("v.objectruanganfk"), strIdRuangan) +
                           optionalId(q, QStringLiteral("v.objectkelompokpasienlastfk"), strIdKelompokPasien) +
                           optionalId(q, QStringLiteral("v.pegawaifk"), strIdDokter);
-    const QString pasien = detail ? QStringLiteral("\n       x.nocm || '  /  ' || x.noregistrasi AS pasien,") : QString();
+    const QString pasien =
+        detail ? QStringLiteral("\n       x.nocm || '  /  ' || x.noregistrasi AS pasien,") : QString();
     SqlText = QString::fromUtf8(kRoomRevenueSql).arg(pasien, where);
     rpt.Database().AddADOCommand(service::db::DbConnectionString(), q.command(SqlText));
-    bindColumns(rpt, {"namalengkap", "namaruangan", "karcis", "embos", "konsul", "tindakan", "diskon", "volkarcis",
-                      "volembos", "volkonsul", "voltindakan"});
+    bindColumns(rpt, {"namalengkap", "namaruangan", "karcis", "embos", "konsul", "tindakan", "diskon",
+                      "volkarcis", "volembos", "volkonsul", "voltindakan"});
     if (detail) bindColumns(rpt, {"tglregistrasi", "pasien", "namapasien", "kelompokpasien"});
     rpt.SetText(QStringLiteral("txtPeriode"), periodText(QStringLiteral("TANGGAL "), tglAwal, tglAkhir));
     rpt.SetText(QStringLiteral("txtDicetakOleh"), authorName(ID));
@@ -57,8 +58,9 @@ void fillRoomRevenue(platform::report::Report& rpt, bool detail, const QString& 
 frmCetakRekapPendapatanRuangan::frmCetakRekapPendapatanRuangan()
     : ReportForm(serviceWindowStyle(kKeyLaporanPasienPulang)) {}
 
-void frmCetakRekapPendapatanRuangan::CetakRekapPendapatanRuangan(QString& ID, QString& tglAwal, QString& tglAkhir,
-                                                                 QString& strIdDepartemen, QString& strIdRuangan,
+void frmCetakRekapPendapatanRuangan::CetakRekapPendapatanRuangan(QString& ID, QString& tglAwal,
+                                                                 QString& tglAkhir, QString& strIdDepartemen,
+                                                                 QString& strIdRuangan,
                                                                  QString& strIdKelompokPasien,
                                                                  QString& strIdDokter) {
     try {
@@ -75,10 +77,9 @@ void frmCetakRekapPendapatanRuangan::CetakRekapPendapatanRuangan(QString& ID, QS
 frmCetakDetailPendapatanRuangan::frmCetakDetailPendapatanRuangan()
     : ReportForm(serviceWindowStyle(kKeyLaporanPasienPulang)) {}
 
-void frmCetakDetailPendapatanRuangan::CetakDetailPendapatanRuangan(QString& ID, QString& tglAwal, QString& tglAkhir,
-                                                                   QString& strIdDepartemen, QString& strIdRuangan,
-                                                                   QString& strIdKelompokPasien,
-                                                                   QString& strIdDokter) {
+void frmCetakDetailPendapatanRuangan::CetakDetailPendapatanRuangan(
+    QString& ID, QString& tglAwal, QString& tglAkhir, QString& strIdDepartemen, QString& strIdRuangan,
+    QString& strIdKelompokPasien, QString& strIdDokter) {
     try {
         beginPrintProcedure();
         auto& rpt = newReport(QStringLiteral("crCetakDetailPendapatanRuangan"));

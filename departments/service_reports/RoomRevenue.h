@@ -11,14 +11,16 @@ class frmCetakRekapPendapatanRuangan : public report_window::ReportForm {
     Q_OBJECT
 public:
     frmCetakRekapPendapatanRuangan();
-    void CetakRekapPendapatanRuangan(QString& ID, QString& tglAwal, QString& tglAkhir, QString& strIdDepartemen,
-                                     QString& strIdRuangan, QString& strIdKelompokPasien, QString& strIdDokter);
+    void CetakRekapPendapatanRuangan(QString& ID, QString& tglAwal, QString& tglAkhir,
+                                     QString& strIdDepartemen, QString& strIdRuangan,
+                                     QString& strIdKelompokPasien, QString& strIdDokter);
 };
 
 class frmCetakDetailPendapatanRuangan : public report_window::ReportForm {
     Q_OBJECT
 public:
     frmCetakDetailPendapatanRuangan();
-    void CetakDetailPendapatanRuangan(QString& ID, QString& tglAwal, QString& tglAkhir, QString& strIdDepartemen,
-                                      QString& strIdRuangan, QString& strIdKelompokPasien, QString& strIdDokter);
+    void CetakDetailPendapatanRuangan(QString& ID, QString& tglAwal, QString& tglAkhir,
+                                      QString& strIdDepartemen, QString& strIdRuangan,
+                                      QString& strIdKelompokPasien, QString& strIdDokter);
 };

@@ -36,7 +36,8 @@ QString periodAsSent(QueryParams& q, const QString& column, const QString& tglAw
     return column + QStringLiteral(" BETWEEN ") + from + QStringLiteral(" AND ") + to;
 }
 
-QString periodOfWholeDays(QueryParams& q, const QString& column, const QString& tglAwal, const QString& tglAkhir) {
+QString periodOfWholeDays(QueryParams& q, const QString& column, const QString& tglAwal,
+                          const QString& tglAkhir) {
     const QString from = q.timestamp(common::sql::startOfDay(tglAwal));
     const QString to = q.timestamp(common::sql::endOfDay(tglAkhir));
     return column + QStringLiteral(" BETWEEN ") + from + QStringLiteral(" AND ") + to;
@@ -66,7 +67,8 @@ double numberOrTypeMismatch(const QString& text) {
 
 // --- texts -----------------------------------------------------------------------------------
 
-QString periodText(const QString& prefix, const QString& tglAwal, const QString& tglAkhir, const QString& pattern) {
+QString periodText(const QString& prefix, const QString& tglAwal, const QString& tglAkhir,
+                   const QString& pattern) {
     return prefix + common::format::Format(tglAwal, pattern) + QStringLiteral("  s/d  ") +
            common::format::Format(tglAkhir, pattern);
 }
@@ -87,7 +89,8 @@ bool anyRow(const QString& sql, const QVariantList& values) {
 void bindColumns(platform::report::Report& report, std::initializer_list<const char*> columns) {
     for (const char* column : columns) {
         const QString name = QString::fromLatin1(column);
-        report.SetUnboundFieldSource(QStringLiteral("fld") + name, QStringLiteral("{ado.") + name + QStringLiteral("}"));
+        report.SetUnboundFieldSource(QStringLiteral("fld") + name,
+                                     QStringLiteral("{ado.") + name + QStringLiteral("}"));
     }
 }
 

@@ -60,7 +60,8 @@ private:
 // end of its day.
 QString periodAsSent(QueryParams& q, const QString& column, const QString& tglAwal, const QString& tglAkhir);
 // The same over whole days: from 00:00:00 of the first day to the end of the last.
-QString periodOfWholeDays(QueryParams& q, const QString& column, const QString& tglAwal, const QString& tglAkhir);
+QString periodOfWholeDays(QueryParams& q, const QString& column, const QString& tglAwal,
+                          const QString& tglAkhir);
 // " AND <column> = $n::integer" when `value` is not empty, else "".
 QString optionalId(QueryParams& q, const QString& column, const QString& value);
 

@@ -43,15 +43,17 @@ LEFT JOIN strukpelayanan_t sp ON sp.norec = pp.strukfk
 LEFT JOIN pegawai_m pg ON pg.id = apd.objectpegawaifk)sql";
 
 QString category(const QString& accommodation, const QString& procedures) {
-    return QStringLiteral("CASE WHEN ") + accommodation + QStringLiteral(" THEN 'Akomodasi'"
-                                                                         " WHEN kp.id = 26 AND jp.id IN (101, 100) THEN 'Visit'"
-                                                                         " WHEN kp.id IN ") +
+    return QStringLiteral("CASE WHEN ") + accommodation +
+           QStringLiteral(" THEN 'Akomodasi'"
+                          " WHEN kp.id = 26 AND jp.id IN (101, 100) THEN 'Visit'"
+                          " WHEN kp.id IN ") +
            procedures + QStringLiteral(" THEN 'Tindakan' WHEN kp.id = 34 THEN 'Sewa Alat' END");
 }
 
 // The listing's own category rule.
 QString mainCategory() {
-    return category(QStringLiteral("kp.id = 25 AND jp.id IN (99, 25)"), QStringLiteral("(1, 2, 3, 4, 8, 9, 10, 11, 13, 14)"));
+    return category(QStringLiteral("kp.id = 25 AND jp.id IN (99, 25)"),
+                    QStringLiteral("(1, 2, 3, 4, 8, 9, 10, 11, 13, 14)"));
 }
 
 // The KSM rules by department: its condition, product condition and what
@@ -70,7 +72,8 @@ KsmRules ksmRules(const QString& idDepartemen) {
                 kKsmGroups + QStringLiteral(" AND ") + kKsmProductsLeftOut};
     const double department = numberOrTypeMismatch(idDepartemen);
     if (department == 16)
-        return {QStringLiteral("ru.objectdepartemenfk = 16"), kKsmGroups + QStringLiteral(" AND ") + kKsmProductsLeftOut,
+        return {QStringLiteral("ru.objectdepartemenfk = 16"),
+                kKsmGroups + QStringLiteral(" AND ") + kKsmProductsLeftOut,
                 QStringLiteral("kp.id = 25 AND jp.id = 99")};
     if (department == 18)
         return {QStringLiteral("ru.objectdepartemenfk = 18"), kKsmGroups,
@@ -127,7 +130,8 @@ void buildListing(platform::report::Report& rpt, Variant variant, const Request&
         where += optionalId(q, QStringLiteral("kps.id"), r.idKelompok);
         if (variant == Variant::PerClass) where += optionalId(q, QStringLiteral("kls.id"), r.kelasfk);
         categoryRule = mainCategory();
-        joins = QString::fromUtf8(kRoomOfVisit) + (variant == Variant::PerClass ? QString::fromUtf8(kClassJoin) : QString());
+        joins = QString::fromUtf8(kRoomOfVisit) +
+                (variant == Variant::PerClass ? QString::fromUtf8(kClassJoin) : QString());
         room = QStringLiteral("ru.namaruangan");
     }
     const QString classColumns =
@@ -138,23 +142,27 @@ void buildListing(platform::report::Report& rpt, Variant variant, const Request&
     if (variant == Variant::PerClass) bindColumns(rpt, {"namakelas"});
     fillLetterhead(rpt);
     rpt.SetText(QStringLiteral("txtDicetakOleh"), r.namaPrinted);
-    rpt.SetText(QStringLiteral("txtPeriode"), periodText(QStringLiteral("Periode : "), r.tglAwal, r.tglAkhir));
+    rpt.SetText(QStringLiteral("txtPeriode"),
+                periodText(QStringLiteral("Periode : "), r.tglAwal, r.tglAkhir));
     if (const QString text = title(variant, r.idDepartemen); !text.isEmpty())
         rpt.SetText(QStringLiteral("txtJudul"), text);
 }
 
 } // namespace
 
-frmLaporanPendapatanInap::frmLaporanPendapatanInap() : ReportForm(serviceWindowStyle(kKeyLaporanPenerimaan)) {}
+frmLaporanPendapatanInap::frmLaporanPendapatanInap()
+    : ReportForm(serviceWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmLaporanPendapatanInap::CetakLaporanPendapatan(QString& idKasir, QString& tglAwal, QString& tglAkhir,
-                                                      QString& idDepartemen, QString& idRuangan, QString& idKelompok,
-                                                      QString& namaPrinted, QString& view) {
+                                                      QString& idDepartemen, QString& idRuangan,
+                                                      QString& idKelompok, QString& namaPrinted,
+                                                      QString& view) {
     Q_UNUSED(idKasir);
     try {
         beginPrintProcedure();
         auto& rpt = newReport(QStringLiteral("crLaporanPendapatanInap"));
-        buildListing(rpt, Variant::Main, {tglAwal, tglAkhir, idDepartemen, idRuangan, idKelompok, {}, {}, namaPrinted});
+        buildListing(rpt, Variant::Main,
+                     {tglAwal, tglAkhir, idDepartemen, idRuangan, idKelompok, {}, {}, namaPrinted});
         ShowOrPrint(view, kKeyLaporanPedapatan);
     } catch (const std::exception& error) {
         showErrorBox(error);
@@ -164,10 +172,11 @@ void frmLaporanPendapatanInap::CetakLaporanPendapatan(QString& idKasir, QString&
 frmLaporanPendapatanInapPerKelas::frmLaporanPendapatanInapPerKelas()
     : ReportForm(serviceWindowStyle(kKeyLaporanPenerimaan)) {}
 
-void frmLaporanPendapatanInapPerKelas::CetakLaporanPendapatan(QString& idKasir, QString& tglAwal, QString& tglAkhir,
-                                                              QString& idDepartemen, QString& idRuangan,
-                                                              QString& idKelompok, QString& kelasfk,
-                                                              QString& namaPrinted, QString& view) {
+void frmLaporanPendapatanInapPerKelas::CetakLaporanPendapatan(QString& idKasir, QString& tglAwal,
+                                                              QString& tglAkhir, QString& idDepartemen,
+                                                              QString& idRuangan, QString& idKelompok,
+                                                              QString& kelasfk, QString& namaPrinted,
+                                                              QString& view) {
     Q_UNUSED(idKasir);
     try {
         beginPrintProcedure();
@@ -180,15 +189,18 @@ void frmLaporanPendapatanInapPerKelas::CetakLaporanPendapatan(QString& idKasir, 
     }
 }
 
-frmLaporanPendapatanInapKsm::frmLaporanPendapatanInapKsm() : ReportForm(serviceWindowStyle(kKeyLaporanPenerimaan)) {}
+frmLaporanPendapatanInapKsm::frmLaporanPendapatanInapKsm()
+    : ReportForm(serviceWindowStyle(kKeyLaporanPenerimaan)) {}
 
-void frmLaporanPendapatanInapKsm::CetakLaporanPendapatan(QString& idKasir, QString& tglAwal, QString& tglAkhir,
-                                                         QString& idDepartemen, QString& idRuangan,
-                                                         QString& idKelompok, QString& idKsm, QString& namaPrinted,
+void frmLaporanPendapatanInapKsm::CetakLaporanPendapatan(QString& idKasir, QString& tglAwal,
+                                                         QString& tglAkhir, QString& idDepartemen,
+                                                         QString& idRuangan, QString& idKelompok,
+                                                         QString& idKsm, QString& namaPrinted,
                                                          QString& view) {
     Q_UNUSED(idKasir);
     beginPrintProcedure();
     auto& rpt = newReport(QStringLiteral("crLaporanPendapatanInapKsm"));
-    buildListing(rpt, Variant::Ksm, {tglAwal, tglAkhir, idDepartemen, idRuangan, idKelompok, {}, idKsm, namaPrinted});
+    buildListing(rpt, Variant::Ksm,
+                 {tglAwal, tglAkhir, idDepartemen, idRuangan, idKelompok, {}, idKsm, namaPrinted});
     ShowOrPrint(view, kKeyLaporanPedapatan);
 }

@@ -22,8 +22,8 @@ class frmLaporanPendapatanInapPerKelas : public report_window::ReportForm {
 public:
     frmLaporanPendapatanInapPerKelas();
     void CetakLaporanPendapatan(QString& idKasir, QString& tglAwal, QString& tglAkhir, QString& idDepartemen,
-                                QString& idRuangan, QString& idKelompok, QString& kelasfk, QString& namaPrinted,
-                                QString& view);
+                                QString& idRuangan, QString& idKelompok, QString& kelasfk,
+                                QString& namaPrinted, QString& view);
 };
 
 // No error handler: an error passes to the router. idKsm keeps the lines of

@@ -50,11 +50,9 @@ ORDER BY pd.tglregistrasi
 frmCRCetakBukuRegisterPelayanan::frmCRCetakBukuRegisterPelayanan()
     : ReportForm(serviceWindowStyle(kKeyRegisterPelayanan)) {}
 
-void frmCRCetakBukuRegisterPelayanan::CetakBukuRegisterPelayanan(QString& tglAwal, QString& tglAkhir,
-                                                                 QString& strIdRuangan, QString& strIdDepartement,
-                                                                 QString& strIdKelompokPasien,
-                                                                 QString& strIdDokter, QString& strIdPegawai,
-                                                                 QString& view) {
+void frmCRCetakBukuRegisterPelayanan::CetakBukuRegisterPelayanan(
+    QString& tglAwal, QString& tglAkhir, QString& strIdRuangan, QString& strIdDepartement,
+    QString& strIdKelompokPasien, QString& strIdDokter, QString& strIdPegawai, QString& view) {
     try {
         beginPrintProcedure();
         auto& rpt = newReport(QStringLiteral("crBukuRegisterPelayananPasien"));
@@ -67,12 +65,14 @@ void frmCRCetakBukuRegisterPelayanan::CetakBukuRegisterPelayanan(QString& tglAwa
         SqlText = QString::fromUtf8(kRegisterSql).arg(where);
         rpt.Database().AddADOCommand(service::db::DbConnectionString(), q.command(SqlText));
         bindColumns(rpt, {"tglregistrasi", "noregistrasi", "nocm", "namapasienjk", "ruanganTindakan",
-                          "kelompokpasien", "namakelas", "jenisproduk", "namaproduk", "jumlah", "hargajual", "total"});
+                          "kelompokpasien", "namakelas", "jenisproduk", "namaproduk", "jumlah", "hargajual",
+                          "total"});
         // The period reads as whole days, whatever time the request carried.
-        rpt.SetText(QStringLiteral("txtPeriode"), common::format::Format(tglAwal, QStringLiteral("dd/MM/yyyy")) +
-                                                      QStringLiteral(" 00:00:00  s/d  ") +
-                                                      common::format::Format(tglAkhir, QStringLiteral("dd/MM/yyyy")) +
-                                                      QStringLiteral(" 23:59:59"));
+        rpt.SetText(QStringLiteral("txtPeriode"),
+                    common::format::Format(tglAwal, QStringLiteral("dd/MM/yyyy")) +
+                        QStringLiteral(" 00:00:00  s/d  ") +
+                        common::format::Format(tglAkhir, QStringLiteral("dd/MM/yyyy")) +
+                        QStringLiteral(" 23:59:59"));
         rpt.SetText(QStringLiteral("txtDicetakOleh"), authorName(strIdPegawai));
         ShowOrPrint(view, kKeyRegisterPelayanan);
     } catch (const std::exception& error) {

@@ -13,6 +13,6 @@ public:
     frmCRCetakBukuRegisterPelayanan();
 
     void CetakBukuRegisterPelayanan(QString& tglAwal, QString& tglAkhir, QString& strIdRuangan,
-                                    QString& strIdDepartement, QString& strIdKelompokPasien, QString& strIdDokter,
-                                    QString& strIdPegawai, QString& view);
+                                    QString& strIdDepartement, QString& strIdKelompokPasien,
+                                    QString& strIdDokter, QString& strIdPegawai, QString& view);
 };

@@ -35,11 +35,13 @@ LEFT JOIN kelompokpasien_m kps ON kps.id = pd.objectkelompokpasienlastfk
 LEFT JOIN strukpelayanan_t sp ON sp.norec = pp.strukfk
 )sql";
 
-const char* kExaminationColumns = "SELECT pp.tglpelayanan, dp.namadepartemen, kps.kelompokpasien, pr.id, pr.namaproduk,"
-                                  " pp.hargajual, pp.jumlah, pp.hargajual * pp.jumlah AS subtotal";
+const char* kExaminationColumns =
+    "SELECT pp.tglpelayanan, dp.namadepartemen, kps.kelompokpasien, pr.id, pr.namaproduk,"
+    " pp.hargajual, pp.jumlah, pp.hargajual * pp.jumlah AS subtotal";
 
 // BPJS (groups 2 and 4) beside every other payer (1, 3 and 5).
-const char* kTicketColumns = R"sql(SELECT pp.tglpelayanan, dp.namadepartemen, kps.kelompokpasien, pr.id, pr.namaproduk,
+const char* kTicketColumns =
+    R"sql(SELECT pp.tglpelayanan, dp.namadepartemen, kps.kelompokpasien, pr.id, pr.namaproduk,
        CASE WHEN kps.id IN (2, 4) THEN pp.hargajual ELSE 0 END AS tarif,
        CASE WHEN kps.id IN (2, 4) THEN pp.jumlah ELSE 0 END AS qtybpjs,
        CASE WHEN kps.id IN (2, 4) THEN pp.jumlah * pp.hargajual ELSE 0 END AS totalbpjs,
@@ -68,7 +70,8 @@ WHERE %1 AND sp.statusenabled IS NULL AND djp.objectjenisprodukfk = 97 AND ru2.o
 QString departmentCondition(const QString& idDepartemen) {
     if (idDepartemen.isEmpty()) return {};
     const double value = numberOrTypeMismatch(idDepartemen);
-    if (value == 18) return QStringLiteral(" AND ru.objectdepartemenfk IN (18, 28) AND ru2.objectdepartemenfk = 28");
+    if (value == 18)
+        return QStringLiteral(" AND ru.objectdepartemenfk IN (18, 28) AND ru2.objectdepartemenfk = 28");
     if (value == 16) return QStringLiteral(" AND ru.objectdepartemenfk = 16 AND ru2.objectdepartemenfk = 28");
     return {};
 }
@@ -84,14 +87,17 @@ struct Month {
 Month monthOf(const QString& tglAwal) {
     const QDateTime when = common::format::parseRequestDate(tglAwal);
     if (!when.isValid())
-        throw common::ComError(common::kTypeMismatch, QStringLiteral("Type mismatch"), QStringLiteral("service_reports"));
+        throw common::ComError(common::kTypeMismatch, QStringLiteral("Type mismatch"),
+                               QStringLiteral("service_reports"));
     const QDate day = when.date();
     Month month;
-    month.start = QDate(day.year(), day.month(), 1).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00");
-    service::db::OpenRs2(QStringLiteral("SELECT to_char(date_trunc('month', tanggal) + interval '1 month' - interval '1 day',"
-                                        " 'YYYY-MM-DD') || ' 23:59' AS end_of_month"
-                                        " FROM kalender_s WHERE tanggal = $1::date"),
-                         {day.toString(QStringLiteral("yyyy-MM-dd"))});
+    month.start =
+        QDate(day.year(), day.month(), 1).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00");
+    service::db::OpenRs2(
+        QStringLiteral("SELECT to_char(date_trunc('month', tanggal) + interval '1 month' - interval '1 day',"
+                       " 'YYYY-MM-DD') || ' 23:59' AS end_of_month"
+                       " FROM kalender_s WHERE tanggal = $1::date"),
+        {day.toString(QStringLiteral("yyyy-MM-dd"))});
     if (!Rs2.Eof() && !Rs2.IsNull(QStringLiteral("end_of_month"))) {
         month.end = Rs2.Text(QStringLiteral("end_of_month"));
     } else {
@@ -109,14 +115,17 @@ QString periodCondition(QueryParams& q, const Month& month) {
 void fillTexts(platform::report::Report& rpt, const QString& tglAwal, const QString& NamaKasir) {
     fillLetterhead(rpt);
     rpt.SetText(QStringLiteral("txtDicetakOleh"), NamaKasir);
-    rpt.SetText(QStringLiteral("txtBulan"), QStringLiteral("Bulan ") + common::format::Format(tglAwal, QStringLiteral("MMMM")));
+    rpt.SetText(QStringLiteral("txtBulan"),
+                QStringLiteral("Bulan ") + common::format::Format(tglAwal, QStringLiteral("MMMM")));
 }
 
 void setCareArea(platform::report::Report& rpt, const QString& idDepartemen) {
     if (idDepartemen.isEmpty()) return;
     const double value = numberOrTypeMismatch(idDepartemen);
-    if (value == 18) rpt.SetText(QStringLiteral("txtJudul"), QStringLiteral("Rawat Jalan"));
-    else if (value == 16) rpt.SetText(QStringLiteral("txtJudul"), QStringLiteral("Rawat Inap"));
+    if (value == 18)
+        rpt.SetText(QStringLiteral("txtJudul"), QStringLiteral("Rawat Jalan"));
+    else if (value == 16)
+        rpt.SetText(QStringLiteral("txtJudul"), QStringLiteral("Rawat Inap"));
 }
 
 // The default text form of a number, as the ticket block's fields show it.
@@ -166,9 +175,11 @@ void frmCrRekapHarianPemeriksaan::Cetak(QString& idKasir, QString& tglAwal, QStr
     auto& rpt = newReport(QStringLiteral("crRekapPemeriksaanRehabMedik"), kSlotCetak);
     QueryParams q;
     const QString period = periodCondition(q, month);
-    SqlText = QString::fromUtf8(kExaminationColumns) + QString::fromUtf8(kExaminationJoins) + QStringLiteral("WHERE ") +
-              period + QStringLiteral(" AND sp.statusenabled IS NULL AND pr.objectdepartemenfk = 28 AND pr.id <> 395") +
-              department;
+    SqlText =
+        QString::fromUtf8(kExaminationColumns) + QString::fromUtf8(kExaminationJoins) +
+        QStringLiteral("WHERE ") + period +
+        QStringLiteral(" AND sp.statusenabled IS NULL AND pr.objectdepartemenfk = 28 AND pr.id <> 395") +
+        department;
     const QString ticketSql = QString::fromUtf8(kTicketColumns) + QString::fromUtf8(kExaminationJoins) +
                               QStringLiteral("WHERE ") + period +
                               QStringLiteral(" AND sp.statusenabled IS NULL AND pr.id = 395") + department;
@@ -177,8 +188,8 @@ void frmCrRekapHarianPemeriksaan::Cetak(QString& idKasir, QString& tglAwal, QStr
     fillTexts(rpt, tglAwal, NamaKasir);
     setCareArea(rpt, idDepartemen);
     bindColumns(rpt, {"namaproduk", "kelompokpasien", "jumlah", "hargajual", "subtotal"});
-    const QString tarif = tickets.tarif.isValid() && !tickets.tarif.isNull() ? numberText(tickets.tarif.toDouble())
-                                                                             : QString();
+    const QString tarif =
+        tickets.tarif.isValid() && !tickets.tarif.isNull() ? numberText(tickets.tarif.toDouble()) : QString();
     rpt.SetFieldValue(QStringLiteral("fldQtyBpjs"), numberText(tickets.qtyBpjs));
     rpt.SetFieldValue(QStringLiteral("fldTarifBpjs"), tarif);
     rpt.SetFieldValue(QStringLiteral("fldTotalBpjs"), numberText(tickets.totalBpjs));
@@ -196,10 +207,11 @@ void frmCrRekapHarianPemeriksaan::cetakinap(QString& idKasir, QString& tglAwal, 
     const Month month = monthOf(tglAwal);
     auto& rpt = newReport(QStringLiteral("crRekapPemeriksaanRehabMedikInap"), kSlotInap);
     QueryParams q;
-    SqlText = QString::fromUtf8(kExaminationColumns) + QString::fromUtf8(kExaminationJoins) + QStringLiteral("WHERE ") +
-              periodCondition(q, month) +
-              QStringLiteral(" AND sp.statusenabled IS NULL AND pr.objectdepartemenfk = 28 AND pr.id <> 395") +
-              department;
+    SqlText =
+        QString::fromUtf8(kExaminationColumns) + QString::fromUtf8(kExaminationJoins) +
+        QStringLiteral("WHERE ") + periodCondition(q, month) +
+        QStringLiteral(" AND sp.statusenabled IS NULL AND pr.objectdepartemenfk = 28 AND pr.id <> 395") +
+        department;
     rpt.Database().AddADOCommand(service::db::DbConnectionString(), q.command(SqlText));
     fillTexts(rpt, tglAwal, NamaKasir);
     setCareArea(rpt, idDepartemen);
@@ -207,7 +219,8 @@ void frmCrRekapHarianPemeriksaan::cetakinap(QString& idKasir, QString& tglAwal, 
     ShowOrPrint(rpt, view, kKeyLaporanPenerimaan);
 }
 
-void frmCrRekapHarianPemeriksaan::cetakobat(QString& idKasir, QString& tglAwal, QString& NamaKasir, QString& view) {
+void frmCrRekapHarianPemeriksaan::cetakobat(QString& idKasir, QString& tglAwal, QString& NamaKasir,
+                                            QString& view) {
     Q_UNUSED(idKasir);
     beginPrintProcedure();
     const Month month = monthOf(tglAwal);

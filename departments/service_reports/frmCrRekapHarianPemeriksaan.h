@@ -14,6 +14,7 @@ public:
     frmCrRekapHarianPemeriksaan();
     // tglAwal: any day of the month; idDepartemen: empty, 18 or 16.
     void Cetak(QString& idKasir, QString& tglAwal, QString& idDepartemen, QString& NamaKasir, QString& view);
-    void cetakinap(QString& idKasir, QString& tglAwal, QString& idDepartemen, QString& NamaKasir, QString& view);
+    void cetakinap(QString& idKasir, QString& tglAwal, QString& idDepartemen, QString& NamaKasir,
+                   QString& view);
     void cetakobat(QString& idKasir, QString& tglAwal, QString& NamaKasir, QString& view);
 };

@@ -64,15 +64,17 @@ void frmCrRekapHarianPemeriksaanLaborat::Cetak(QString& tglAwal, QString& tglAkh
                           periodAsSent(q, QStringLiteral("pp.tglpelayanan"), tglAwal, tglAkhir) +
                           QStringLiteral(" AND sp.statusenabled IS NULL AND djp.objectjenisprodukfk <> 97") +
                           optionalId(q, QStringLiteral("apd.objectruanganfk"), idRuangan) +
-                          optionalId(q, QStringLiteral("pd.objectkelompokpasienlastfk"), idKelompok) + department;
+                          optionalId(q, QStringLiteral("pd.objectkelompokpasienlastfk"), idKelompok) +
+                          department;
     SqlText = QString::fromUtf8(kLaboratorySql).arg(where);
     rpt.Database().AddADOCommand(service::db::DbConnectionString(), q.command(SqlText));
     rpt.SetText(QStringLiteral("txtDicetakOleh"), NamaKasir);
     // The dates as the request sent them, and the tail the form has always printed.
-    rpt.SetText(QStringLiteral("txtPeriode"),
-                QStringLiteral("Periode : ") + tglAwal + QStringLiteral(" s/d ") + tglAkhir + QStringLiteral(" ' "));
+    rpt.SetText(QStringLiteral("txtPeriode"), QStringLiteral("Periode : ") + tglAwal +
+                                                  QStringLiteral(" s/d ") + tglAkhir + QStringLiteral(" ' "));
     if (!title.isEmpty()) rpt.SetText(QStringLiteral("txtJudul"), title);
-    bindColumns(rpt, {"noregistrasi", "namaproduk", "kelompokpasien", "namadepartemen", "jumlah", "hargajual", "diskon",
-                      "subtotal", "unitcost", "jasasarana", "jasamedis", "jasaparamedis", "jasaumum"});
+    bindColumns(rpt,
+                {"noregistrasi", "namaproduk", "kelompokpasien", "namadepartemen", "jumlah", "hargajual",
+                 "diskon", "subtotal", "unitcost", "jasasarana", "jasamedis", "jasaparamedis", "jasaumum"});
     ShowOrPrint(view, kKeyLaporanPenerimaan);
 }

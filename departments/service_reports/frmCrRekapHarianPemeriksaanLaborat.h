@@ -10,6 +10,6 @@ class frmCrRekapHarianPemeriksaanLaborat : public report_window::ReportForm {
     Q_OBJECT
 public:
     frmCrRekapHarianPemeriksaanLaborat();
-    void Cetak(QString& tglAwal, QString& tglAkhir, QString& idDepartemen, QString& idRuangan, QString& idKelompok,
-               QString& NamaKasir, QString& view);
+    void Cetak(QString& tglAwal, QString& tglAkhir, QString& idDepartemen, QString& idRuangan,
+               QString& idKelompok, QString& NamaKasir, QString& view);
 };

@@ -39,23 +39,25 @@ const char* kFee = "(ppd.hargajual - coalesce(ppd.hargadiscount, 0)) * ppd.jumla
 
 frmLaporanJasaMedisRI::frmLaporanJasaMedisRI() : ReportForm(serviceWindowStyle(kKeyLaporanPenerimaan)) {}
 
-void frmLaporanJasaMedisRI::CetakLaporan(QString& tglAwal, QString& tglAkhir, QString& PrinteDBY, QString& idDokter,
-                                         QString& view) {
+void frmLaporanJasaMedisRI::CetakLaporan(QString& tglAwal, QString& tglAkhir, QString& PrinteDBY,
+                                         QString& idDokter, QString& view) {
     beginPrintProcedure();
     auto& rpt = newReport(QStringLiteral("crLaporanJasaMedisRI"));
     QueryParams q;
-    const QString where = periodAsSent(q, QStringLiteral("pp.tglpelayanan"), tglAwal, tglAkhir) +
-                          QStringLiteral(" AND ppp.objectjenispetugaspefk = 4 AND pr.objectdetailjenisprodukfk = 481"
-                                         " AND ru.objectdepartemenfk = 16") +
-                          optionalId(q, QStringLiteral("pg.id"), idDokter);
+    const QString where =
+        periodAsSent(q, QStringLiteral("pp.tglpelayanan"), tglAwal, tglAkhir) +
+        QStringLiteral(" AND ppp.objectjenispetugaspefk = 4 AND pr.objectdetailjenisprodukfk = 481"
+                       " AND ru.objectdepartemenfk = 16") +
+        optionalId(q, QStringLiteral("pg.id"), idDokter);
     SqlText = QString::fromUtf8(kFeesSql).arg(QString::fromUtf8(kFee), where);
     rpt.Database().AddADOCommand(service::db::DbConnectionString(), q.command(SqlText));
     rpt.SetText(QStringLiteral("txtDicetakOleh"), PrinteDBY);
     const QString pattern = QStringLiteral("yyyy MMM dd");
-    rpt.SetText(QStringLiteral("txtPeriode"), QStringLiteral("Periode : ") + common::format::Format(tglAwal, pattern) +
-                                                  QStringLiteral(" s/d ") + common::format::Format(tglAkhir, pattern) +
-                                                  QStringLiteral("  "));
-    bindColumns(rpt, {"namaproduk", "namaruangan", "noregistrasi", "nocm", "namapasien", "jasamedis", "jasaparamedis",
-                      "jasaumum", "namalengkap"});
+    rpt.SetText(QStringLiteral("txtPeriode"),
+                QStringLiteral("Periode : ") + common::format::Format(tglAwal, pattern) +
+                    QStringLiteral(" s/d ") + common::format::Format(tglAkhir, pattern) +
+                    QStringLiteral("  "));
+    bindColumns(rpt, {"namaproduk", "namaruangan", "noregistrasi", "nocm", "namapasien", "jasamedis",
+                      "jasaparamedis", "jasaumum", "namalengkap"});
     ShowOrPrint(view, kKeyLaporanPenerimaan);
 }

@@ -10,5 +10,6 @@ class frmLaporanJasaMedisRI : public report_window::ReportForm {
     Q_OBJECT
 public:
     frmLaporanJasaMedisRI();
-    void CetakLaporan(QString& tglAwal, QString& tglAkhir, QString& PrinteDBY, QString& idDokter, QString& view);
+    void CetakLaporan(QString& tglAwal, QString& tglAkhir, QString& PrinteDBY, QString& idDokter,
+                      QString& view);
 };

@@ -108,5 +108,6 @@ const ActionTable& laporanPelayananActions() {
 } // namespace
 
 QByteArray frmLaporanPelayanan::laporanPelayanan(const QString& QueryText) {
-    return Dispatch(QStringLiteral("frmLaporanPelayanan.laporanPelayanan"), laporanPelayananActions(), QueryText);
+    return Dispatch(QStringLiteral("frmLaporanPelayanan.laporanPelayanan"), laporanPelayananActions(),
+                    QueryText);
 }

@@ -37,7 +37,8 @@ QString statusCondition(const QString& statusId) {
 
 } // namespace
 
-frmLaporanReservasiOnline::frmLaporanReservasiOnline() : ReportForm(serviceWindowStyle(kKeyLaporanPenerimaan)) {}
+frmLaporanReservasiOnline::frmLaporanReservasiOnline()
+    : ReportForm(serviceWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmLaporanReservasiOnline::CetakLaporanPendapatan(QString& tglAwal, QString& tglAkhir, QString& statusId,
                                                        QString& namaPrinted, QString& view) {
@@ -52,8 +53,10 @@ void frmLaporanReservasiOnline::CetakLaporanPendapatan(QString& tglAwal, QString
     service::db::OpenRs1(SqlText, q.values());
     for (; !Rs1.Eof(); Rs1.MoveNext()) {
         const QString rowStatus = Rs1.Text(QStringLiteral("status"));
-        if (rowStatus == QLatin1String("Confirm")) ++confirmed;
-        else if (rowStatus == QLatin1String("Reservasi")) ++unconfirmed;
+        if (rowStatus == QLatin1String("Confirm"))
+            ++confirmed;
+        else if (rowStatus == QLatin1String("Reservasi"))
+            ++unconfirmed;
     }
     rpt.Database().AddADOCommand(service::db::DbConnectionString(), q.command(SqlText));
     rpt.SetText(QStringLiteral("txtDicetakOleh"), namaPrinted);

@@ -47,12 +47,13 @@ INSERT INTO pasien_m (id, nocm, namapasien, tgllahir, objectjeniskelaminfk) VALU
 void ServiceReportTest::setUpWith(const char* fixture) {
     testsupport::department::loadFixture(kMasters);
     const testsupport::DbValues values = testsupport::department::loadFixture(fixture);
-    ASSERT_NO_FATAL_FAILURE(setUpEnvironment(values,
-                                             {{"RegisterPelayanan", "Register"},
-                                              {"LaporanPedapatan", "Pendapatan"},
-                                              {"LaporanPendapatanPoli", "Poli"},
-                                              {"LaporanPenerimaan", "Penerimaan"}},
-                                             {.openConnection = true, .applicationVersion = {}, .beginCall = true}));
+    ASSERT_NO_FATAL_FAILURE(
+        setUpEnvironment(values,
+                         {{"RegisterPelayanan", "Register"},
+                          {"LaporanPedapatan", "Pendapatan"},
+                          {"LaporanPendapatanPoli", "Poli"},
+                          {"LaporanPenerimaan", "Penerimaan"}},
+                         {.openConnection = true, .applicationVersion = {}, .beginCall = true}));
 }
 
 platform::document::RenderedDocument ServiceReportTest::printed(const char* printer) {
@@ -77,11 +78,13 @@ void ServiceReportTest::expectNothingPrinted() {
 
 QStringList rows(const platform::document::RenderedDocument& doc, const QStringList& fields) {
     QList<QStringList> columns;
-    for (const QString& f : fields) columns << doc.textsOf(f);
+    for (const QString& f : fields)
+        columns << doc.textsOf(f);
     QStringList lines;
     for (int i = 0; i < columns.front().size(); ++i) {
         QStringList cells;
-        for (const QStringList& c : columns) cells << (i < c.size() ? c[i] : QStringLiteral("?"));
+        for (const QStringList& c : columns)
+            cells << (i < c.size() ? c[i] : QStringLiteral("?"));
         lines << cells.join('|');
     }
     std::sort(lines.begin(), lines.end());

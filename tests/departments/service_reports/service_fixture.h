@@ -16,8 +16,8 @@ extern const char* kMasters;
 
 class ServiceReportTest : public testsupport::department::DepartmentTest {
 protected:
-    // Call after REQUIRE_DATABASE(), inside ASSERT_NO_FATAL_FAILURE. Loads the masters and `fixture`, and sets up the printers of
-    // RegisterPelayanan, LaporanPedapatan, LaporanPendapatanPoli and
+    // Call after REQUIRE_DATABASE(), inside ASSERT_NO_FATAL_FAILURE. Loads the masters and `fixture`, and
+    // sets up the printers of RegisterPelayanan, LaporanPedapatan, LaporanPendapatanPoli and
     // LaporanPenerimaan ("Register", "Pendapatan", "Poli", "Penerimaan").
     void setUpWith(const char* fixture);
     void TearDown() override { tearDownEnvironment(); }

@@ -52,8 +52,8 @@ protected:
 };
 
 TEST_F(DoctorsAndFees, DetailShowsTheKeysRowsWhateverTheFilters) {
-    const QStringList fields = {"fldnocm", "fldnamapasien", "fldunit", "fldrekanan", "fldlayanan", "fldtarif",
-                                "fldjumlah", "fldpaid"};
+    const QStringList fields = {"fldnocm",    "fldnamapasien", "fldunit",   "fldrekanan",
+                                "fldlayanan", "fldtarif",      "fldjumlah", "fldpaid"};
     const QStringList expected = {"0001|Ani|Poli Dalam|-|Konsultasi|100.00|1|Lunas",
                                   "0002|Budi|Anggrek|BPJS Kesehatan|Visite|80.00|2|Belum"};
     for (const QString filter : {"", "16"}) {
@@ -65,17 +65,19 @@ TEST_F(DoctorsAndFees, DetailShowsTheKeysRowsWhateverTheFilters) {
         EXPECT_TRUE(report_window::lastOutcome().delivered);
         const auto doc = shown<frmCetakDetailLayananDokter>();
         EXPECT_EQ(rows(doc, fields), expected);
-        testsupport::department::expectTexts(doc, {{"txtPeriode", "TANGGAL 01-09-2024  s/d  30-09-2024"},
-                                                   {"txtDicetakOleh", "DR. ANDI"},
-                                                   {"txtAlamatRs", "Jl. Merdeka No. 10, 40111"},
-                                                   {"txtTeleponRs", "Tlpn. (022) 555-0100, Fax. (022) 555-0101"}});
+        testsupport::department::expectTexts(doc,
+                                             {{"txtPeriode", "TANGGAL 01-09-2024  s/d  30-09-2024"},
+                                              {"txtDicetakOleh", "DR. ANDI"},
+                                              {"txtAlamatRs", "Jl. Merdeka No. 10, 40111"},
+                                              {"txtTeleponRs", "Tlpn. (022) 555-0100, Fax. (022) 555-0101"}});
     }
 }
 
 TEST_F(DoctorsAndFees, RecapOfAKeyAndAKeyWithoutRows) {
     QString id = "999", from = "2024-09-01", to = "2024-09-30", key = "2", none;
     report_window::beginCall();
-    defaultInstance<frmCetakRekapLayananDokter>().CetakRekapLayanan(id, from, to, key, none, none, none, none, none);
+    defaultInstance<frmCetakRekapLayananDokter>().CetakRekapLayanan(id, from, to, key, none, none, none, none,
+                                                                    none);
     const auto doc = shown<frmCetakRekapLayananDokter>();
     EXPECT_EQ(rows(doc, {"fldnamadokter", "fldkelas", "fldlayanan", "fldjumlah"}),
               QStringList{"dr. Budi|Kelas II|Visite|1"});
@@ -84,7 +86,8 @@ TEST_F(DoctorsAndFees, RecapOfAKeyAndAKeyWithoutRows) {
     closePreviews();
     key = "3";
     report_window::beginCall();
-    defaultInstance<frmCetakRekapLayananDokter>().CetakRekapLayanan(id, from, to, key, none, none, none, none, none);
+    defaultInstance<frmCetakRekapLayananDokter>().CetakRekapLayanan(id, from, to, key, none, none, none, none,
+                                                                    none);
     EXPECT_EQ(report_window::lastOutcome().reason, report_window::kNoData);
     EXPECT_TRUE(previews<frmCetakRekapLayananDokter>().isEmpty());
 }
@@ -94,8 +97,10 @@ TEST_F(DoctorsAndFees, MedicalFeesPerComponentAndOfficer) {
         QString dokter;
         QStringList rows; // officer|medis|paramedis|umum
     };
-    const QStringList andi = {"dr. Andi|0.00|0.00|0.00", "dr. Andi|0.00|50.00|0.00", "dr. Andi|90.00|0.00|0.00"};
-    const QStringList budi = {"dr. Budi|0.00|0.00|0.00", "dr. Budi|0.00|50.00|0.00", "dr. Budi|90.00|0.00|0.00"};
+    const QStringList andi = {"dr. Andi|0.00|0.00|0.00", "dr. Andi|0.00|50.00|0.00",
+                              "dr. Andi|90.00|0.00|0.00"};
+    const QStringList budi = {"dr. Budi|0.00|0.00|0.00", "dr. Budi|0.00|50.00|0.00",
+                              "dr. Budi|90.00|0.00|0.00"};
     const Case cases[] = {{"", andi + budi}, {"2", budi}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dokter.toStdString());

@@ -79,8 +79,8 @@ TEST_F(LabAndRehab, LaboratoryRecapByCareArea) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.departemen.toStdString());
         recorder.clear();
-        QString from = "2024-08-01 00:00:00", to = "2024-08-31 23:59:59", dept = c.departemen, none, nama = "Sri",
-                view = "false";
+        QString from = "2024-08-01 00:00:00", to = "2024-08-31 23:59:59", dept = c.departemen, none,
+                nama = "Sri", view = "false";
         report_window::beginCall();
         defaultInstance<frmCrRekapHarianPemeriksaanLaborat>().Cetak(from, to, dept, none, none, nama, view);
         const auto doc = printed("Penerimaan");
@@ -96,16 +96,18 @@ TEST_F(LabAndRehab, LaboratoryRecapByCareArea) {
     recorder.clear();
     QString from = "2024-08-01", to = "2024-08-31", dept = "lab", none, nama = "Sri", view = "false";
     report_window::beginCall();
-    EXPECT_ANY_THROW(defaultInstance<frmCrRekapHarianPemeriksaanLaborat>().Cetak(from, to, dept, none, none, nama, view));
+    EXPECT_ANY_THROW(
+        defaultInstance<frmCrRekapHarianPemeriksaanLaborat>().Cetak(from, to, dept, none, none, nama, view));
     EXPECT_TRUE(recorder.jobs().isEmpty());
 }
 
-const QStringList kTicketFields = {"fldQtyBpjs", "fldTarifBpjs", "fldTotalBpjs", "fldQtyNonBpjs", "fldTarifNonBpjs",
-                                   "fldTotalNonBpjs"};
+const QStringList kTicketFields = {"fldQtyBpjs",    "fldTarifBpjs",    "fldTotalBpjs",
+                                   "fldQtyNonBpjs", "fldTarifNonBpjs", "fldTotalNonBpjs"};
 
 QString ticketBlock(const platform::document::RenderedDocument& doc) {
     QStringList texts;
-    for (const QString& f : kTicketFields) texts << doc.textOf(f);
+    for (const QString& f : kTicketFields)
+        texts << doc.textOf(f);
     return texts.join('|');
 }
 
@@ -144,10 +146,10 @@ TEST_F(LabAndRehab, RehabilitationRecapsOfTheMonth) {
         if (!c.inpatient) {
             EXPECT_EQ(ticketBlock(doc), c.tickets);
         }
-        testsupport::department::expectTexts(doc, {{"txtJudul", c.title},
-                                                   {"txtBulan", c.tglAwal.startsWith("2024-02") ? "Bulan Februari"
-                                                                                                 : "Bulan Januari"},
-                                                   {"txtDicetakOleh", "Sri"}});
+        testsupport::department::expectTexts(
+            doc, {{"txtJudul", c.title},
+                  {"txtBulan", c.tglAwal.startsWith("2024-02") ? "Bulan Februari" : "Bulan Januari"},
+                  {"txtDicetakOleh", "Sri"}});
     }
 }
 

@@ -61,10 +61,8 @@ TEST_F(RegisterAndReservations, RegisterOfWholeDaysWithItsFilters) {
         QStringList rows;
     };
     const Case cases[] = {
-        {"", "", "", "", {kamar100, kamar150, konsul}},
-        {"2", "", "", "", {konsul}},
-        {"", "16", "", "", {kamar100, kamar150}},
-        {"", "", "1", "", {}},
+        {"", "", "", "", {kamar100, kamar150, konsul}}, {"2", "", "", "", {konsul}},
+        {"", "16", "", "", {kamar100, kamar150}},       {"", "", "1", "", {}},
         {"", "", "2", "1", {kamar100, kamar150}},
     };
     for (const Case& c : cases) {
@@ -74,24 +72,25 @@ TEST_F(RegisterAndReservations, RegisterOfWholeDaysWithItsFilters) {
         QString from = "2024-01-01 10:00", to = "2024-01-31", ruangan = c.ruangan, dept = c.departemen,
                 kelompok = c.kelompok, dokter = c.dokter, pegawai = "1", view = "false";
         report_window::beginCall();
-        defaultInstance<frmCRCetakBukuRegisterPelayanan>().CetakBukuRegisterPelayanan(from, to, ruangan, dept, kelompok,
-                                                                                      dokter, pegawai, view);
+        defaultInstance<frmCRCetakBukuRegisterPelayanan>().CetakBukuRegisterPelayanan(
+            from, to, ruangan, dept, kelompok, dokter, pegawai, view);
         const auto doc = printed("Register");
         QStringList expected = c.rows;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(rows(doc, {"fldnoregistrasi", "fldnamapasienjk", "fldruanganTindakan", "fldnamaproduk",
                              "fldjumlah", "fldhargajual", "fldtotal"}),
                   expected);
-        testsupport::department::expectTexts(
-            doc, {{"txtPeriode", "01/01/2024 00:00:00  s/d  31/01/2024 23:59:59"}, {"txtDicetakOleh", "DR. ANDI"}});
+        testsupport::department::expectTexts(doc,
+                                             {{"txtPeriode", "01/01/2024 00:00:00  s/d  31/01/2024 23:59:59"},
+                                              {"txtDicetakOleh", "DR. ANDI"}});
     }
 }
 
 TEST_F(RegisterAndReservations, RegisterAuthorAndPreview) {
     QString from = "2024-01-01", to = "2024-01-31", none, pegawai = "999", view = "False";
     report_window::beginCall();
-    defaultInstance<frmCRCetakBukuRegisterPelayanan>().CetakBukuRegisterPelayanan(from, to, none, none, none, none,
-                                                                                  pegawai, view);
+    defaultInstance<frmCRCetakBukuRegisterPelayanan>().CetakBukuRegisterPelayanan(from, to, none, none, none,
+                                                                                  none, pegawai, view);
     EXPECT_TRUE(recorder.jobs().isEmpty());
     const auto doc = shown<frmCRCetakBukuRegisterPelayanan>();
     EXPECT_EQ(doc.textOf("txtDicetakOleh"), "-");
@@ -131,7 +130,8 @@ TEST_F(RegisterAndReservations, ReservationsByStatusWithTheirCounts) {
 TEST_F(RegisterAndReservations, ReservationsOfLettersOrAnEmptyPeriod) {
     QString from = "2024-02-01", to = "2024-02-29", status = "abc", nama = "Sri", view = "false";
     report_window::beginCall();
-    EXPECT_ANY_THROW(defaultInstance<frmLaporanReservasiOnline>().CetakLaporanPendapatan(from, to, status, nama, view));
+    EXPECT_ANY_THROW(
+        defaultInstance<frmLaporanReservasiOnline>().CetakLaporanPendapatan(from, to, status, nama, view));
     expectNothingPrinted();
 
     from = "2023-02-01", to = "2023-02-28", status = "";

@@ -75,12 +75,13 @@ TEST_F(RoomAndClinic, RoomRevenueRecapLeavesOutTheThreeEmployees) {
         // a start with a time of day still starts at 00:00; the last day is whole
         QString id = "2", from = "2024-05-02 10:00", to = "2024-05-31", none, dokter = c.dokter;
         report_window::beginCall();
-        defaultInstance<frmCetakRekapPendapatanRuangan>().CetakRekapPendapatanRuangan(id, from, to, none, none, none,
-                                                                                      dokter);
+        defaultInstance<frmCetakRekapPendapatanRuangan>().CetakRekapPendapatanRuangan(id, from, to, none,
+                                                                                      none, none, dokter);
         EXPECT_TRUE(report_window::lastOutcome().delivered);
         EXPECT_TRUE(recorder.jobs().isEmpty());
         const auto doc = shown<frmCetakRekapPendapatanRuangan>();
-        EXPECT_EQ(rows(doc, {"fldnamalengkap", "fldnamaruangan", "fldkarcis", "fldkonsul", "fldtindakan", "flddiskon"}),
+        EXPECT_EQ(rows(doc, {"fldnamalengkap", "fldnamaruangan", "fldkarcis", "fldkonsul", "fldtindakan",
+                             "flddiskon"}),
                   c.rows);
         testsupport::department::expectTexts(
             doc, {{"txtPeriode", "TANGGAL 02-05-2024  s/d  31-05-2024"}, {"txtDicetakOleh", "DR. BUDI"}});
@@ -90,16 +91,16 @@ TEST_F(RoomAndClinic, RoomRevenueRecapLeavesOutTheThreeEmployees) {
 TEST_F(RoomAndClinic, RoomRevenueDetailJoinsRecordAndRegistration) {
     QString id = "999", from = "2024-05-01", to = "2024-05-31", dept = "18", none;
     report_window::beginCall();
-    defaultInstance<frmCetakDetailPendapatanRuangan>().CetakDetailPendapatanRuangan(id, from, to, dept, none, none,
-                                                                                    none);
+    defaultInstance<frmCetakDetailPendapatanRuangan>().CetakDetailPendapatanRuangan(id, from, to, dept, none,
+                                                                                    none, none);
     const auto doc = shown<frmCetakDetailPendapatanRuangan>();
     EXPECT_EQ(rows(doc, {"fldpasien", "fldnamapasien", "fldkelompokpasien", "fldvolkarcis", "fldvolkonsul"}),
               QStringList{"0001  /  R106-1|ANI|Umum|1|1"});
     EXPECT_EQ(doc.textOf("txtDicetakOleh"), "-");
 }
 
-const QStringList kClinicFields = {"fldnoregistrasi", "fldnamaruangan", "fldjmlkarcis", "fldkarcis", "fldkonsul",
-                                   "fldjmltindakan", "fldtindakan", "flddiskon"};
+const QStringList kClinicFields = {"fldnoregistrasi", "fldnamaruangan", "fldjmlkarcis", "fldkarcis",
+                                   "fldkonsul",       "fldjmltindakan", "fldtindakan",  "flddiskon"};
 // Each line once, however many guarantor rows its bill has.
 const QString kPaid = "R107-1|Poli Dalam|1|25.00|100.00|0|0.00|10.00";
 const QString kUnpaid = "R107-1|Poli Dalam|0|0.00|0.00|2|100.00|0.00";
@@ -127,16 +128,17 @@ TEST_F(RoomAndClinic, ClinicReportAndRecapByDepartment) {
                 view = "false";
         report_window::beginCall();
         if (c.recap) {
-            defaultInstance<frmCRCetakRekapLaporanPendapatanPoli>().CetakLaporanPendapatanPoli(from, to, dept, none,
-                                                                                               none, none, pegawai, view);
+            defaultInstance<frmCRCetakRekapLaporanPendapatanPoli>().CetakLaporanPendapatanPoli(
+                from, to, dept, none, none, none, pegawai, view);
         } else {
-            defaultInstance<frmCRCetakLaporanPendapatanPoli>().CetakLaporanPendapatanPoli(from, to, dept, none, none,
-                                                                                          none, pegawai, view);
+            defaultInstance<frmCRCetakLaporanPendapatanPoli>().CetakLaporanPendapatanPoli(
+                from, to, dept, none, none, none, pegawai, view);
         }
         const auto doc = printed("Poli");
         // the recap shows no registration: compare the rest of each row
         QStringList expected;
-        for (const QString& row : c.rows) expected << (c.recap ? row.section('|', 1) : row);
+        for (const QString& row : c.rows)
+            expected << (c.recap ? row.section('|', 1) : row);
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(rows(doc, c.recap ? kClinicFields.mid(1) : kClinicFields), expected);
         testsupport::department::expectTexts(doc, {{"txtPeriode", "01-06-2024 00:00  s/d  30-06-2024 23:59"},
@@ -146,33 +148,36 @@ TEST_F(RoomAndClinic, ClinicReportAndRecapByDepartment) {
 }
 
 TEST_F(RoomAndClinic, ClinicReportRowsLetterheadAndPatientType) {
-    QString from = "2024-06-01 00:00", to = "2024-06-30 23:59", dept = "18", none, pegawai = "999", view = "false";
+    QString from = "2024-06-01 00:00", to = "2024-06-30 23:59", dept = "18", none, pegawai = "999",
+            view = "false";
     report_window::beginCall();
-    defaultInstance<frmCRCetakLaporanPendapatanPoli>().CetakLaporanPendapatanPoli(from, to, dept, none, none, none,
-                                                                                  pegawai, view);
+    defaultInstance<frmCRCetakLaporanPendapatanPoli>().CetakLaporanPendapatanPoli(from, to, dept, none, none,
+                                                                                  none, pegawai, view);
     const auto doc = printed("Poli");
     // two bills of one visit: one row each with its own payment state; a visit without doctor shows " - "
     EXPECT_EQ(rows(doc, {"fldnoregistrasi", "fldnamadokter", "fldstatuskunjungan"}),
               (QStringList{"R107-1|dr. Andi|Baru", "R107-1|dr. Andi|Baru", "R107-2| - |Lama"}));
-    testsupport::department::expectTexts(doc, {{"txtNamaRs", "Rumah Sakit Umum Daerah Velmara"},
-                                               {"txtAlamatRs", "Jl. Merdeka No. 10, 40111"},
-                                               {"txtTeleponRs", "Tlpn. (022) 555-0100, Fax. (022) 555-0101"},
-                                               {"txtKontakRs", "Email. info@velmara.example, Website www.velmara.example"},
-                                               {"txtDicetakOleh", "-"}});
+    testsupport::department::expectTexts(
+        doc, {{"txtNamaRs", "Rumah Sakit Umum Daerah Velmara"},
+              {"txtAlamatRs", "Jl. Merdeka No. 10, 40111"},
+              {"txtTeleponRs", "Tlpn. (022) 555-0100, Fax. (022) 555-0101"},
+              {"txtKontakRs", "Email. info@velmara.example, Website www.velmara.example"},
+              {"txtDicetakOleh", "-"}});
 
     struct TypeCase {
         QString kelompok;
         QString text;
         bool delivered;
     };
-    const TypeCase types[] = {{"2", "TIPE PASIEN BPJS", true}, {"6", "TIPE PASIEN SEMUA", true}, {"99", "", false}};
+    const TypeCase types[] = {
+        {"2", "TIPE PASIEN BPJS", true}, {"6", "TIPE PASIEN SEMUA", true}, {"99", "", false}};
     for (const TypeCase& t : types) {
         SCOPED_TRACE(t.kelompok.toStdString());
         recorder.clear();
         QString kelompok = t.kelompok, all;
         report_window::beginCall();
-        defaultInstance<frmCRCetakRekapLaporanPendapatanPoli>().CetakLaporanPendapatanPoli(from, to, all, none, kelompok,
-                                                                                           none, pegawai, view);
+        defaultInstance<frmCRCetakRekapLaporanPendapatanPoli>().CetakLaporanPendapatanPoli(
+            from, to, all, none, kelompok, none, pegawai, view);
         if (t.delivered) {
             EXPECT_EQ(printed("Poli").textOf("txtTipePasien"), t.text);
         } else {

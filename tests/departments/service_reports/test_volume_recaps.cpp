@@ -60,9 +60,12 @@ protected:
 };
 
 // product|category|price|quantity
-const QStringList kInap = {"EKG|Tindakan|80.00|1",        "Kamar Kelas I|Akomodasi|100.00|2",
-                           "Kamar Kelas II|Akomodasi|0.00|0", "Kamar VIP|Akomodasi|500.00|1",
-                           "Lain-lain||5.00|1",            "Ventilator|Sewa Alat|300.00|1",
+const QStringList kInap = {"EKG|Tindakan|80.00|1",
+                           "Kamar Kelas I|Akomodasi|100.00|2",
+                           "Kamar Kelas II|Akomodasi|0.00|0",
+                           "Kamar VIP|Akomodasi|500.00|1",
+                           "Lain-lain||5.00|1",
+                           "Ventilator|Sewa Alat|300.00|1",
                            "Visite Dokter|Visit|40.00|1"};
 const QStringList kJalan = {"EKG|Tindakan|80.00|1", "Karcis||25.00|1", "Konsultasi Spesialis|Visit|50.00|1"};
 const QStringList kVolumeFields = {"fldnamaproduk", "fldjenisproduk", "fldhargajual", "fldjumlah"};
@@ -89,16 +92,18 @@ TEST_F(VolumeAndRecaps, VolumeListingByDepartment) {
         QString kasir = "1", from = "2024-03-01", to = "2024-03-31", dept = c.departemen, none, nama = "Sri",
                 view = "false";
         report_window::beginCall();
-        defaultInstance<frmLaporanPendapatanInap>().CetakLaporanPendapatan(kasir, from, to, dept, none, none, nama, view);
+        defaultInstance<frmLaporanPendapatanInap>().CetakLaporanPendapatan(kasir, from, to, dept, none, none,
+                                                                           nama, view);
         const auto doc = printed("Pendapatan");
         QStringList expected = c.rows;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(rows(doc, kVolumeFields), expected);
-        testsupport::department::expectTexts(doc, {{"txtJudul", c.title},
-                                                   {"txtPeriode", "Periode : 01-03-2024  s/d  31-03-2024"},
-                                                   {"txtDicetakOleh", "Sri"},
-                                                   {"txtNamaRs", "Rumah Sakit Umum Daerah Velmara"},
-                                                   {"txtKontakRs", "Email. info@velmara.example, Website www.velmara.example"}});
+        testsupport::department::expectTexts(
+            doc, {{"txtJudul", c.title},
+                  {"txtPeriode", "Periode : 01-03-2024  s/d  31-03-2024"},
+                  {"txtDicetakOleh", "Sri"},
+                  {"txtNamaRs", "Rumah Sakit Umum Daerah Velmara"},
+                  {"txtKontakRs", "Email. info@velmara.example, Website www.velmara.example"}});
     }
 }
 
@@ -106,8 +111,8 @@ TEST_F(VolumeAndRecaps, VolumeListingRoomGroupClassAndBadDepartment) {
     QString kasir = "1", from = "2024-03-01", to = "2024-03-31", dept, ruangan = "2", kelompok, nama = "Sri",
             view = "false";
     report_window::beginCall();
-    defaultInstance<frmLaporanPendapatanInap>().CetakLaporanPendapatan(kasir, from, to, dept, ruangan, kelompok, nama,
-                                                                       view);
+    defaultInstance<frmLaporanPendapatanInap>().CetakLaporanPendapatan(kasir, from, to, dept, ruangan,
+                                                                       kelompok, nama, view);
     EXPECT_EQ(rows(printed("Pendapatan"), kVolumeFields), kJalan);
 
     // per class: the visit without a class drops out
@@ -115,8 +120,8 @@ TEST_F(VolumeAndRecaps, VolumeListingRoomGroupClassAndBadDepartment) {
     QString kelas;
     report_window::beginCall();
     QString noRoom;
-    defaultInstance<frmLaporanPendapatanInapPerKelas>().CetakLaporanPendapatan(kasir, from, to, dept, noRoom, kelompok,
-                                                                               kelas, nama, view);
+    defaultInstance<frmLaporanPendapatanInapPerKelas>().CetakLaporanPendapatan(kasir, from, to, dept, noRoom,
+                                                                               kelompok, kelas, nama, view);
     auto doc = printed("Pendapatan");
     EXPECT_EQ(rows(doc, {"fldnamaproduk", "fldnamakelas"}).size(), kInap.size());
     EXPECT_EQ(doc.textOf("txtJudul"), "LAPORAN VOLUME KEGIATAN DAN PENDAPATAN PER KELAS");
@@ -125,8 +130,8 @@ TEST_F(VolumeAndRecaps, VolumeListingRoomGroupClassAndBadDepartment) {
     kelas = "2";
     QString inap = "16";
     report_window::beginCall();
-    defaultInstance<frmLaporanPendapatanInapPerKelas>().CetakLaporanPendapatan(kasir, from, to, inap, noRoom, kelompok,
-                                                                               kelas, nama, view);
+    defaultInstance<frmLaporanPendapatanInapPerKelas>().CetakLaporanPendapatan(kasir, from, to, inap, noRoom,
+                                                                               kelompok, kelas, nama, view);
     doc = printed("Pendapatan");
     EXPECT_TRUE(doc.textsOf("fldnamaproduk").isEmpty());
     EXPECT_EQ(doc.textOf("txtJudul"), "LAPORAN VOLUME KEGIATAN DAN PENDAPATAN RAWAT INAP PER KELAS");
@@ -135,8 +140,8 @@ TEST_F(VolumeAndRecaps, VolumeListingRoomGroupClassAndBadDepartment) {
     recorder.clear();
     QString letters = "inap";
     report_window::beginCall();
-    defaultInstance<frmLaporanPendapatanInap>().CetakLaporanPendapatan(kasir, from, to, letters, noRoom, kelompok,
-                                                                       nama, view);
+    defaultInstance<frmLaporanPendapatanInap>().CetakLaporanPendapatan(kasir, from, to, letters, noRoom,
+                                                                       kelompok, nama, view);
     expectNothingPrinted();
 }
 
@@ -149,17 +154,20 @@ TEST_F(VolumeAndRecaps, StaffGroupListingRules) {
     // among the staff groups' procedures); a priced kind-25 line is
     // accommodation only where the department asks for no kind
     const Case cases[] = {
-        {"", "",
-         {"Kamar Kelas I|Akomodasi|100.00|2", "Kamar VIP|Akomodasi|500.00|1",
-          "Karcis|Akomodasi|25.00|1", "Konsultasi Spesialis|Visit|50.00|1", "Ventilator|Sewa Alat|300.00|1",
+        {"",
+         "",
+         {"Kamar Kelas I|Akomodasi|100.00|2", "Kamar VIP|Akomodasi|500.00|1", "Karcis|Akomodasi|25.00|1",
+          "Konsultasi Spesialis|Visit|50.00|1", "Ventilator|Sewa Alat|300.00|1",
           "Visite Dokter|Visit|40.00|1"}},
-        {"16", "",
-         {"Kamar Kelas I|Akomodasi|100.00|2", "Kamar VIP||500.00|1",
-          "Ventilator|Sewa Alat|300.00|1", "Visite Dokter|Visit|40.00|1"}},
+        {"16",
+         "",
+         {"Kamar Kelas I|Akomodasi|100.00|2", "Kamar VIP||500.00|1", "Ventilator|Sewa Alat|300.00|1",
+          "Visite Dokter|Visit|40.00|1"}},
         {"18", "", {"Karcis|Akomodasi|25.00|1", "Konsultasi Spesialis|Visit|50.00|1"}},
         {"", "8", {"Karcis|Akomodasi|25.00|1", "Konsultasi Spesialis|Visit|50.00|1"}},
         // another number: no department and no product rule
-        {"24", "7",
+        {"24",
+         "7",
          {"Deposit|Akomodasi|1,000.00|1", "EKG||80.00|1", "Kamar Kelas I|Akomodasi|100.00|2",
           "Kamar VIP|Akomodasi|500.00|1", "Lain-lain||5.00|1", "Ventilator|Sewa Alat|300.00|1",
           "Visite Dokter|Visit|40.00|1"}},
@@ -170,23 +178,25 @@ TEST_F(VolumeAndRecaps, StaffGroupListingRules) {
         QString kasir = "1", from = "2024-03-01", to = "2024-03-31", dept = c.departemen, none, ksm = c.ksm,
                 nama = "Sri", view = "false";
         report_window::beginCall();
-        defaultInstance<frmLaporanPendapatanInapKsm>().CetakLaporanPendapatan(kasir, from, to, dept, none, none, ksm,
-                                                                              nama, view);
+        defaultInstance<frmLaporanPendapatanInapKsm>().CetakLaporanPendapatan(kasir, from, to, dept, none,
+                                                                              none, ksm, nama, view);
         EXPECT_EQ(rows(printed("Pendapatan"), kVolumeFields), c.rows);
     }
 }
 
 TEST_F(VolumeAndRecaps, RecapColumnsByKind) {
-    const QStringList fields = {"fldnamaruangan", "fldAkomodasi", "fldVolAkomodasi", "fldVisit", "fldKonsultasi",
-                                "fldVolKonsultasi", "fldTindakan", "fldVolTindakan", "fldhargadiscount"};
+    const QStringList fields = {"fldnamaruangan", "fldAkomodasi",   "fldVolAkomodasi",
+                                "fldVisit",       "fldKonsultasi",  "fldVolKonsultasi",
+                                "fldTindakan",    "fldVolTindakan", "fldhargadiscount"};
     struct Case {
         QString departemen;
         QStringList rows;
         QString title;
     };
     // the physiotherapy (kind 15) is left out; the line without quantity keeps its price
-    const QStringList anggrek = {"Anggrek|0.00|0|0.00|0.00|0|80.00||0.00", "Anggrek|0.00|0|0.00|0.00|0|30.00|1|0.00",
-                                 "Anggrek|0.00|0|0.00|50.00|1|0.00|0|5.00", "Anggrek|100.00|2|0.00|0.00|0|0.00|0|0.00"};
+    const QStringList anggrek = {
+        "Anggrek|0.00|0|0.00|0.00|0|80.00||0.00", "Anggrek|0.00|0|0.00|0.00|0|30.00|1|0.00",
+        "Anggrek|0.00|0|0.00|50.00|1|0.00|0|5.00", "Anggrek|100.00|2|0.00|0.00|0|0.00|0|0.00"};
     const QString poli = "Poli Dalam|0.00|0|40.00|0.00|0|0.00|0|0.00";
     const Case cases[] = {
         {"", anggrek + QStringList{poli}, "REKAPITULASI PENDAPATAN"},
@@ -200,7 +210,8 @@ TEST_F(VolumeAndRecaps, RecapColumnsByKind) {
         QString kasir = "1", from = "2024-04-01", to = "2024-04-30", dept = c.departemen, none, nama = "Sri",
                 view = "false";
         report_window::beginCall();
-        defaultInstance<frmCrRekapPendapatanInap>().CetakLaporanPendapatan(kasir, from, to, dept, none, nama, view);
+        defaultInstance<frmCrRekapPendapatanInap>().CetakLaporanPendapatan(kasir, from, to, dept, none, nama,
+                                                                           view);
         const auto doc = printed("Pendapatan");
         QStringList expected = c.rows;
         std::sort(expected.begin(), expected.end());
@@ -215,7 +226,8 @@ TEST_F(VolumeAndRecaps, DailyDetailByRegistrationsAndClass) {
         QStringList rows; // noreg|patient|tindakan|volume
         QString title;
     };
-    const QStringList r1 = {"R105-1|Ani|70.00|1", "R105-1|Ani|80.00|", "R105-1|Ani|0.00|0", "R105-1|Ani|0.00|0"};
+    const QStringList r1 = {"R105-1|Ani|70.00|1", "R105-1|Ani|80.00|", "R105-1|Ani|0.00|0",
+                            "R105-1|Ani|0.00|0"};
     const QString r2 = "R105-2|Budi|0.00|0";
     const QString base = "RINCIAN PENDAPATAN HARIAN PER KELAS";
     const Case cases[] = {
@@ -229,11 +241,11 @@ TEST_F(VolumeAndRecaps, DailyDetailByRegistrationsAndClass) {
     for (const Case& c : cases) {
         SCOPED_TRACE((c.noreg + "/" + c.departemen + "/" + c.kelas).toStdString());
         recorder.clear();
-        QString kasir = "1", from = "2024-04-01", to = "2024-04-30", noreg = c.noreg, dept = c.departemen, none,
-                kelas = c.kelas, nama = "Sri", view = "false";
+        QString kasir = "1", from = "2024-04-01", to = "2024-04-30", noreg = c.noreg, dept = c.departemen,
+                none, kelas = c.kelas, nama = "Sri", view = "false";
         report_window::beginCall();
-        defaultInstance<frmCrRincianPendapatanHarianPerKelas>().CetakLaporanPendapatan(kasir, from, to, noreg, dept,
-                                                                                       none, kelas, nama, view);
+        defaultInstance<frmCrRincianPendapatanHarianPerKelas>().CetakLaporanPendapatan(
+            kasir, from, to, noreg, dept, none, kelas, nama, view);
         const auto doc = printed("Pendapatan");
         QStringList expected = c.rows;
         std::sort(expected.begin(), expected.end());
@@ -242,10 +254,11 @@ TEST_F(VolumeAndRecaps, DailyDetailByRegistrationsAndClass) {
     }
     // another department number keeps the template's title; letters fail after the texts
     recorder.clear();
-    QString kasir = "1", from = "2024-04-01", to = "2024-04-30", noreg, dept = "x", none, nama = "Sri", view = "false";
+    QString kasir = "1", from = "2024-04-01", to = "2024-04-30", noreg, dept = "x", none, nama = "Sri",
+            view = "false";
     report_window::beginCall();
-    defaultInstance<frmCrRincianPendapatanHarianPerKelas>().CetakLaporanPendapatan(kasir, from, to, noreg, dept, none,
-                                                                                   none, nama, view);
+    defaultInstance<frmCrRincianPendapatanHarianPerKelas>().CetakLaporanPendapatan(
+        kasir, from, to, noreg, dept, none, none, nama, view);
     expectNothingPrinted();
 }
 
