@@ -164,6 +164,23 @@ TEST_F(RoomAndClinic, ClinicReportRowsLetterheadAndPatientType) {
               {"txtKontakRs", "Email. info@velmara.example, Website www.velmara.example"},
               {"txtDicetakOleh", "-"}});
 
+    // the payment state reaches the template as a column of its own: the paid
+    // bill's row "Sudah", the unpaid bill's and the line without a bill "Belum"
+    view = "true";
+    report_window::beginCall();
+    defaultInstance<frmCRCetakLaporanPendapatanPoli>().CetakLaporanPendapatanPoli(from, to, dept, none, none, none,
+                                                                                  pegawai, view);
+    const auto windows = previews<frmCRCetakLaporanPendapatanPoli>();
+    ASSERT_EQ(windows.size(), 1);
+    const platform::report::RowSet& shownRows = windows.front()->reportAt(0)->Database().rows();
+    QStringList states;
+    for (int row = 0; row < shownRows.size(); ++row)
+        states << shownRows.value(row, "noregistrasi").toString() + "|" + shownRows.value(row, "karcis").toString() +
+                      "|" + shownRows.value(row, "statusbayar").toString();
+    std::sort(states.begin(), states.end());
+    EXPECT_EQ(states, (QStringList{"R107-1|0|Belum", "R107-1|25|Sudah", "R107-2|0|Belum"}));
+    view = "false";
+
     struct TypeCase {
         QString kelompok;
         QString text;
