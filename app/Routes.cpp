@@ -10,9 +10,11 @@
 #include "departments/care_documents/frmJenazah.h"
 #include "departments/care_documents/frmPmkp.h"
 #include "departments/care_documents/frmRekamMedis.h"
+#include "departments/finance/receivables/frmPiutang.h"
 #include "departments/labels/frmGizi.h"
 #include "departments/pharmacy/FormFarmasi.h"
 #include "departments/pharmacy/frmFarmasiApotik.h"
+#include "departments/queueletters/frmCetakAntrian.h"
 #include "departments/registration/frmPendaftaran.h"
 #include "departments/hr/frmSdm.h"
 #include "departments/remuneration/frmRemun.h"
@@ -26,7 +28,7 @@ std::vector<service::host::Route> routes() {
     using service::host::QueryRoute;
     return {
         {R"(\printvb\query)", "QueryRoute", QueryRoute},
-        {R"(\printvb\cetak-antrian)", "frmCetakAntrian.CetakAntrian", {}},
+        {R"(\printvb\cetak-antrian)", "frmCetakAntrian.CetakAntrian", frmCetakAntrian::CetakAntrian},
         {R"(\printvb\kasir)", "frmKasir.Kasir", frmKasir::Kasir},
         {R"(\printvb\tata-rekening)", "frmTataRekening.TataRekening", frmTataRekening::TataRekening},
         {R"(\printvb\Pendaftaran)", "frmPendaftaran.Pendaftaran", frmPendaftaran::Pendaftaran},
@@ -34,13 +36,13 @@ std::vector<service::host::Route> routes() {
         {R"(\printvb\laporanPelayanan)", "frmLaporanPelayanan.laporanPelayanan", frmLaporanPelayanan::laporanPelayanan},
         {R"(\formvb\rawat-jalan)", "frmRajal.RawatJalan", {}},
         {R"(\printvb\farmasi)", "FormFarmasi.Farmasi", FormFarmasi::Farmasi},
-        {R"(\printvb\Piutang)", "frmPiutang.Piutang", {}},
+        {R"(\printvb\Piutang)", "frmPiutang.Piutang", frmPiutang::Piutang},
         {R"(\printvb\akuntansi)", "frmAkuntansi.akuntansi", {}},
         {R"(\printvb\logistik)", "frmLogistik.Logistik", {}},
         {R"(\printvb\simakbmn)", "frmSimakBmn.Fungsi", {}},
         {R"(\printvb\rekammedis)", "frmRekamMedis.Fungsi", frmRekamMedis::Fungsi},
         {R"(\printvb\sdm)", "frmSdm.Fungsi", frmSdm::Fungsi},
-        {R"(\printvb\cetak-antrian-online)", "frmCetakAntrian.CetakAntrianOnline", {}},
+        {R"(\printvb\cetak-antrian-online)", "frmCetakAntrian.CetakAntrianOnline", frmCetakAntrian::CetakAntrianOnline},
         {R"(\printvb\jenazah)", "frmJenazah.Fungsi", frmJenazah::Fungsi},
         {R"(\printvb\remun)", "frmRemun.Remun", frmRemun::Remun},
         {R"(\printvb\gizi)", "frmGizi.gizi", frmGizi::gizi},

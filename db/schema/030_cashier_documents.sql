@@ -40,7 +40,9 @@ CREATE TABLE asalrujukan_m (
 CREATE TABLE rekanan_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
-    namarekanan text
+    namarekanan text,
+    -- the guarantor's address, on the patient receipt of its share
+    alamatlengkap text
 );
 
 CREATE TABLE detailjenisproduk_m (
@@ -167,7 +169,12 @@ CREATE TABLE pelayananpasien_t (
     isparamedis boolean,
     iscito boolean,
     -- the net price, read by the registration and consultation receipts
-    harganetto numeric(18, 2)
+    harganetto numeric(18, 2),
+    -- the small and recap labels: the prescription unit, the expiry and the
+    -- goods receipt the dispensed stock came from
+    satuanresepfk integer,
+    tglkadaluarsa timestamp,
+    strukterimafk text
 );
 CREATE INDEX pelayananpasien_t_noregistrasifk ON pelayananpasien_t (noregistrasifk);
 CREATE INDEX pelayananpasien_t_strukresepfk ON pelayananpasien_t (strukresepfk);
@@ -197,7 +204,19 @@ CREATE TABLE strukpelayanandetail_t (
     qtyoranglast numeric(18, 2),
     -- the recipe number (text) and packaging kind of a sold item
     resepke text,
-    objectjeniskemasanfk integer
+    objectjeniskemasanfk integer,
+    -- the labels of a sold item: its usage, the quantity and dose of a
+    -- mixture ingredient, the dosing times, the expiry and the units
+    aturanpakai text,
+    qtydetailresep numeric(18, 2),
+    dosis numeric(18, 2),
+    ispagi boolean,
+    issiang boolean,
+    issore boolean,
+    ismalam boolean,
+    tglkadaluarsa timestamp,
+    objectsatuanstandarfk integer,
+    satuanresepfk integer
 );
 CREATE INDEX strukpelayanandetail_t_nostrukfk ON strukpelayanandetail_t (nostrukfk);
 

@@ -9,11 +9,17 @@ CREATE TABLE antrianpasienregistrasi_t (
     statusenabled boolean NOT NULL DEFAULT true,
     noreservasi text,
     tanggalreservasi timestamp,
+    -- the queue tickets: the number within its letter (jenis, "A".."D"), the
+    -- room, and "0" while the entry has not been called
+    noantrian integer,
+    jenis text,
+    objectruanganfk integer,
+    statuspanggil text,
     -- who reserved (a person without a patient record yet carries only the
-    -- name), the room reserved and whether the reservation was confirmed
+    -- name) and whether the reservation was confirmed; the room reserved is
+    -- objectruanganfk
     nocmfk integer,
     namapasien text,
-    objectruanganfk integer,
     isconfirm boolean
 );
 CREATE INDEX antrianpasienregistrasi_t_noreservasi ON antrianpasienregistrasi_t (noreservasi);

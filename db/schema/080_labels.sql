@@ -24,7 +24,9 @@ CREATE TABLE stokprodukdetail_t (
     objectruanganfk integer,
     qtyproduk numeric(18, 2),
     tglkadaluarsa timestamp,
-    nobatch text
+    nobatch text,
+    -- the goods receipt the batch came in with
+    nostrukterimafk text
 );
 CREATE INDEX stokprodukdetail_t_objectprodukfk ON stokprodukdetail_t (objectprodukfk);
 

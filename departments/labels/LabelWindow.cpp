@@ -48,6 +48,11 @@ report_window::WindowStyle labelStyle(const QString& loadKey, const QString& cap
 
 LabelWindow::LabelWindow(report_window::WindowStyle style) : ReportForm(std::move(style)) {}
 
+void LabelWindow::refuse(const QString& reason) {
+    beginPrintProcedure();
+    stopCall(reason);
+}
+
 void LabelWindow::printLabels(const QString& norec, const QString& view, const LabelJob& job) {
     beginPrintProcedure();
     // No document, no label: the query never runs without its key.
@@ -77,10 +82,7 @@ void LabelWindow::printLabels(const QString& norec, const QString& view, const L
 void LabelWindow::printChecklist(const QString& norec, const QString& ProdukFk, const QString& view,
                                  const std::function<LabelJob(const ProductList&)>& jobOf) {
     const ProductList products = productList(ProdukFk);
-    if (!products.valid) {
-        beginPrintProcedure();
-        return stopCall(kBadProductList);
-    }
+    if (!products.valid) return refuse(kBadProductList);
     LabelJob job = jobOf(products);
     if (products.restricts) job.values << QVariant(products.ids);
     printLabels(norec, view, job);

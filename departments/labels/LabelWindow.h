@@ -69,6 +69,8 @@ class LabelWindow : public report_window::ReportForm {
 protected:
     explicit LabelWindow(report_window::WindowStyle style);
 
+    // Ends the call before any query, answering `reason`.
+    void refuse(const QString& reason);
     // The family's skeleton for the document `norec` (the first value the
     // job binds). `view` is read only by the view rule.
     void printLabels(const QString& norec, const QString& view, const LabelJob& job);

@@ -2,8 +2,12 @@
 
 #include "departments/labels/frmCetakLabelFarmasi.h"
 #include "departments/labels/frmCetakLabelFarmasiAdmin.h"
+#include "departments/labels/frmCetakLabelFarmasiBiru.h"
+#include "departments/labels/frmCetakLabelFarmasiKecil.h"
 #include "departments/labels/frmCetakLabelFarmasiKemo.h"
+#include "departments/labels/frmCetakLabelFarmasiOB.h"
 #include "departments/labels/frmCetakLabelFarmasiRajal.h"
+#include "departments/labels/frmCetakLabelFarmasiRekap.h"
 #include "departments/labels/frmCetakLabelFarmasiTPN.h"
 #include "departments/labels/frmCetakLabelIdentitasPasien.h"
 #include "departments/labels/frmCetakLabelIdentitasPasienOB.h"
@@ -76,7 +80,7 @@ const ActionTable& pharmacyActions() {
               pending("PemakaianVaksin.cetakRekap", PATTERN_C),
               "Cetak Detail Penjualan Obat Non Layanan", noBy},
     /* 15 */ {"cetak-LabelFarmasiOB",
-              pending("frmCetakLabelFarmasiOB.CetakLabelFarmasiOB", PATTERN_L),
+              call<&frmCetakLabelFarmasiOB::CetakLabelFarmasiOB>(PATTERN_L),
               "Cetak Label Farmasi", noBy},
     /* 16 */ {"cetak-LabelFarmasiCeklis",
               call<&frmCetakLabelFarmasi::CetakLabelFarmasiCeklis>(PATTERN_E),
@@ -97,22 +101,22 @@ const ActionTable& pharmacyActions() {
               pending("frmPenjualanObatBhp.cetakRekap", PATTERN_A),
               "Cetak Rekap Penjualan Obat", noBy},
     /* 22 */ {"cetak-LabelFarmasiKecil",
-              pending("frmCetakLabelFarmasiKecil.CetakLabelFarmasi", PATTERN_L),
+              call<&frmCetakLabelFarmasiKecil::CetakLabelFarmasi>(PATTERN_L),
               "Cetak Label Farmasi", noBy},
     /* 23 */ {"cetak-LabelFarmasiRekap",
-              pending("frmCetakLabelFarmasiRekap.CetakLabelFarmasi", PATTERN_G),
+              call<&frmCetakLabelFarmasiRekap::CetakLabelFarmasi>(PATTERN_G),
               "Cetak Label Farmasi", noBy},
     /* 24 */ {"cetak-buktiantrianfarmasi",
               call<&frmCetakAntrianFarmasi::cetakBuktiAntrianFarmasi>(p(0), p(1), p(2)),
               "Sedang Dicetak!!", "jo@tarnel"},
     /* 25 */ {"cetak-LabelFarmasiKecil-ceklis",
-              pending("frmCetakLabelFarmasiKecil.CetakLabelKecilCeklis", PATTERN_E),
+              call<&frmCetakLabelFarmasiKecil::CetakLabelKecilCeklis>(PATTERN_E),
               "Cetak Label Farmasi", noBy},
     /* 26 */ {"cetak-LabelFarmasiRekap-ceklis",
-              pending("frmCetakLabelFarmasiRekap.CetakLabelFarmasiRekapCeklis", PATTERN_H),
+              call<&frmCetakLabelFarmasiRekap::CetakLabelFarmasiRekapCeklis>(PATTERN_H),
               "Cetak Label Farmasi", noBy},
     /* 27 */ {"cetak-LabelFarmasiOBKecil",
-              pending("frmCetakLabelFarmasiOB.CetakLabelFarmasiOBKecil", PATTERN_L),
+              call<&frmCetakLabelFarmasiOB::CetakLabelFarmasiOBKecil>(PATTERN_L),
               "Cetak Label Farmasi", noBy},
     /* 28 */ {"cetak-KwitansiApotik",
               pending("frmKwitansiApotik.Cetak", PATTERN_A),
@@ -124,7 +128,7 @@ const ActionTable& pharmacyActions() {
               call<&frmCetakLabelFarmasiRajal::CetakLabelFarmasiRekapRajal>(PATTERN_L),
               "Cetak Label Farmasi", noBy},
     /* 31 */ {"cetak-LabelFarmasiBiru-ceklis",
-              pending("frmCetakLabelFarmasiBiru.CetakLabelFarmasiBiruCeklis", PATTERN_E),
+              call<&frmCetakLabelFarmasiBiru::CetakLabelFarmasiBiruCeklis>(PATTERN_E),
               "Cetak Label Farmasi", noBy},
     /* 32 */ {"cetak-LabelIdentitasPasienOB",
               call<&frmCetakLabelIdentitasPasienOB::CetakLabel>(PATTERN_F),

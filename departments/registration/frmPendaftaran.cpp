@@ -1,5 +1,9 @@
 #include "departments/registration/frmPendaftaran.h"
 
+#include "departments/queueletters/frmCRCetakPasienPerjanjian.h"
+#include "departments/queueletters/frmCetakAntrianKiosk.h"
+#include "departments/queueletters/frmSuratDokter.h"
+#include "departments/queueletters/frmSuratKontrolBpjs.h"
 #include "departments/registration/frmBuktiLayananOrder.h"
 #include "departments/registration/frmCetakPendaftaran.h"
 #include "departments/registration/frmFoto.h"
@@ -71,10 +75,10 @@ const ActionTable& pendaftaranActions() {
               call<&frmCetakPendaftaran::cetakBuktiLayananJasa>(p(1), p(2), p(3), p(4)),
               "Sedang Dicetak!!", "wy@tarnel"},
     /* 20 */ {"cetak-suratPerjanjian",
-              pending("frmCRCetakPasienPerjanjian.CetakPerjanjian", p(1), p(2), p(3)),
+              call<&frmCRCetakPasienPerjanjian::CetakPerjanjian>(p(1), p(2), p(3)),
               "Sedang Dicetak!!", "wy@tarnel"},
     /* 21 */ {"cetak-suratPerjanjian-bypasienID",
-              pending("frmCRCetakPasienPerjanjian.CetakPerjanjianbypasienID", p(1), p(2), p(3)),
+              call<&frmCRCetakPasienPerjanjian::CetakPerjanjianbypasienID>(p(1), p(2), p(3)),
               "Sedang Dicetak!!", "wy@tarnel"},
     /* 22 */ {"cetak-buktilayananBedah-norec_apd",
               call<&frmCetakPendaftaran::cetakBuktiLayananRuanganBedah>(p(1), p(2), p(3), p(4)),
@@ -110,31 +114,31 @@ const ActionTable& pendaftaranActions() {
               call<&frmCetakPendaftaran::cetakGelangPasien>(p(1), p(2), p(3)),
               "Sedang Dicetak!!", "vdk@tarnel"},
     /* 33 */ {"cetak-surat-sks",
-              pending("frmSuratDokter.CetakSuratDokter", p(1), p(2), p(3)),
+              call<&frmSuratDokter::CetakSuratDokter>(p(1), p(2), p(3)),
               "Sedang Dicetak!!", "jo@tarnel"},
     /* 34 */ {"cetak-suratketerangansakit",
-              pending("frmSuratDokter.CetakSuratKeteranganSakit", p(1), p(2), p(3)),
+              call<&frmSuratDokter::CetakSuratKeteranganSakit>(p(1), p(2), p(3)),
               "Sedang Dicetak!!", "jo@tarnel"},
     /* 35 */ {"cetak-gelangpasien-bayi",
               call<&frmCetakPendaftaran::cetakGelangBayi>(p(1), p(2), p(3)),
               "Sedang Dicetak!!", "vdk@tarnel"},
     /* 36 */ {"cetak-suratkontrol-bpjs",
-              pending("frmSuratKontrolBpjs.Cetak", p(1), p(2), p(3)),
+              call<&frmSuratKontrolBpjs::Cetak>(p(1), p(2), p(3)),
               "Sedang Dicetak!!", "jo@tarnel"},
     /* 37 */ {"cetak-surat-skbn",
-              pending("frmSuratDokter.CetakSkbn", p(1), p(2), p(3)),
+              call<&frmSuratDokter::CetakSkbn>(p(1), p(2), p(3)),
               "Sedang Dicetak!!", "jo@tarnel"},
     /* 38 */ {"cetak-surat-skbw",
-              pending("frmSuratDokter.CetakSkbw", p(1), p(2), p(3)),
+              call<&frmSuratDokter::CetakSkbw>(p(1), p(2), p(3)),
               "Sedang Dicetak!!", "jo@tarnel"},
     /* 39 */ {"cetak-akte",
-              pending("frmSuratDokter.CetakLahir", p(1), p(2)),
+              call<&frmSuratDokter::CetakLahir>(p(1), p(2)),
               "Sedang Dicetak!!", "jo@tarnel"},
     /* 40 */ {"cetak-persetujuan-umum",
               pending("frmCetakSuratKetRajal.Cetak", p(1), p(2)),
               "Sedang Dicetak!!", "jo@tarnel"},
     /* 41 */ {"cetak-antrian-baru",
-              pending("frmCetakAntrianKiosk.CETAK_ANTRIAN", p(1)),
+              call<&frmCetakAntrianKiosk::CETAK_ANTRIAN>(p(1)),
               "Sedang Dicetak!!", "jo@tarnel"},
     /* 42 */ {"cetak-hasil-pemeriksaan",
               pending("frmCetakHasilPemeriksaan.cetakHasilPemeriksaan", p(1), p(2), p(3), p(0)),

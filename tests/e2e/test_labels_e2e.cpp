@@ -45,6 +45,30 @@ const std::vector<LabelCase> kLabels = {
      R"({"Status":"Cetak Label Farmasi"})",
      "LabelFarmasi",
      {"Sri Wahyuni", "Paracetamol 500 mg (10)", "x Sehari"}},
+    {"/printvb/farmasi?cetak-LabelFarmasiOB=DEMO-LB-SP-1&view=true",
+     R"({"Status":"Cetak Label Farmasi"})",
+     "LabelFarmasi",
+     {"OB2405009901", "Pembeli Umum", "Amoxicillin 500 mg"}},
+    {"/printvb/farmasi?cetak-LabelFarmasiKecil=DEMO-FA-SR-1&view=false",
+     R"({"Status":"Cetak Label Farmasi"})",
+     "LabelFarmasi",
+     {"Sri Wahyuni (P)", "Amoxicillin 500 mg (15)", "30-09-2026 08:00"}},
+    {"/printvb/farmasi?cetak-LabelFarmasiKecil-ceklis=DEMO-FA-SR-1&p=,9703&view=false&u=apt.rina",
+     R"({"Status":"Cetak Label Farmasi"})",
+     "LabelFarmasi",
+     {"Sri Wahyuni (P)", "Racikan (0.5)"}},
+    {"/printvb/farmasi?cetak-LabelFarmasiRekap=DEMO-FA-SR-1&w=Pagi&view=true",
+     R"({"Status":"Cetak Label Farmasi"})",
+     "RekapLabelFarmasi",
+     {"INSTALASI FARMASI", "Pagi : 07:00 - 07:30", "Paracetamol 500 mg", "05-03-2026 14:07"}},
+    {"/printvb/farmasi?cetak-LabelFarmasiRekap-ceklis=DEMO-FA-SR-1&p=,9701&w=-&view=false&u=apt.rina",
+     R"({"Status":"Cetak Label Farmasi"})",
+     "RekapLabelFarmasiBiru",
+     {"Sri Wahyuni", "Paracetamol 500 mg", "Sesudah makan"}},
+    {"/printvb/farmasi?cetak-LabelFarmasiBiru-ceklis=DEMO-FA-SR-1&p=&view=false&u=apt.rina",
+     R"({"Status":"Cetak Label Farmasi"})",
+     "RekapLabelFarmasiBiru",
+     {"Sri Wahyuni (P)", "rke-3 Racikan", "Pagi", "Sore"}},
     {"/printvb/gizi?cetak-label-gizi=,DEMO-GZ-OP-1,DEMO-GZ-OP-2&view=false&qty=2",
      R"({"Status":"Cetak Label Gizi","by":"vdk@tarnel"})",
      "LabelGizi",
@@ -93,11 +117,28 @@ TEST_F(LabelsE2E, EveryLabelActionPrintsOnItsQueue) {
     }
 }
 
+TEST_F(LabelsE2E, TheSmallSaleLabelIsPreviewed) {
+    ServiceProcess service;
+    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
+    const e2e::HttpReply reply = service.get("/printvb/farmasi?cetak-LabelFarmasiOBKecil=DEMO-LB-SP-1&view=false");
+    EXPECT_EQ(reply.body, kBom + R"({"Status":"Cetak Label Farmasi"})");
+    // No job goes out: the preview is what the capture folder keeps.
+    const QStringList previews = QDir(service.captureDir()).entryList({"*Cr_cetakLabelKecil.pdf"}, QDir::Files);
+    ASSERT_EQ(previews.size(), 1);
+    QFile pdf(QDir(service.captureDir()).filePath(previews.front()));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QString text = testsupport::pdfText(pdf.readAll());
+    EXPECT_TRUE(text.contains("rke-3 Racikan (0.5 )")) << text.toStdString();
+    EXPECT_TRUE(text.contains("05-03-2026 14:07")) << text.toStdString();
+}
+
 TEST_F(LabelsE2E, AnEmptyChecklistOrKeyAnswersWhyNothingPrinted) {
     ServiceProcess service;
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
     EXPECT_EQ(service.get("/printvb/farmasi?cetak-LabelFarmasiCeklis=DEMO-FA-SR-1&p=x&view=false&u=a").body,
               kBom + R"({"Status":"Error","Message":"Daftar produk tidak valid"})");
+    EXPECT_EQ(service.get("/printvb/farmasi?cetak-LabelFarmasiRekap=DEMO-FA-SR-1&w=pagi&view=false").body,
+              kBom + R"({"Status":"Error","Message":"Waktu minum tidak valid"})");
     EXPECT_EQ(service.get("/printvb/gizi?cetak-label-gizi=&view=false&qty=1").body,
               kBom + R"({"Status":"Error","Message":"Nomor dokumen kosong"})");
     EXPECT_EQ(service.get("/printvb/gizi?cek-konek=").body, kBom + R"({"Status":"Ok!!"})");

@@ -72,10 +72,42 @@ INSERT INTO pelayananpasien_t (norec, noregistrasifk, strukresepfk, produkfk, rk
   ('LPP-D1', 'LAPD-41', 'SR-D', 17, '1', 2, '3 x 1'),
   ('LPP-D2', 'LAPD-43', 'SR-D', 23, '2', 2, '2 x 1');
 
+-- The small and recap labels. SR-F is dispensed in room 40 from goods
+-- receipt TR-1: its batches there (two of product 205, none of the
+-- Amoxicillin, which lies in room 41), expiries and a prescription unit.
+-- SR-H: Nina's prescription (no sex row).
+INSERT INTO satuanresep_m (id, satuanresep) VALUES (1, 'Kapsul');
+UPDATE strukresep_t SET ruanganfk = 40 WHERE norec = 'SR-F';
+UPDATE pelayananpasien_t SET strukterimafk = 'TR-1' WHERE strukresepfk = 'SR-F';
+UPDATE pelayananpasien_t SET tglkadaluarsa = '2026-03-05 14:07' WHERE norec = 'LPP-F1';
+UPDATE pelayananpasien_t SET tglkadaluarsa = '2026-07-01 21:30', satuanresepfk = 1 WHERE norec = 'LPP-F5';
+INSERT INTO strukresep_t (norec, noresep, tglresep, pasienfk, ruanganfk) VALUES
+  ('SR-H', 'R/2308/0008', '2023-08-01 12:00', 'LAPD-42W', 41);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, strukresepfk, produkfk, jumlah, rke, jeniskemasanfk, satuanviewfk,
+                               aturanpakai, ispagi, issiang, issore, ismalam, strukterimafk) VALUES
+  ('LPP-H1', 'LAPD-42W', 'SR-H', 17, 4, '1', 2, 1, '1x1', false, false, false, true, 'TR-1');
+INSERT INTO stokprodukdetail_t (norec, objectprodukfk, objectruanganfk, nostrukterimafk) VALUES
+  ('LSTK-1', 17, 40, 'TR-1'), ('LSTK-2', 205, 40, 'TR-1'), ('LSTK-3', 205, 40, 'TR-1'), ('LSTK-4', 206, 40, 'TR-1'),
+  ('LSTK-5', 10013803, 40, 'TR-1'), ('LSTK-6', 23, 41, 'TR-1'), ('LSTK-7', 17, 41, 'TR-1');
+
 -- Over-the-counter sales: a buyer in lower case without an invoice date.
 INSERT INTO strukpelayanan_t (norec, nostruk, tglfaktur, tglstruk, namapasien_klien, namatempattujuan) VALUES
   ('SP-L1', 'OB2308000001', NULL, '2023-08-01 11:00', 'pembeli umum', NULL),
   ('SP-L2', 'OB2308000002', '2023-08-02', '2023-08-02 12:00', 'Rahmat', 'Klinik Sehat');
+-- SP-L3: Sari buys two drugs, a mixture of two items (one of dose 0) and the
+-- fee; SP-L4: a buyer whose record number names no patient.
+INSERT INTO strukpelayanan_t (norec, nostruk, tglfaktur, tglstruk, namapasien_klien, namatempattujuan, nostruk_intern) VALUES
+  ('SP-L3', 'OB2308000003', '1990-05-20', '2023-08-03 10:00', 'Sari Dewi', NULL, '00040001'),
+  ('SP-L4', 'OB2308000004', NULL, '2023-08-03 11:00', 'Tamu', 'Apotek Mitra', '99999999');
+INSERT INTO strukpelayanandetail_t (norec, nostrukfk, objectprodukfk, qtyproduk, resepke, objectjeniskemasanfk,
+                                    aturanpakai, qtydetailresep, dosis, ispagi, issiang, issore, ismalam,
+                                    tglkadaluarsa, objectsatuanstandarfk, satuanresepfk) VALUES
+  ('LSPD-1', 'SP-L3', 17, 10, '1', 2, '3x1', NULL, NULL, true, false, false, true, '2026-03-05 14:07', 1, NULL),
+  ('LSPD-2', 'SP-L3', 23, 5, '2', 2, '2x1', NULL, NULL, false, true, true, false, NULL, 2, 1),
+  ('LSPD-3', 'SP-L3', 205, 1, '3', 1, '3x1', 1, 2, false, false, false, false, NULL, 1, NULL),
+  ('LSPD-4', 'SP-L3', 206, 2, '3', 1, '3x1', 2, 0, false, false, false, false, NULL, 1, NULL),
+  ('LSPD-5', 'SP-L3', 10013803, 1, '4', 2, NULL, NULL, NULL, false, false, false, false, NULL, 1, NULL),
+  ('LSPD-6', 'SP-L4', 17, 1, '1', 2, '1x1', NULL, NULL, false, false, false, false, NULL, 1, NULL);
 
 -- Diet orders of the ward Melati: Nina is in bed 7 (no gender, no birth
 -- date, no class); Sari has left the room; Budi's stay is open.

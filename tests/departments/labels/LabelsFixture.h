@@ -14,6 +14,8 @@ inline const testsupport::department::Printers kPrinters = {
     {"LabelGizi", "Label-Gizi"},
     {"LaporanPenerimaan", "Laporan-Penerimaan"},
     {"LabelIdentitasPasien", "Label-Identitas"},
+    {"RekapLabelFarmasi", "Rekap-Label"},
+    {"RekapLabelFarmasiBiru", "Rekap-Label-Biru"},
 };
 
 class LabelsTest : public testsupport::department::DepartmentTest {

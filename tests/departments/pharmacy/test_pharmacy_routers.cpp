@@ -151,22 +151,17 @@ TEST_F(Routers, EveryPharmacyRowAnswersAndCalls) {
 
 TEST_F(Routers, PharmacyRowsOfLaterDocumentsAnswerThatTheyAreNotThereYet) {
     // Without the test's stand-in, the rows whose window is not built answer
-    // so, once their values are complete; the two built rows are not among them.
+    // so, once their values are complete; the built rows are not among them.
     int pending = 0;
     for (const Row& row : kPharmacyRows) {
         if (QString(row.call).startsWith("frmCetakAntrianFarmasi") ||
             QString(row.call).startsWith("frmCetakFormasiDelegasiPemberianObat") ||
-            QString(row.call).startsWith("frmCetakLabelFarmasi.") ||
-            QString(row.call).startsWith("frmCetakLabelFarmasiAdmin.") ||
-            QString(row.call).startsWith("frmCetakLabelFarmasiKemo.") ||
-            QString(row.call).startsWith("frmCetakLabelFarmasiTPN.") ||
-            QString(row.call).startsWith("frmCetakLabelIdentitasPasien") ||
-            QString(row.call).startsWith("frmCetakLabelFarmasiRajal."))
+            QString(row.call).startsWith("frmCetakLabel"))
             continue;
         EXPECT_EQ(farmasi(row.key + kAllPairs), body(kNotAvailable)) << row.key;
         ++pending;
     }
-    EXPECT_EQ(pending, 22);
+    EXPECT_EQ(pending, 15);
 }
 
 TEST_F(Routers, PharmacyRequestsAndReplies) {

@@ -1,0 +1,108 @@
+// The two queue-ticket routes through the real router: requests, replies and
+// the tickets that reached the job recorder.
+#include "common/stream/Stm.h"
+#include "departments/queueletters/frmCetakAntrian.h"
+#include "service/db/Koneksi.h"
+#include "tests/departments/queueletters/queueletters_fixture.h"
+
+namespace queueletterstest {
+namespace {
+
+QByteArray body(const QString& json) {
+    return json.isEmpty() ? QByteArray() : QByteArray("\xEF\xBB\xBF") + json.toUtf8();
+}
+
+class QueueRoutes : public QueueLetterTest {
+protected:
+    void SetUp() override {
+        QueueLetterTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        service::db::CloseConnection();
+        common::stream::setSharedStream(&stm);
+    }
+    void TearDown() override {
+        common::stream::setSharedStream(nullptr);
+        QueueLetterTest::TearDown();
+    }
+
+    QByteArray request(bool online, const QString& query) {
+        recorder.clear();
+        const QByteArray reply =
+            online ? frmCetakAntrian::CetakAntrianOnline(query) : frmCetakAntrian::CetakAntrian(query);
+        EXPECT_FALSE(stm.IsOpen());
+        EXPECT_FALSE(service::db::ConnectionIsOpen()) << "the connection is closed at the end";
+        return reply;
+    }
+
+    common::stream::Stm stm;
+};
+
+const QString kPrinting = R"({"Status":"Sedang Dicetak!!"})";
+const QString kNoCopies = R"({"Status":"Error","Message":"Jumlah cetak tidak valid"})";
+const QString kMissing = R"({"Status":"Error","Message":"Parameter tidak lengkap"})";
+const QString kUnknown = R"({"Status":"Error"})";
+
+TEST_F(QueueRoutes, RequestsRepliesAndTickets) {
+    struct Case {
+        bool online;
+        QString query;
+        QString reply;
+        int tickets;
+        QString number; // the number line of the tickets printed
+    };
+    const QString c7 = "       C-007";
+    const std::vector<Case> cases = {
+        {false, "cetak=2&x=C-7", kPrinting, 2, c7},
+        {true, "cetak=2&x=C-7&y=RSV-1", kPrinting, 2, c7},
+        {false, "cetak=1.5&x=C-7", kPrinting, 2, c7},
+        {false, "cetak=2.5&x=C-7", kPrinting, 2, c7},
+        {false, "cetak= 3&x=C-7", kPrinting, 3, c7},
+        {false, "cetak=0&x=C-7", kNoCopies, 0, {}},
+        {false, "cetak=-1&x=C-7", kNoCopies, 0, {}},
+        {false, "cetak=abc&x=C-7", kNoCopies, 0, {}},
+        {true, "cetak=40000&x=C-7&y=RSV-1", kNoCopies, 0, {}},
+        {false, "Cetak=1&x=C-7", kUnknown, 0, {}},
+        {false, "print=1&x=C-7", kUnknown, 0, {}},
+        {true, "&cetak=1&x=C-7&y=RSV-1", kUnknown, 0, {}},
+        {false, "cetak=1", kMissing, 0, {}},
+        {false, "cetak&x=C-7", kMissing, 0, {}},
+        {false, "cetak=1&x", kMissing, 0, {}},
+        {true, "cetak=1&x=C-7", kMissing, 0, {}},
+        {true, "cetak=1&x=C-7&y", kMissing, 0, {}},
+        // the keys of pairs 1 and 2 are never read, a value ends at its second "="
+        {false, "cetak=1&norec=C-7", kPrinting, 1, c7},
+        {false, "cetak=1&x=C-7=junk", kPrinting, 1, c7},
+        {true, "cetak=1&a=Q-42&b=RSV=9", kPrinting, 1, "       A-042"},
+        // an entry that does not exist prints nothing
+        {false, "cetak=2&x=NOPE", R"({"Status":"Error","Message":"Data tidak ditemukan"})", 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.online ? "online " : "walk-in ") + c.query.toStdString());
+        EXPECT_EQ(request(c.online, c.query), body(c.reply));
+        ASSERT_EQ(recorder.jobs().size(), c.tickets);
+        for (const auto& job : recorder.jobs()) {
+            EXPECT_EQ(job.printer, "Antrian");
+            EXPECT_TRUE(job.document.pageTexts(0).contains(c.number)) << job.document.allText().toStdString();
+        }
+    }
+}
+
+TEST_F(QueueRoutes, TheOnlineTicketPrintsTheReservationAsGiven) {
+    request(true, "cetak=1&x=C-7&y=rsv 0042/x");
+    ASSERT_EQ(recorder.jobs().size(), 1);
+    EXPECT_TRUE(recorder.jobs()[0].document.pageTexts(0).contains(" No Reservasi : rsv 0042/x"));
+}
+
+TEST_F(QueueRoutes, AnEmptyQueryAnswersNothingAndClosesTheConnection) {
+    EXPECT_EQ(request(false, ""), QByteArray());
+    service::db::OpenConnection();
+    ASSERT_TRUE(service::db::ConnectionIsOpen());
+    EXPECT_EQ(request(true, ""), QByteArray());
+    EXPECT_TRUE(recorder.jobs().isEmpty());
+    // A closed connection is opened for the request that needs it.
+    EXPECT_EQ(request(false, "cetak=1&x=C-7"), body(kPrinting));
+    EXPECT_EQ(recorder.jobs().size(), 1);
+}
+
+} // namespace
+} // namespace queueletterstest
