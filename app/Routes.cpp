@@ -20,6 +20,7 @@
 #include "departments/registration/frmPendaftaran.h"
 #include "departments/hr/frmSdm.h"
 #include "departments/remuneration/frmRemun.h"
+#include "departments/service_reports/frmLaporanPelayanan.h"
 #include "departments/emr/frmRekamMedisElektronik.h"
 #include "departments/examresults/frmBridging.h"
 #include "service/host/QueryRoute.h"
@@ -35,7 +36,7 @@ std::vector<service::host::Route> routes() {
         {R"(\printvb\tata-rekening)", "frmTataRekening.TataRekening", frmTataRekening::TataRekening},
         {R"(\printvb\Pendaftaran)", "frmPendaftaran.Pendaftaran", frmPendaftaran::Pendaftaran},
         {R"(\printvb\farmasiApotik)", "frmFarmasiApotik.farmasiApotik", frmFarmasiApotik::farmasiApotik},
-        {R"(\printvb\laporanPelayanan)", "frmLaporanPelayanan.laporanPelayanan", {}},
+        {R"(\printvb\laporanPelayanan)", "frmLaporanPelayanan.laporanPelayanan", frmLaporanPelayanan::laporanPelayanan},
         {R"(\formvb\rawat-jalan)", "frmRajal.RawatJalan", {}},
         {R"(\printvb\farmasi)", "FormFarmasi.Farmasi", FormFarmasi::Farmasi},
         {R"(\printvb\Piutang)", "frmPiutang.Piutang", frmPiutang::Piutang},

@@ -74,21 +74,29 @@ INSERT INTO kelompokproduk_m (id, kelompokproduk) VALUES
   (1, 'Tindakan Medis'), (2, 'Tindakan Keperawatan'), (3, 'Laboratorium'), (4, 'Radiologi'),
   (8, 'Tindakan Operatif'), (9, 'Rehabilitasi Medik'), (10, 'Hemodialisa'), (11, 'Endoskopi'),
   (13, 'Tindakan Gigi'), (14, 'Tindakan Lain'), (25, 'Pendaftaran'), (26, 'Konsultasi'),
-  (16, 'Pemulasaraan Jenazah'), (20, 'Laundry'), (24, 'Farmasi');
+  (16, 'Pemulasaraan Jenazah'), (20, 'Laundry'), (24, 'Farmasi'),
+  -- equipment rent, the volume report's "Sewa Alat"
+  (34, 'Sewa Alat');
 
 -- Product kinds: kind 97 is drugs (the revenue reports leave it out); 100 the
 -- doctors' visits (type-one services of the inpatient fee-for-service
 -- reports). 1001 and 1002 are the kinds of the registration products and of
 -- the administration fees.
 INSERT INTO jenisproduk_m (id, jenisproduk, objectkelompokprodukfk) VALUES
-  (97, 'Obat', 14), (100, 'Visite', NULL), (1001, 'Karcis', 25), (1002, 'Administrasi', 14);
+  (97, 'Obat', 14), (100, 'Visite', NULL), (1001, 'Karcis', 25), (1002, 'Administrasi', 14),
+  -- the columns of the revenue recaps: 99 and 25 accommodation, 101 visits,
+  -- 102 and 15 procedures (15 only in the daily detail), 27666 equipment rent
+  (99, 'Akomodasi', 25), (25, 'Sewa Kamar', 25), (101, 'Visite Dokter', 26), (102, 'Tindakan Medis', 1),
+  (15, 'Tindakan Rehabilitasi Medik', 9), (27666, 'Sewa Alat Medis', 34);
 -- Detailed kinds: 474 prescriptions; 1296 administration fees and stamp duty
 -- (the revenue report of those lines selects it); 1001 the registration
 -- products, so the revenue reports count the ticket and the card embossing;
 -- 1518 and 1519 the consumables the pharmacy's sales reports list apart.
 INSERT INTO detailjenisproduk_m (id, detailjenisproduk, objectjenisprodukfk) VALUES
   (474, 'Resep', 97), (1296, 'Administrasi dan Materai', 1002), (1001, 'Karcis', 1001),
-  (1518, 'Bahan Medis Habis Pakai', 97), (1519, 'Alat Kesehatan Habis Pakai', 97);
+  (1518, 'Bahan Medis Habis Pakai', 97), (1519, 'Alat Kesehatan Habis Pakai', 97),
+  -- 481 the inpatient doctors' services whose fees the medical-fee recap lists
+  (481, 'Jasa Dokter Rawat Inap', 102);
 
 -- Products with a fixed meaning: 400 the emergency doctor's fee the
 -- emergency fee-for-service reports select, 10013803 the prescription

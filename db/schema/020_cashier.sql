@@ -108,7 +108,10 @@ CREATE TABLE pegawai_m (
     -- the internal position (jabatan_m) the stock card history's signatory holds
     objectjabataninternalfk integer,
     -- the staff kind (jenispegawai_m) the progress-note sheets read of an entry's author
-    objectjenispegawaifk integer
+    objectjenispegawaifk integer,
+    -- the medical staff group (KSM) of a doctor; the volume report of the staff
+    -- groups keeps the lines of the visits whose doctor belongs to one
+    objectksmfk integer
 );
 
 CREATE TABLE loginuser_s (

@@ -71,7 +71,9 @@ CREATE TABLE produk_m (
     -- the code and unit are listed by the pharmacy's dispensing reports too
     kdproduk text,
     kodebmn text,
-    objectsatuanstandarfk integer
+    objectsatuanstandarfk integer,
+    -- the department that delivers the product (3 laboratory, 28 rehabilitation)
+    objectdepartemenfk integer
 );
 
 -- --- money paid out (SBK) -------------------------------------------------------------------
@@ -115,7 +117,9 @@ CREATE TABLE antrianpasiendiperiksa_t (
     -- a stay in a room: when the patient left it
     tglkeluar timestamp,
     -- the laboratory result: the order of the examination visit
-    objectstrukorderfk text
+    objectstrukorderfk text,
+    -- the visit's status as the clinic revenue report prints it (new, old patient)
+    statuskunjungan text
 );
 CREATE INDEX antrianpasiendiperiksa_t_noregistrasifk ON antrianpasiendiperiksa_t (noregistrasifk);
 

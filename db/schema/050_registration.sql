@@ -14,7 +14,13 @@ CREATE TABLE antrianpasienregistrasi_t (
     noantrian integer,
     jenis text,
     objectruanganfk integer,
-    statuspanggil text
+    statuspanggil text,
+    -- who reserved (a person without a patient record yet carries only the
+    -- name) and whether the reservation was confirmed; the room reserved is
+    -- objectruanganfk
+    nocmfk integer,
+    namapasien text,
+    isconfirm boolean
 );
 CREATE INDEX antrianpasienregistrasi_t_noreservasi ON antrianpasienregistrasi_t (noreservasi);
 

@@ -54,4 +54,11 @@ void fillLetterhead(platform::report::Report& report) {
     report.SetText(QStringLiteral("txtKontakRs"), hospitalContactLine());
 }
 
+void fillFourLineLetterhead(platform::report::Report& report) {
+    report.SetText(QStringLiteral("txtNamaRs"), hospitalFullName());
+    report.SetText(QStringLiteral("txtAlamatRs"), hospitalStreetLine());
+    report.SetText(QStringLiteral("txtTeleponRs"), hospitalPhoneLine());
+    report.SetText(QStringLiteral("txtKontakRs"), hospitalContactLine());
+}
+
 } // namespace report_window

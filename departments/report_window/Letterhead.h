@@ -13,6 +13,10 @@ namespace report_window {
 // The shared letterhead block's three texts: txtNamaRs (full name),
 // txtAlamatRs (address line) and txtKontakRs (contact line).
 void fillLetterhead(platform::report::Report& report);
+// The four-line letterhead: txtNamaRs (full name), txtAlamatRs (address,
+// postcode: hospitalStreetLine), txtTeleponRs (phone, fax: hospitalPhoneLine)
+// and txtKontakRs (contact line).
+void fillFourLineLetterhead(platform::report::Report& report);
 
 // The hospital's full name.
 QString hospitalFullName();

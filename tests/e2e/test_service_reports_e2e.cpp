@@ -1,0 +1,172 @@
+// Every service report end to end: a GET to the real binary on the demo
+// month of December 2024. Direct prints reach their queue of the private
+// CUPS server as Qt's PDF; the reports that always preview are read from the
+// capture folder.
+#include "tests/e2e/DemoDatabase.h"
+#include "tests/e2e/ServiceProcess.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/capture/CapturedJobs.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+using e2e::ServiceOptions;
+using e2e::ServiceProcess;
+
+namespace {
+
+struct PrintCase {
+    const char* target;
+    const char* reply; // after the byte-order mark
+    const char* queue;
+    QStringList texts; // the title or period and a line the PDF must hold (blanks as pdftotext writes them)
+};
+
+const char* kVolume = R"({"Status":"Cetak Laporan Volume Kegiatan dan Pendapatan"})";
+const char* kPerKelas = R"({"Status":"Cetak Laporan Volume Kegiatan dan Pendapatan Per Kelas"})";
+const char* kPemeriksaan = R"({"Status":"Cetak Laporan Rekap Pemeriksaan"})";
+
+const PrintCase kPrints[] = {
+    {"/printvb/"
+     "laporanPelayanan?cetak-BukuRegisterPelayanan&a=2024-12-01&b=2024-12-31&c=&d=&e=&f=&g=9102&h=false",
+     R"({"Status":"Cetak Buku Register Pelayanan!!"})",
+     "RegisterPelayanan",
+     {"01/12/2024 00:00:00", "31/12/2024 23:59:59", "SRI WAHYUNI", "2412208001"}},
+    {"/printvb/laporanPelayanan?cetak-LaporanReservasiOnline&a=2024-12-01&b=2024-12-31&c=2&d=Sri&e=false",
+     R"({"Status":"Cetak Laporan Reservasi Online"})",
+     "LaporanPedapatan",
+     {"RSV2412208002", "Rahmat Hidayat"}},
+    {"/printvb/"
+     "laporanPelayanan?cetak-LaporanPendapatanInap=1&a=2024-12-01&b=2024-12-31&c=16&d=&e=&f=Sri&g=false",
+     kVolume,
+     "LaporanPedapatan",
+     {"RAWAT INAP", "Akomodasi Kamar Kelas I"}},
+    {"/printvb/"
+     "laporanPelayanan?cetak-LaporanPendapatanInapPerKelas=1&a=2024-12-01&b=2024-12-31&c=&d=&e=&f=1001&g=Sri&"
+     "h=false",
+     kVolume,
+     "LaporanPedapatan",
+     {"PER KELAS", "Akomodasi Kamar Kelas I"}},
+    {"/printvb/"
+     "laporanPelayanan?cetak-LaporanPendapatanksm=1&a=2024-12-01&b=2024-12-31&c=16&d=&e=&f=20801&g=Sri&h="
+     "false",
+     kVolume,
+     "LaporanPedapatan",
+     {"RAWAT INAP", "Visite Dokter Spesialis Rawat Inap"}},
+    {"/printvb/"
+     "laporanPelayanan?cetak-LaporanRekapPendapataninap=1&a=2024-12-01&b=2024-12-31&c=16&d=&e=Sri&f=false",
+     kPerKelas,
+     "LaporanPedapatan",
+     {"REKAPITULASI PENDAPATAN RAWAT INAP", "Periode : 01-12-2024"}},
+    {"/printvb/"
+     "laporanPelayanan?cetak-LaporanPendapatan-perkelas=1&a=2024-12-01&b=2024-12-31&c=2412208001&d=&e=&f=&g="
+     "Sri&h=false",
+     kPerKelas,
+     "LaporanPedapatan",
+     {"RINCIAN PENDAPATAN HARIAN PER KELAS", "Budi Setiawan"}},
+    {"/printvb/"
+     "laporanPelayanan?cetak-LaporanPendapatanPoli&a=2024-12-01%2000:00&b=2024-12-31%2023:59&c=18&d=&e=&f=&g="
+     "9102&h=false",
+     R"({"Status":"Cetak Laporan Pendapatan Poli"})",
+     "LaporanPendapatanPoli",
+     {"LAPORAN PENDAPATAN POLI", "Siti Rahayu", "SEMUA TIPE PASIEN"}},
+    {"/printvb/"
+     "laporanPelayanan?cetak-RekapLaporanPendapatanPoli&a=2024-12-01%2000:00&b=2024-12-31%2023:59&c=18&d=&e="
+     "1&f=&g=9102&h=false",
+     R"({"Status":"Cetak Rekap Laporan Pendapatan Poli"})",
+     "LaporanPendapatanPoli",
+     {"REKAP LAPORAN PENDAPATAN POLI", "TIPE PASIEN UMUM/PRIBADI"}},
+    {"/printvb/laporanPelayanan?cetak-rekapJasaMedisRI&a=2024-12-01&b=2024-12-31&c=Sri&d=&e=false",
+     R"({"Status":"Cetak Laporan Jasa Medis"})",
+     "LaporanPenerimaan",
+     {"2024 Des 01 s/d 2024 Des 31", "150,000.00"}},
+    {"/printvb/"
+     "laporanPelayanan?cetak-rekapLaboratorium&a=2024-12-01%2000:00:00&b=2024-12-31%2023:59:59&c=&d=&e=&f="
+     "Sri&g=false",
+     kPemeriksaan,
+     "LaporanPenerimaan",
+     {"SEMUA INSTALASI", "Hematologi Lengkap"}},
+    {"/printvb/laporanPelayanan?cetak-rekapPemeriksaan=1&a=2024-12-15&b=18&c=Sri&d=false",
+     kPemeriksaan,
+     "LaporanPenerimaan",
+     {"Bulan Desember", "Rawat Jalan", "Fisioterapi Elektroterapi"}},
+    {"/printvb/laporanPelayanan?cetak-rekapPemeriksaan=1&a=2024-12-15&b=16&c=Sri&d=false",
+     kPemeriksaan,
+     "LaporanPenerimaan",
+     {"Bulan Desember", "Rawat Inap", "Fisioterapi Elektroterapi"}},
+    {"/printvb/laporanPelayanan?cetak-rekapPendapatanObat=1&a=2024-12-15&b=Sri&c=false",
+     R"({"Status":"Cetak Pendapatan Obat"})",
+     "LaporanPenerimaan",
+     {"REKAP PENDAPATAN OBAT", "Diklofenak Gel 20 g"}},
+};
+
+class ServiceReportsE2E : public e2e::DemoPrintTest {};
+
+TEST_F(ServiceReportsE2E, EveryPrintedReportReachesItsQueue) {
+    ServiceOptions options;
+    for (const PrintCase& c : kPrints)
+        options.printers.insert(c.queue, c.queue);
+    ServiceProcess service(options);
+    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
+    for (const PrintCase& c : kPrints) {
+        SCOPED_TRACE(c.target);
+        const QStringList before = testsupport::capturedJobs(c.queue);
+        const e2e::HttpReply reply = service.get(c.target);
+        ASSERT_TRUE(reply.received);
+        EXPECT_EQ(reply.body, QByteArray("\xEF\xBB\xBF") + c.reply) << reply.body.toStdString();
+        const auto job = testsupport::waitForCapturedJob(c.queue, before, [&](const QByteArray& bytes) {
+            const QString text = testsupport::pdfText(bytes);
+            for (const QString& t : c.texts)
+                if (!text.contains(t)) return false;
+            return true;
+        });
+        EXPECT_TRUE(job.has_value()) << "no PDF with " << c.texts.join(" | ").toStdString() << " on "
+                                     << c.queue;
+    }
+}
+
+TEST_F(ServiceReportsE2E, TheAlwaysPreviewedReportsAreCaptured) {
+    ServiceProcess service;
+    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
+    struct PreviewCase {
+        const char* target;
+        const char* reply;
+        const char* templateName;
+        const char* text;
+    };
+    const char* kRuangan = R"({"Status":"Cetak Laporan Rekap Pendapatan Ruangan"})";
+    const char* kLayanan = R"({"Status":"Cetak Laporan Rekap Layanan"})";
+    const PreviewCase cases[] = {
+        {"/printvb/laporanPelayanan?cetak-pendapatanruangan=9102&a=2024-12-01&b=2024-12-31&c=&d=&e=&f=",
+         kRuangan, "crCetakRekapPendapatanRuangan", "dr. Nina Sari, Sp.KFR"},
+        {"/printvb/"
+         "laporanPelayanan?cetak-detailpendapatanruangan=9102&a=2024-12-01&b=2024-12-31&c=18&d=&e=&f=",
+         kRuangan, "crCetakDetailPendapatanRuangan", "20208002  /  2412208002"},
+        {"/printvb/laporanPelayanan?cetak-laporan-kunjungan=9102&a=2024-12-01&b=2024-12-31&c=18&d=&e=&f=",
+         kRuangan, "crCetakDetailPendapatanRuangan", "SITI RAHAYU"},
+        {"/printvb/"
+         "laporanPelayanan?cetak-detaillayanan=9102&a=2024-12-01&b=2024-12-31&c=20801&d=&e=&f=&g=&h=",
+         kLayanan, "crCetakDetailLayananDokter", "Budi Setiawan"},
+        {"/printvb/laporanPelayanan?cetak-rekaplayanan=9102&a=2024-12-01&b=2024-12-31&c=20801&d=&e=&f=&g=&h=",
+         kLayanan, "crCetakRekapLayananDokter", "Kelas I"},
+    };
+    for (const PreviewCase& c : cases) {
+        SCOPED_TRACE(c.target);
+        const QStringList before =
+            QDir(service.captureDir()).entryList({QString("*-%1.json").arg(c.templateName)});
+        const e2e::HttpReply reply = service.get(c.target);
+        EXPECT_EQ(reply.body, QByteArray("\xEF\xBB\xBF") + c.reply) << reply.body.toStdString();
+        // The preview is laid out, and kept in the capture folder, before the reply goes.
+        bool found = false;
+        for (const QString& name :
+             QDir(service.captureDir()).entryList({QString("*-%1.json").arg(c.templateName)})) {
+            if (before.contains(name)) continue;
+            QFile f(QDir(service.captureDir()).filePath(name));
+            if (f.open(QIODevice::ReadOnly) && f.readAll().contains(c.text)) found = true;
+        }
+        EXPECT_TRUE(found) << "no captured preview of " << c.templateName << " holding " << c.text;
+    }
+}
+
+} // namespace
