@@ -39,7 +39,9 @@ CREATE TABLE pasien_m (
     -- the mortuary letters' death-certificate number and the outpatient
     -- resume's passport number
     nosuratkematian text,
-    paspor text
+    paspor text,
+    -- the older registration window's admission sheet: the mother's name
+    namaibu text
 );
 
 CREATE TABLE alamat_m (
@@ -56,7 +58,10 @@ CREATE TABLE alamat_m (
     -- kecamatan_m)
     objectkotakabupatenfk integer,
     objectdesakelurahanfk integer,
-    objectkecamatanfk integer
+    objectkecamatanfk integer,
+    -- the older registration window's summary and admission sheets: the
+    -- address's own phone number
+    mobilephone1 text
 );
 
 CREATE TABLE departemen_m (
