@@ -10,6 +10,7 @@
 #include "departments/care_documents/frmJenazah.h"
 #include "departments/care_documents/frmPmkp.h"
 #include "departments/care_documents/frmRekamMedis.h"
+#include "departments/finance/receivables/frmPiutang.h"
 #include "departments/labels/frmGizi.h"
 #include "departments/pharmacy/FormFarmasi.h"
 #include "departments/pharmacy/frmFarmasiApotik.h"
@@ -34,7 +35,7 @@ std::vector<service::host::Route> routes() {
         {R"(\printvb\laporanPelayanan)", "frmLaporanPelayanan.laporanPelayanan", {}},
         {R"(\formvb\rawat-jalan)", "frmRajal.RawatJalan", {}},
         {R"(\printvb\farmasi)", "FormFarmasi.Farmasi", FormFarmasi::Farmasi},
-        {R"(\printvb\Piutang)", "frmPiutang.Piutang", {}},
+        {R"(\printvb\Piutang)", "frmPiutang.Piutang", frmPiutang::Piutang},
         {R"(\printvb\akuntansi)", "frmAkuntansi.akuntansi", {}},
         {R"(\printvb\logistik)", "frmLogistik.Logistik", {}},
         {R"(\printvb\simakbmn)", "frmSimakBmn.Fungsi", {}},

@@ -105,7 +105,9 @@ CREATE TABLE pegawai_m (
     objectpendidikanterakhirfk integer,
     nip text,
     -- the name the cashier receipt reports print
-    namaexternal text
+    namaexternal text,
+    -- the staff kind (jenispegawai_m) the progress-note sheets read of an entry's author
+    objectjenispegawaifk integer
 );
 
 CREATE TABLE loginuser_s (
@@ -195,7 +197,10 @@ CREATE TABLE strukbuktipenerimaan_t (
     totaluang numeric(18, 2),
     totalkembalian numeric(18, 2),
     -- the cashier's counter that took the payment
-    objectruanganfk integer
+    objectruanganfk integer,
+    -- the transaction group of the receipt (76: a company's payment on its
+    -- posted receivables)
+    objectkelompoktransaksifk integer
 );
 CREATE INDEX strukbuktipenerimaan_t_nosbm ON strukbuktipenerimaan_t (nosbm);
 CREATE INDEX strukbuktipenerimaan_t_nostrukfk ON strukbuktipenerimaan_t (nostrukfk);

@@ -40,7 +40,9 @@ CREATE TABLE asalrujukan_m (
 CREATE TABLE rekanan_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
-    namarekanan text
+    namarekanan text,
+    -- the guarantor's address, on the patient receipt of its share
+    alamatlengkap text
 );
 
 CREATE TABLE detailjenisproduk_m (

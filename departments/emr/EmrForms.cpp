@@ -29,15 +29,6 @@ QString patientSql(const PatientQuery& query) {
              query.oneRow ? QStringLiteral("\nORDER BY pm.id LIMIT 1") : QString());
 }
 
-void fillLetterhead(platform::report::Report& report) {
-    const auto& profile = HospitalProfile();
-    report.SetText(QStringLiteral("txtPemerintahan"), profile.GovernmentName);
-    report.SetText(QStringLiteral("txtNamaRs"), profile.FullName);
-    report.SetText(QStringLiteral("txtAlamatRs"), profile.Address);
-    report.SetText(QStringLiteral("txtTelpFax"), profile.PhoneLine + QStringLiteral(", ") + profile.FaxLine);
-    report.SetText(QStringLiteral("txtEmail"), profile.EmailLine);
-}
-
 void fillLetterLetterhead(platform::report::Report& report, const QString& citySuffix) {
     const auto& profile = HospitalProfile();
     const QString comma = QStringLiteral(", ");

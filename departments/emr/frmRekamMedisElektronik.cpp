@@ -15,6 +15,9 @@
 #include "departments/emr/frmCetakEmrTriasePengkajianIGD.h"
 #include "departments/emr/frmCetakLaporanOperasi.h"
 #include "departments/emr/frmCetakSuratPermintaanRawatInap.h"
+#include "departments/progressnotes/frmCetakEmrCppt.h"
+#include "departments/progressnotes/frmCetakEmrCpptNew.h"
+#include "departments/progressnotes/frmCetakEmrCpptRanap.h"
 #include "departments/router/Dispatch.h"
 
 using namespace departments::router;
@@ -25,7 +28,7 @@ constexpr const char* kPrinting = "Sedang Dicetak!!";
 constexpr const char* kBy = "vdk@tarnel";
 
 // In compare order; the first equal key wins. The three progress-note sheets
-// are pending(...) until their windows are built; the radiology result has no
+// are windows of departments/progressnotes; the radiology result has no
 // window and answers that its document is not available.
 const ActionTable& emrActions() {
     // clang-format off
@@ -73,9 +76,9 @@ const ActionTable& emrActions() {
     /* 22 */ {"cetak-emr-pemulasaraan-jenazah",
               call<&frmCetakEmrPemulasaranJenazah::Cetak>(p(1), p(2), p(3)), kPrinting, kBy},
     /* 23 */ {"cetak-emr-cppt-ranap",
-              pending("frmCetakEmrCpptRanap.Cetak", p(1), p(2), p(3), p(4)), kPrinting, kBy},
+              call<&frmCetakEmrCpptRanap::Cetak>(p(1), p(2), p(3), p(4)), kPrinting, kBy},
     /* 24 */ {"cetak-emr-cppt-rajal",
-              pending("frmCetakEmrCppt.Cetak", p(1), p(2), p(3), p(4)), kPrinting, kBy},
+              call<&frmCetakEmrCppt::Cetak>(p(1), p(2), p(3), p(4)), kPrinting, kBy},
     /* 25 */ {"cetak-emr-asesmen-awal-medis-igd",
               call<&frmCetakEmrAsesmenAwalMedisIGD::Cetak>(p(1), p(2), p(3)), kPrinting, kBy},
     /* 26 */ {"cetak-emr-asesmen-awal-medis-ranap",
@@ -85,7 +88,7 @@ const ActionTable& emrActions() {
     /* 28 */ {"cetak-emr-surat-keterangan-lahir",
               call<&frmCetakEmrKeteranganKelahiran::Cetak>(p(1), p(2), p(3), p(4)), kPrinting, kBy},
     /* 29 */ {"cetak-emr-cppt-rajal-new",
-              pending("frmCetakEmrCpptNew.Cetak", p(1), p(2), p(3), p(4)), kPrinting, kBy},
+              call<&frmCetakEmrCpptNew::Cetak>(p(1), p(2), p(3), p(4)), kPrinting, kBy},
     };
     // clang-format on
     return table;

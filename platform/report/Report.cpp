@@ -256,6 +256,9 @@ bool Report::PrinterSetup(QWidget* owner) {
     chosen.setMargins(d->def->margins); // the template places its objects inside its own margins
     d->pageLayout = chosen;
     d->printerName = printer.printerName();
+    // The printer settings changed (a printer may have been added in the
+    // dialog): the destinations are asked for again at the next job.
+    platform::printing::printing().refreshPrinters();
     return true;
 }
 

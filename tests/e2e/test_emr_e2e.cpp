@@ -136,7 +136,7 @@ TEST_F(EmrE2E, KeysThatSelectNothingAndRowsWithoutADocumentAnswerError) {
         {EMR "cetak-emr-hasilrad=1&a=1&b=2&c=3&d=false",
          R"({"Status":"Error","Message":"Dokumen belum tersedia"})"},
         {EMR "cetak-emr-cppt-rajal=1&a=00970001&b=x&c=y&d=false",
-         R"({"Status":"Error","Message":"Dokumen belum tersedia"})"},
+         R"({"Status":"Error","Message":"Data tidak ditemukan"})"},
         {EMR "cetak-tindakan-ect=1&a=00970001&b=false", R"({"Status":"Error"})"},
     };
     for (const auto& c : cases) {

@@ -138,12 +138,16 @@ TEST_F(EmrRouter, TheQueryText) {
     }
 }
 
-TEST_F(EmrRouter, ProgressNoteRowsAnswerThatTheirDocumentIsNotAvailable) {
+TEST_F(EmrRouter, ProgressNoteRowsReachTheirSheets) {
+    // The real sheets: keys that select nothing answer so, and nothing prints.
     departments::router::setPrintSeam({});
+    const QString noData = R"({"Status":"Error","Message":"Data tidak ditemukan"})";
     for (const char* key : {"cetak-emr-cppt-ranap", "cetak-emr-cppt-rajal", "cetak-emr-cppt-rajal-new"}) {
         SCOPED_TRACE(key);
-        EXPECT_EQ(fungsi(QString::fromLatin1(key) + "=1&a=00950001&b=APD&c=E&d=false"), body(kNotAvailable));
+        EXPECT_EQ(fungsi(QString::fromLatin1(key) + "=1&a=00950001&b=APD&c=E&d=false"), body(noData));
+        EXPECT_EQ(fungsi(QString::fromLatin1(key) + "=1&a=00950001&b=APD&c=E"), body(kMissing));
     }
+    EXPECT_TRUE(recorder.jobs().isEmpty());
 }
 
 } // namespace
