@@ -31,8 +31,10 @@ WHERE pd.noregistrasi = $1
 )sql");
 }
 
-QString tracerSql(const QString& nocmColumn, const QString& groupName, AddressJoin address, const QString& tail) {
-    return QStringLiteral("\nSELECT pd.noregistrasi, ") + nocmColumn + QStringLiteral(R"sql( AS nocm, ps.tgllahir, ps.namapasien,
+QString tracerSql(const QString& nocmColumn, const QString& groupName, AddressJoin address,
+                  const QString& tail) {
+    return QStringLiteral("\nSELECT pd.noregistrasi, ") + nocmColumn +
+           QStringLiteral(R"sql( AS nocm, ps.tgllahir, ps.namapasien,
        pd.tglregistrasi, jk.reportdisplay AS jk, alm.alamatlengkap, alm.mobilephone2,
        ru.namaruangan AS "ruanganPeriksa", pg.namalengkap AS namadokter, kp.kelompokpasien AS )sql") +
            groupName + QStringLiteral(R"sql(,
@@ -47,7 +49,8 @@ LEFT JOIN pegawai_m pg ON pd.objectpegawaifk = pg.id
 JOIN kelompokpasien_m kp ON pd.objectkelompokpasienlastfk = kp.id
 JOIN antrianpasiendiperiksa_t apdp ON apdp.noregistrasifk = pd.norec
 WHERE pd.noregistrasi = $1
-)sql") + tail + QLatin1Char('\n');
+)sql") + tail +
+           QLatin1Char('\n');
 }
 
 QString letterTables(bool strict) {
@@ -103,7 +106,8 @@ LEFT JOIN pekerjaan_m pk ON pk.id = ps.objectpekerjaanfk
 LEFT JOIN kebangsaan_m kb ON kb.id = ps.objectkebangsaanfk
 LEFT JOIN statusperkawinan_m sp ON sp.id = ps.objectstatusperkawinanfk
 WHERE ps.nocm = $1
-)sql") + tail + QLatin1Char('\n');
+)sql") + tail +
+           QLatin1Char('\n');
 }
 
 QString consentSql() {
@@ -125,7 +129,8 @@ LIMIT 1
 void writeConsentTexts(platform::report::Report& report, const QString& birthDatePattern) {
     using report_window::textOrEmpty;
     const QStringList boxes = frmCetakPendaftaran::recordNumberBoxes(textOrEmpty(Rs1.Fields("nocm")));
-    for (int n = 0; n < boxes.size(); ++n) report.SetText(QStringLiteral("txtNoRM%1").arg(n + 1), boxes[n]);
+    for (int n = 0; n < boxes.size(); ++n)
+        report.SetText(QStringLiteral("txtNoRM%1").arg(n + 1), boxes[n]);
     report.SetText("txtNamaAyah", textOrEmpty(Rs1.Fields("namaayah")));
     report.SetText("txtNamaPasien", textOrEmpty(Rs1.Fields("namapasien")));
     report.SetText("txtRuangan", textOrEmpty(Rs1.Fields("namaruangan")));

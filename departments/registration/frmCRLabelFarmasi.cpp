@@ -24,8 +24,8 @@ namespace {
 const QString kSlipSql = registration::slipSql(AddressJoin::Inner, {});
 
 // Every visit of the registration, each on a tracer of its own.
-const QString kTracerSql =
-    registration::tracerSql(QStringLiteral("ps.nocm"), QStringLiteral("kelompokpasien"), AddressJoin::Inner, {});
+const QString kTracerSql = registration::tracerSql(QStringLiteral("ps.nocm"),
+                                                   QStringLiteral("kelompokpasien"), AddressJoin::Inner, {});
 
 const QString kLetterSql = QStringLiteral(R"sql(
 SELECT pa.nosep, pa.tanggalsep, pa.nokepesertaan, pa.norujukan, ap.namapeserta, ap.tgllahir, jk.jeniskelamin,
@@ -33,7 +33,7 @@ SELECT pa.nosep, pa.tanggalsep, pa.nokepesertaan, pa.norujukan, ap.namapeserta, 
        CASE WHEN rp.objectdepartemenfk = 16 THEN 'Rawat Inap' ELSE 'Rawat Jalan' END AS jenisrawat,
        dg.kddiagnosa, coalesce(dg.namadiagnosa, '-') AS namadiagnosa, pi.nocm, ap.jenispeserta, ap.kdprovider,
        ap.nmprovider, kl.namakelas)sql") +
-                          registration::letterTables(true) + QStringLiteral("WHERE pd.noregistrasi = $1\n");
+                           registration::letterTables(true) + QStringLiteral("WHERE pd.noregistrasi = $1\n");
 
 // The slip's doctor is the registration's employee; every line prints,
 // the deposit included.
@@ -51,7 +51,8 @@ QString ageText() {
 }
 
 void bindOrDash(Report& report, const QString& field, const QString& column) {
-    report.SetUnboundFieldSource(field, QStringLiteral("if isnull({ado.%1}) then \" - \" else {ado.%1}").arg(column));
+    report.SetUnboundFieldSource(
+        field, QStringLiteral("if isnull({ado.%1}) then \" - \" else {ado.%1}").arg(column));
 }
 
 // A date as stored, "dd/MM/yyyy"; a missing one prints empty.
@@ -85,8 +86,9 @@ void frmCRLabelFarmasi::cetakBuktiPendaftaran(QString& strNorec, QString& view) 
         // queue-number texts keep the template's own.
         if (service::db::OpenRecordset(kSlipSql, {strNorec}).Eof()) return stopCall(report_window::kNoData);
         report.Database().AddADOCommand(service::db::DbConnectionString(), {kSlipSql, {strNorec}});
-        bindToColumns(report, {"noantrian", "tglregistrasi", "noregistrasi", "nocm", "namapasien", "jk", "tgllahir",
-                               "alamatlengkap", "mobilephone2", "kelompokpasien", "ruanganPeriksa", "namadokter"});
+        bindToColumns(report,
+                      {"noantrian", "tglregistrasi", "noregistrasi", "nocm", "namapasien", "jk", "tgllahir",
+                       "alamatlengkap", "mobilephone2", "kelompokpasien", "ruanganPeriksa", "namadokter"});
         registration::installReservationRule(report);
         finishDocument(report, view, QStringLiteral("BuktiPendaftaran"));
     } catch (const std::exception& error) {
@@ -121,10 +123,15 @@ void frmCRLabelFarmasi::cetakSep(QString& strNorec, QString& view) {
         const struct {
             const char* object;
             const char* column;
-        } asStored[] = {{"txtNoSep", "nosep"},         {"txtNamaPeserta", "namapeserta"}, {"txtJenisKelamin", "jeniskelamin"},
-                        {"txtJenisRawat", "jenisrawat"}, {"txtNoCm", "nocm"},             {"txtDiagnosa", "namadiagnosa"},
+        } asStored[] = {{"txtNoSep", "nosep"},
+                        {"txtNamaPeserta", "namapeserta"},
+                        {"txtJenisKelamin", "jeniskelamin"},
+                        {"txtJenisRawat", "jenisrawat"},
+                        {"txtNoCm", "nocm"},
+                        {"txtDiagnosa", "namadiagnosa"},
                         {"txtKelas", "namakelas"}};
-        for (const auto& text : asStored) report.SetText(text.object, textOrEmpty(Rs1.Fields(text.column)));
+        for (const auto& text : asStored)
+            report.SetText(text.object, textOrEmpty(Rs1.Fields(text.column)));
         report.SetText("txtTglSep", letterDate("tanggalsep"));
         report.SetText("txtTglLahir", letterDate("tgllahir"));
         report.SetText("txtCatatan", QStringLiteral("-"));
@@ -137,14 +144,15 @@ void frmCRLabelFarmasi::cetakSep(QString& strNorec, QString& view) {
 void frmCRLabelFarmasi::cetakBuktiLayanan(QString& strNorec, QString& strIdPegawai, QString& view) {
     try {
         Report& report = beginDocument(QStringLiteral("Cr_cetakbuktilayanan"), BuktiLayanan);
-        const QString sql = registration::serviceSlipSql(QStringLiteral("pd.noregistrasi = $1"), kDoctorColumn, {});
+        const QString sql =
+            registration::serviceSlipSql(QStringLiteral("pd.noregistrasi = $1"), kDoctorColumn, {});
         service::db::OpenRs1(sql, {strNorec});
         if (Rs1.Eof() && !registration::registrationExists(strNorec)) return stopCall(report_window::kNoData);
         report.SetText("txtUmur", ageText());
         report.Database().AddADOCommand(service::db::DbConnectionString(), {sql, {strNorec}});
         bindToColumns(report, {"tglregistrasi", "noregistrasi", "nocm", "namapasien", "jk", "kelompokpasien",
-                               "asalrujukan", "namakelas", "namapenjamin", "namadokter", "namaproduk", "hargasatuan",
-                               "ruanganperiksa"});
+                               "asalrujukan", "namakelas", "namapenjamin", "namadokter", "namaproduk",
+                               "hargasatuan", "ruanganperiksa"});
         report.SetUnboundFieldSource("ruanganperiksa2", QStringLiteral("{ado.ruanganperiksa}"));
         bindOrDash(report, "fldKamar", "namakamar");
         report.SetText("txtPetugas", registration::officerText(strIdPegawai));
@@ -171,8 +179,8 @@ void frmCRLabelFarmasi::printUnitSlip(const QString& templateName, Slot slot, co
             where += QStringLiteral(" AND tp.produkfk = $%1::integer").arg(values.size());
         }
         // The line total at the stored unit price, without the sale-price fallback.
-        const QString sql =
-            registration::serviceSlipSql(where, kDoctorColumn, QStringLiteral(", tp.hargasatuan * tp.jumlah AS total"));
+        const QString sql = registration::serviceSlipSql(
+            where, kDoctorColumn, QStringLiteral(", tp.hargasatuan * tp.jumlah AS total"));
         service::db::OpenRs1(sql, values);
         if (Rs1.Eof() && !registration::registrationExists(strNorec)) return stopCall(report_window::kNoData);
         report.SetText("txtUmur", ageText());
@@ -180,10 +188,11 @@ void frmCRLabelFarmasi::printUnitSlip(const QString& templateName, Slot slot, co
         // The room slip shows the doctor in a field of another name
         // (fldDokter), which this window leaves unbound: only the fields the
         // template has are bound by column.
-        for (const char* field : {"tglregistrasi", "noregistrasi", "nocm", "namapasien", "jk", "ruanganperiksa",
-                                  "kelompokpasien", "asalrujukan", "ruangakhir", "jumlah", "namapenjamin",
-                                  "namadokter", "namaproduk"})
-            if (report.hasObject(field)) report.SetUnboundFieldSource(field, QStringLiteral("{ado.%1}").arg(field));
+        for (const char* field :
+             {"tglregistrasi", "noregistrasi", "nocm", "namapasien", "jk", "ruanganperiksa", "kelompokpasien",
+              "asalrujukan", "ruangakhir", "jumlah", "namapenjamin", "namadokter", "namaproduk"})
+            if (report.hasObject(field))
+                report.SetUnboundFieldSource(field, QStringLiteral("{ado.%1}").arg(field));
         bindOrDash(report, "fldKamar", "namakamar");
         bindOrDash(report, "fldKelas", "namakelas");
         report.SetUnboundFieldSource("hargasatuan", QStringLiteral("{ado.total}"));
@@ -194,8 +203,8 @@ void frmCRLabelFarmasi::printUnitSlip(const QString& templateName, Slot slot, co
     }
 }
 
-void frmCRLabelFarmasi::cetakBuktiLayananRuangan(QString& strNorec, QString& strIdPegawai, QString& strIdRuangan,
-                                                 QString& view) {
+void frmCRLabelFarmasi::cetakBuktiLayananRuangan(QString& strNorec, QString& strIdPegawai,
+                                                 QString& strIdRuangan, QString& view) {
     printUnitSlip(QStringLiteral("Cr_cetakbuktilayananruangan"), BuktiLayananRuangan,
                   QStringLiteral("BuktiLayananRuangan"), strNorec, strIdPegawai, strIdRuangan, {}, view);
 }

@@ -41,7 +41,8 @@ public:
     void cetakSep(QString& strNorec, QString& view);
     void cetakBuktiLayanan(QString& strNorec, QString& strIdPegawai, QString& view);
     // These two show the message box "error" on a failure.
-    void cetakBuktiLayananRuangan(QString& strNorec, QString& strIdPegawai, QString& strIdRuangan, QString& view);
+    void cetakBuktiLayananRuangan(QString& strNorec, QString& strIdPegawai, QString& strIdRuangan,
+                                  QString& view);
     void cetakBuktiLayananRuanganPerTindakan(QString& strNorec, QString& strIdPegawai, QString& strIdRuangan,
                                              QString& strIdTindakan, QString& view);
     void cetakKartuPasien(QString& strNocm, QString& strNamaPasien, QString& strTglLahir, QString& strJk,
@@ -62,7 +63,7 @@ private:
     platform::report::Report& beginDocument(const QString& templateName, Slot slot);
     void finishDocument(platform::report::Report& report, const QString& view, const QString& printKey);
     // The two unit slips; strIdTindakan empty for the slip of every product.
-    void printUnitSlip(const QString& templateName, Slot slot, const QString& printKey, const QString& strNorec,
-                       const QString& strIdPegawai, const QString& strIdRuangan, const QString& strIdTindakan,
-                       const QString& view);
+    void printUnitSlip(const QString& templateName, Slot slot, const QString& printKey,
+                       const QString& strNorec, const QString& strIdPegawai, const QString& strIdRuangan,
+                       const QString& strIdTindakan, const QString& view);
 };

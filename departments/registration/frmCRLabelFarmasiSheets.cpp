@@ -50,7 +50,7 @@ JOIN antrianpasiendiperiksa_t apdp ON apdp.noregistrasifk = pd.norec
 JOIN pasien_m ps ON pd.nocmfk = ps.id
 JOIN jeniskelamin_m jk ON ps.objectjeniskelaminfk = jk.id
 )sql") + patientAddressJoin("ps.id", "alm", AddressJoin::Inner) +
-                                  QStringLiteral(R"sql(
+                              QStringLiteral(R"sql(
 JOIN agama_m ag ON ps.objectagamafk = ag.id
 LEFT JOIN pekerjaan_m pk ON ps.objectpekerjaanfk = pk.id
 LEFT JOIN kebangsaan_m kb ON ps.objectkebangsaanfk = kb.id
@@ -77,12 +77,9 @@ std::optional<int> frmCRLabelFarmasi::labelCopies(const QString& qty) {
     return copies;
 }
 
-void frmCRLabelFarmasi::cetakKartuPasien(QString& strNocm, QString& strNamaPasien, QString& strTglLahir,
-                                         QString& strJk, QString& view) {
-    Q_UNUSED(strNocm);
-    Q_UNUSED(strNamaPasien);
-    Q_UNUSED(strTglLahir);
-    Q_UNUSED(strJk);
+// The card is the template as it stands: the patient's values are not read.
+void frmCRLabelFarmasi::cetakKartuPasien(QString& /*strNocm*/, QString& /*strNamaPasien*/,
+                                         QString& /*strTglLahir*/, QString& /*strJk*/, QString& view) {
     try {
         Report& report = beginDocument(QStringLiteral("Cr_cetakKartuPasien"), KartuPasien);
         finishDocument(report, view, QStringLiteral("KartuPasien"));
@@ -124,10 +121,12 @@ void frmCRLabelFarmasi::cetakSummaryList(QString& strNorec, QString& view) {
                                           QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"))));
         }
         report.Database().AddADOCommand(service::db::DbConnectionString(), {kSummarySql, {strNorec}});
-        for (const char* field : {"namapasien", "namaayah", "tgllahir", "jeniskelamin", "nocm", "alamatlengkap",
-                                  "kotakabupaten", "namadesakelurahan", "kecamatan", "mobilephone1", "tempatlahir",
-                                  "agama", "kebangsaan", "pekerjaan", "statusperkawinan", "noidentitas"})
-            if (report.hasObject(field)) report.SetUnboundFieldSource(field, QStringLiteral("{ado.%1}").arg(field));
+        for (const char* field :
+             {"namapasien", "namaayah", "tgllahir", "jeniskelamin", "nocm", "alamatlengkap", "kotakabupaten",
+              "namadesakelurahan", "kecamatan", "mobilephone1", "tempatlahir", "agama", "kebangsaan",
+              "pekerjaan", "statusperkawinan", "noidentitas"})
+            if (report.hasObject(field))
+                report.SetUnboundFieldSource(field, QStringLiteral("{ado.%1}").arg(field));
         finishDocument(report, view, QStringLiteral("SummaryList"));
     } catch (const std::exception& error) {
         showErrorBox(error);
@@ -137,7 +136,8 @@ void frmCRLabelFarmasi::cetakSummaryList(QString& strNorec, QString& view) {
 void frmCRLabelFarmasi::cetakLembarMasuk(QString& strNorec, QString& view) {
     try {
         Report& report = beginDocument(QStringLiteral("Cr_cetakRMKcb"), RMKcb);
-        if (service::db::OpenRecordset(kAdmissionSql, {strNorec}).Eof()) return stopCall(report_window::kNoData);
+        if (service::db::OpenRecordset(kAdmissionSql, {strNorec}).Eof())
+            return stopCall(report_window::kNoData);
         report.Database().AddADOCommand(service::db::DbConnectionString(), {kAdmissionSql, {strNorec}});
         registration::bindToColumns(report, {"nocm", "namapasien", "alamatlengkap", "jeniskelamin",
                                              "statusperkawinan", "agama", "pekerjaan"});

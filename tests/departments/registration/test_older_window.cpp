@@ -73,10 +73,17 @@ INSERT INTO pemakaianasuransi_t (norec, noregistrasifk, nosep, tanggalsep, nokep
 )sql";
 
 const testsupport::department::Printers kPrinters = {
-    {"BuktiPendaftaran", "Slip"}, {"Tracer1", "Tracer"},        {"CetakSep", "Sep"},
-    {"BuktiLayanan", "Layanan"},  {"BuktiLayananRuangan", "Ruangan"}, {"BuktiLayananRuanganPerTindakan", "PerTindakan"},
-    {"KartuPasien", "Kartu"},     {"LabelPasien", "Label"},     {"SummaryList", "Summary"},
-    {"CetakRMK", "Rmk"},          {"CetakGeneral", "General"},
+    {"BuktiPendaftaran", "Slip"},
+    {"Tracer1", "Tracer"},
+    {"CetakSep", "Sep"},
+    {"BuktiLayanan", "Layanan"},
+    {"BuktiLayananRuangan", "Ruangan"},
+    {"BuktiLayananRuanganPerTindakan", "PerTindakan"},
+    {"KartuPasien", "Kartu"},
+    {"LabelPasien", "Label"},
+    {"SummaryList", "Summary"},
+    {"CetakRMK", "Rmk"},
+    {"CetakGeneral", "General"},
 };
 
 const QString kBudi = QStringLiteral("2501000301");
@@ -89,9 +96,8 @@ protected:
         REQUIRE_DATABASE();
         ASSERT_NO_FATAL_FAILURE(setUpEnvironment(values, kPrinters, {.beginCall = true}));
         service::settings::SetUserStoreFile(dir.filePath("VORTA.conf"));
-        platform::desktop::setMessageBoxObserver([this](const QString& text, const QString&, platform::desktop::Icon) {
-            boxes << text;
-        });
+        platform::desktop::setMessageBoxObserver(
+            [this](const QString& text, const QString&, platform::desktop::Icon) { boxes << text; });
     }
     void TearDown() override {
         platform::desktop::setMessageBoxObserver({});
@@ -133,9 +139,20 @@ TEST(OlderWindowLabelCopies, CountFromTheQuantityText) {
         const char* qty;
         std::optional<int> copies;
     } cases[] = {
-        {"3", 3},    {"1", 1},     {"0", 1},         {"", 1},          {"abc", 1},     {"-2", 1},
-        {"2.5", 3},  {"1.5", 1},   {"3.5", 3},       {"4abc", 4},      {"32767", 32767}, {"32768", std::nullopt},
-        {"40000", std::nullopt}, {"-40000", std::nullopt},
+        {"3", 3},
+        {"1", 1},
+        {"0", 1},
+        {"", 1},
+        {"abc", 1},
+        {"-2", 1},
+        {"2.5", 3},
+        {"1.5", 1},
+        {"3.5", 3},
+        {"4abc", 4},
+        {"32767", 32767},
+        {"32768", std::nullopt},
+        {"40000", std::nullopt},
+        {"-40000", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(frmCRLabelFarmasi::labelCopies(QString::fromLatin1(c.qty)), c.copies) << "qty " << c.qty;
@@ -151,8 +168,11 @@ TEST_F(OlderWindow, LabelSheetRepeatsTheRowForEachCopy) {
         for (int block = 1; block <= 4; ++block) {
             const QString n = QString::number(block);
             EXPECT_EQ(doc.textsOf("nocm" + n).size(), sheets) << "block " << block;
-            expectTexts(doc, {{"nocm" + n, "00012345"}, {"namapasien" + n, "Budi Santoso"},
-                              {"noregistrasi" + n, kBudi}, {"jk" + n, "L"}, {"tgllahir" + n, "17-05-1980"}});
+            expectTexts(doc, {{"nocm" + n, "00012345"},
+                              {"namapasien" + n, "Budi Santoso"},
+                              {"noregistrasi" + n, kBudi},
+                              {"jk" + n, "L"},
+                              {"tgllahir" + n, "17-05-1980"}});
         }
     }
 }
@@ -231,14 +251,30 @@ TEST_F(OlderWindow, EligibilityLetterPrintsMissingValuesEmpty) {
         testsupport::department::Texts texts;
     } cases[] = {
         {kBudi,
-         {{"txtNoSep", "SEP-0001"}, {"txtTglSep", "06/01/2025"}, {"txtNoKartu", "0001234567890"},
-          {"txtNamaPeserta", "BUDI SANTOSO"}, {"txtTglLahir", "17/05/1980"}, {"txtJenisKelamin", "Laki-laki"},
-          {"txtPoli", "MEL / Melati"}, {"txtJenisRawat", "Rawat Inap"}, {"txtNoCm", "00012345"},
-          {"txtDiagnosa", "ISPA"}, {"txtKelas", "Kelas I"}, {"txtCatatan", "-"}, {"txtFaskes", "Puskesmas Velmara"},
+         {{"txtNoSep", "SEP-0001"},
+          {"txtTglSep", "06/01/2025"},
+          {"txtNoKartu", "0001234567890"},
+          {"txtNamaPeserta", "BUDI SANTOSO"},
+          {"txtTglLahir", "17/05/1980"},
+          {"txtJenisKelamin", "Laki-laki"},
+          {"txtPoli", "MEL / Melati"},
+          {"txtJenisRawat", "Rawat Inap"},
+          {"txtNoCm", "00012345"},
+          {"txtDiagnosa", "ISPA"},
+          {"txtKelas", "Kelas I"},
+          {"txtCatatan", "-"},
+          {"txtFaskes", "Puskesmas Velmara"},
           {"txtPeserta", "PBI (APBN)"}}},
         {kSiti,
-         {{"txtNoSep", "SEP-0002"}, {"txtTglSep", ""}, {"txtNoKartu", "-"}, {"txtNamaPeserta", ""},
-          {"txtTglLahir", ""}, {"txtKelas", ""}, {"txtFaskes", "-"}, {"txtPeserta", "-"}, {"txtDiagnosa", "-"},
+         {{"txtNoSep", "SEP-0002"},
+          {"txtTglSep", ""},
+          {"txtNoKartu", "-"},
+          {"txtNamaPeserta", ""},
+          {"txtTglLahir", ""},
+          {"txtKelas", ""},
+          {"txtFaskes", "-"},
+          {"txtPeserta", "-"},
+          {"txtDiagnosa", "-"},
           {"txtJenisRawat", "Rawat Jalan"}}},
     };
     for (const auto& c : cases) {
@@ -267,7 +303,8 @@ TEST_F(OlderWindow, ServiceSlipListsEveryLineWithTheRegistrationsDoctor) {
         EXPECT_EQ(doc.textsOf("namaproduk"), QStringList({"Deposit Pasien", "Konsultasi", "Rontgen Thorax"}));
         EXPECT_EQ(doc.textsOf("hargasatuan"), QStringList({"1,000,000.00", "50,000.00", "150,000.00"}));
         EXPECT_EQ(doc.textsOf("namadokter").value(0), "dr. Sari Utami");
-        expectTexts(doc, {{"txtPetugas", o.petugas}, {"txtUmur", ageToday("17/05/1980")}, {"fldKamar", "Kamar 101"}});
+        expectTexts(
+            doc, {{"txtPetugas", o.petugas}, {"txtUmur", ageToday("17/05/1980")}, {"fldKamar", "Kamar 101"}});
     }
 }
 
@@ -324,8 +361,12 @@ TEST_F(OlderWindow, SummaryListOfARecordNumber) {
     window().cetakSummaryList(nocm, view);
     const auto& doc = onlyJob("Summary");
     EXPECT_EQ(doc.textsOf("nocm"), QStringList{"00012345"});
-    expectTexts(doc, {{"namapasien", "Budi Santoso"}, {"alamatlengkap", "Jl. Kenari 5"}, {"agama", "Islam"},
-                      {"pekerjaan", "Wiraswasta"}, {"statusperkawinan", "Kawin"}, {"jeniskelamin", "Laki-laki"}});
+    expectTexts(doc, {{"namapasien", "Budi Santoso"},
+                      {"alamatlengkap", "Jl. Kenari 5"},
+                      {"agama", "Islam"},
+                      {"pekerjaan", "Wiraswasta"},
+                      {"statusperkawinan", "Kawin"},
+                      {"jeniskelamin", "Laki-laki"}});
     nextCall();
     nocm = "99999999";
     window().cetakSummaryList(nocm, view);
@@ -337,8 +378,12 @@ TEST_F(OlderWindow, AdmissionSheetOfEveryVisit) {
     window().cetakLembarMasuk(noreg, view);
     const auto& doc = onlyJob("Rmk");
     EXPECT_EQ(doc.textsOf("nocm"), QStringList({"00012345", "00012345"}));
-    expectTexts(doc, {{"namapasien", "Budi Santoso"}, {"alamatlengkap", "Jl. Kenari 5"}, {"agama", "Islam"},
-                      {"jeniskelamin", "Laki-laki"}, {"statusperkawinan", "Kawin"}, {"pekerjaan", "Wiraswasta"}});
+    expectTexts(doc, {{"namapasien", "Budi Santoso"},
+                      {"alamatlengkap", "Jl. Kenari 5"},
+                      {"agama", "Islam"},
+                      {"jeniskelamin", "Laki-laki"},
+                      {"statusperkawinan", "Kawin"},
+                      {"pekerjaan", "Wiraswasta"}});
     // No address and no religion: no sheet.
     nextCall();
     noreg = kSiti;
@@ -349,9 +394,13 @@ TEST_F(OlderWindow, AdmissionSheetOfEveryVisit) {
 TEST_F(OlderWindow, ConsentSheetWritesTheBirthDateDayFirst) {
     QString noreg = kBudi, view = "false";
     window().cetakPersetujuan(noreg, view);
-    expectTexts(onlyJob("General"), {{"txtTglLahir", "17/05/1980"}, {"txtNoRM1", "0"}, {"txtNoRM8", "5"},
-                                     {"txtNamaPasien", "Budi Santoso"}, {"txtRuangan", "Melati"},
-                                     {"txtKelas", "Kelas I"}, {"txtJk2", "-"}});
+    expectTexts(onlyJob("General"), {{"txtTglLahir", "17/05/1980"},
+                                     {"txtNoRM1", "0"},
+                                     {"txtNoRM8", "5"},
+                                     {"txtNamaPasien", "Budi Santoso"},
+                                     {"txtRuangan", "Melati"},
+                                     {"txtKelas", "Kelas I"},
+                                     {"txtJk2", "-"}});
     // Siti has no ward visit.
     nextCall();
     noreg = kSiti;
