@@ -40,7 +40,8 @@ CREATE TABLE pasien_m (
     -- resume's passport number
     nosuratkematian text,
     paspor text,
-    -- the mother's name, listed by the pharmacy's sales reports
+    -- the mother's name, listed by the pharmacy's sales reports and the older
+    -- registration window's admission sheet
     namaibu text
 );
 
@@ -58,7 +59,10 @@ CREATE TABLE alamat_m (
     -- kecamatan_m)
     objectkotakabupatenfk integer,
     objectdesakelurahanfk integer,
-    objectkecamatanfk integer
+    objectkecamatanfk integer,
+    -- the older registration window's summary and admission sheets: the
+    -- address's own phone number
+    mobilephone1 text
 );
 
 CREATE TABLE departemen_m (

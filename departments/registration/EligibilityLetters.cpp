@@ -3,6 +3,7 @@
 // queue number, the accident guarantor and the responsible doctor. Both
 // catch their failures and show them in a message box.
 #include "common/format/Format.h"
+#include "departments/registration/RegistrationQueries.h"
 #include "departments/registration/frmCetakPendaftaran.h"
 #include "service/db/HospitalProfile.h"
 #include "service/db/Koneksi.h"
@@ -12,16 +13,7 @@ using service::db::Rs1;
 
 namespace {
 
-const QString kTables = R"sql(
-FROM pemakaianasuransi_t pa
-LEFT JOIN asuransipasien_m ap ON pa.objectasuransipasienfk = ap.id
-LEFT JOIN pasiendaftar_t pd ON pd.norec = pa.noregistrasifk
-LEFT JOIN pasien_m pi ON pi.id = pd.nocmfk
-LEFT JOIN jeniskelamin_m jk ON pi.objectjeniskelaminfk = jk.id
-LEFT JOIN ruangan_m rp ON pd.objectruanganlastfk = rp.id
-LEFT JOIN diagnosa_m dg ON pa.diagnosisfk = dg.id
-LEFT JOIN kelas_m kl ON ap.objectkelasdijaminfk = kl.id
-)sql";
+const QString kTables = registration::letterTables(false);
 
 const QString kSjpSql = R"sql(
 SELECT pa.nosep, pa.tanggalsep, pa.nokepesertaan, pi.nocm, pd.noregistrasi, pa.norujukan, ap.namapeserta,

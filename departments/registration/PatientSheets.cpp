@@ -3,6 +3,7 @@
 // consent sheet and the BPJS blank form. Each prints one sheet, from the
 // first row of its query, and prints the empty text where a value is missing.
 #include "common/sql/PatientAddress.h"
+#include "departments/registration/RegistrationQueries.h"
 #include "departments/registration/frmCetakPendaftaran.h"
 #include "departments/report_window/Letterhead.h"
 #include "service/db/HospitalProfile.h"
@@ -17,23 +18,12 @@ using service::db::Rs1;
 
 namespace {
 
-const QString kSummarySql = R"sql(
-SELECT ps.nocm, ps.namapasien, ps.namaayah, coalesce(ps.namakeluarga, '-') AS namakeluarga, ps.tempatlahir,
-       ps.tgllahir, jk.jeniskelamin, ps.noidentitas, ag.agama, pk.pekerjaan, kb.name AS kebangsaan,
-       coalesce(al.alamatlengkap, '-') AS alamatlengkap, coalesce(al.kotakabupaten, '-') AS kotakabupaten,
-       coalesce(al.kecamatan, '-') AS kecamatan, coalesce(al.namadesakelurahan, '-') AS namadesakelurahan,
-       ps.notelepon AS mobilephone1, sp.statusperkawinan
-FROM pasien_m ps
-LEFT JOIN jeniskelamin_m jk ON jk.id = ps.objectjeniskelaminfk
-)sql" + patientAddressJoin("ps.id", "al") + R"sql(
-LEFT JOIN agama_m ag ON ag.id = ps.objectagamafk
-LEFT JOIN pekerjaan_m pk ON pk.id = ps.objectpekerjaanfk
-LEFT JOIN kebangsaan_m kb ON kb.id = ps.objectkebangsaanfk
-LEFT JOIN statusperkawinan_m sp ON sp.id = ps.objectstatusperkawinanfk
-WHERE ps.nocm = $1
-ORDER BY ps.id
-LIMIT 1
-)sql";
+const QString kSummarySql = registration::summarySql(QStringLiteral(R"sql(ps.nocm, ps.namapasien, ps.namaayah,
+       coalesce(ps.namakeluarga, '-') AS namakeluarga, ps.tempatlahir, ps.tgllahir, jk.jeniskelamin, ps.noidentitas,
+       ag.agama, pk.pekerjaan, kb.name AS kebangsaan, coalesce(al.alamatlengkap, '-') AS alamatlengkap,
+       coalesce(al.kotakabupaten, '-') AS kotakabupaten, coalesce(al.kecamatan, '-') AS kecamatan,
+       coalesce(al.namadesakelurahan, '-') AS namadesakelurahan, ps.notelepon AS mobilephone1, sp.statusperkawinan)sql"),
+                                                     QStringLiteral("ORDER BY ps.id\nLIMIT 1"));
 
 // The time on the 24-hour clock: 14:30 is 14:30, not 02:30.
 const QString kTriageSql = R"sql(
@@ -94,19 +84,7 @@ LIMIT 1
 )sql";
 
 // The first inpatient (16) or intensive-care (35) visit of the registration.
-const QString kConsentSql = R"sql(
-SELECT pd.noregistrasi, pd.tglregistrasi, ps.nocm, ps.namapasien, ps.tgllahir, jk.reportdisplay AS jk, ps.namaayah,
-       ru.namaruangan, kl.namakelas
-FROM pasiendaftar_t pd
-JOIN pasien_m ps ON ps.id = pd.nocmfk
-JOIN jeniskelamin_m jk ON jk.id = ps.objectjeniskelaminfk
-JOIN antrianpasiendiperiksa_t apd ON apd.noregistrasifk = pd.norec
-JOIN ruangan_m ru ON ru.id = apd.objectruanganfk
-JOIN kelas_m kl ON kl.id = apd.objectkelasfk
-WHERE ru.objectdepartemenfk IN (16, 35) AND pd.noregistrasi = $1
-ORDER BY apd.tglregistrasi, apd.norec
-LIMIT 1
-)sql";
+const QString kConsentSql = registration::consentSql();
 
 const QString kBpjsSql = R"sql(
 SELECT ps.namapasien, coalesce(alm.alamatlengkap, '-') AS alamatlengkap,
@@ -226,14 +204,7 @@ void frmCetakPendaftaran::cetakPersetujuan(QString& strNorec, QString& view) {
         service::db::OpenRs1(kConsentSql, {strNorec});
         if (Rs1.Eof()) return stopCall(report_window::kNoData);
         report.Database().AddADOCommand(service::db::DbConnectionString(), {kConsentSql, {strNorec}});
-        const QStringList boxes = recordNumberBoxes(textOrEmpty(Rs1.Fields("nocm")));
-        for (int n = 0; n < boxes.size(); ++n) report.SetText(QStringLiteral("txtNoRM%1").arg(n + 1), boxes[n]);
-        report.SetText("txtNamaAyah", textOrEmpty(Rs1.Fields("namaayah")));
-        report.SetText("txtNamaPasien", textOrEmpty(Rs1.Fields("namapasien")));
-        report.SetText("txtRuangan", textOrEmpty(Rs1.Fields("namaruangan")));
-        report.SetText("txtKelas", textOrEmpty(Rs1.Fields("namakelas")));
-        report.SetText(Rs1.Text("jk") == QLatin1String("P") ? "txtJk1" : "txtJk2", QStringLiteral("-"));
-        report.SetText("txtTglLahir", dateText(Rs1.Fields("tgllahir"), QStringLiteral("yyyy/MM/dd")));
+        registration::writeConsentTexts(report, QStringLiteral("yyyy/MM/dd"));
         finishDocument(report, view, QStringLiteral("CetakGeneral"));
     } catch (const std::exception& error) {
         showErrorBox(error);

@@ -2,14 +2,16 @@
 // the reduced online slip, both from Cr_cetakBuktiPendaftaran. Neither
 // method handles its own failures: they leave the method for the router.
 #include "common/sql/PatientAddress.h"
+#include "departments/registration/RegistrationQueries.h"
 #include "departments/registration/frmCetakPendaftaran.h"
 #include "departments/report_window/Letterhead.h"
 #include "service/db/HospitalProfile.h"
 #include "service/db/Koneksi.h"
 
 using common::sql::patientAddressJoin;
-using platform::report::FormatContext;
 using platform::report::Report;
+using registration::bindToColumns;
+using registration::installReservationRule;
 using service::db::Rs1;
 
 namespace {
@@ -38,35 +40,9 @@ WHERE pd.noregistrasi = $1 AND apdp.nomasuk IS NOT NULL
 )sql";
 
 // One row per visit of the registration, numbered or not.
-const QString kOnlineSlipSql = R"sql(
-SELECT pd.noregistrasi, ps.nocm, ps.tgllahir, ps.namapasien, pd.tglregistrasi, jk.reportdisplay AS jk,
-       alm.alamatlengkap, alm.mobilephone2, ru.namaruangan AS "ruanganPeriksa", pp.namalengkap AS namadokter,
-       kp.kelompokpasien, apdp.noantrian,
+const QString kOnlineSlipSql = registration::slipSql(common::sql::AddressJoin::Left, QStringLiteral(R"sql(,
        CASE WHEN pd.objectkelompokpasienlastfk IN (2, 15) THEN 2 ELSE 1 END AS kdantrian,
-       '*' || ps.nocm || '*' AS barcode
-FROM pasiendaftar_t pd
-JOIN pasien_m ps ON pd.nocmfk = ps.id
-)sql" + patientAddressJoin("ps.id", "alm") + R"sql(
-JOIN jeniskelamin_m jk ON ps.objectjeniskelaminfk = jk.id
-JOIN ruangan_m ru ON pd.objectruanganlastfk = ru.id
-LEFT JOIN pegawai_m pp ON pd.objectpegawaifk = pp.id
-JOIN kelompokpasien_m kp ON pd.objectkelompokpasienlastfk = kp.id
-JOIN antrianpasiendiperiksa_t apdp ON apdp.noregistrasifk = pd.norec
-WHERE pd.noregistrasi = $1
-)sql";
-
-// Section9 (the reservation) stands only on a slip that carries a reservation date.
-void installReservationRule(Report& report) {
-    report.OnFormat(QStringLiteral("Section9"), [](FormatContext& ctx) {
-        const QVariant date = ctx.fieldValue(QStringLiteral("tanggalreservasi"));
-        if (date.isNull() || !date.isValid() || date.toString().isEmpty()) ctx.SetSectionVisible(false);
-    });
-}
-
-void bindToColumns(Report& report, const QStringList& fields) {
-    for (const QString& field : fields)
-        report.SetUnboundFieldSource(field, QStringLiteral("{ado.%1}").arg(field));
-}
+       '*' || ps.nocm || '*' AS barcode)sql"));
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "common/error/ComError.h"
 #include "common/sql/PatientAddress.h"
 #include "common/words/Terbilang.h"
+#include "departments/registration/RegistrationQueries.h"
 #include "departments/registration/frmCetakPendaftaran.h"
 #include "departments/report_window/Letterhead.h"
 #include "service/db/Koneksi.h"
@@ -16,30 +17,10 @@ using service::db::Rs1;
 
 namespace {
 
-// %1: the filter on the service lines, %2: the employee column the doctor is read from.
-const QString kServiceSql = R"sql(
-SELECT pd.noregistrasi, ps.nocm, ps.tgllahir, ps.namapasien, pd.tglregistrasi, jk.reportdisplay AS jk,
-       ru2.namaruangan AS ruanganperiksa, ru.namaruangan AS ruangakhir, pp.namalengkap AS namadokter,
-       kp.kelompokpasien, tp.produkfk, pro.namaproduk, tp.jumlah,
-       coalesce(tp.hargasatuan, tp.hargajual) AS hargasatuan, ks.namakelas, ar.asalrujukan,
-       coalesce(rek.namarekanan, '-') AS namapenjamin, kmr.namakamar
-FROM pasiendaftar_t pd
-JOIN pasien_m ps ON pd.nocmfk = ps.id
-JOIN jeniskelamin_m jk ON ps.objectjeniskelaminfk = jk.id
-JOIN ruangan_m ru ON pd.objectruanganlastfk = ru.id
-JOIN kelompokpasien_m kp ON pd.objectkelompokpasienlastfk = kp.id
-JOIN antrianpasiendiperiksa_t apdp ON apdp.noregistrasifk = pd.norec
-LEFT JOIN pegawai_m pp ON %2 = pp.id
-LEFT JOIN pelayananpasien_t tp ON tp.noregistrasifk = apdp.norec
-LEFT JOIN produk_m pro ON tp.produkfk = pro.id
-LEFT JOIN kelas_m ks ON apdp.objectkelasfk = ks.id
-LEFT JOIN asalrujukan_m ar ON apdp.objectasalrujukanfk = ar.id
-LEFT JOIN rekanan_m rek ON rek.id = pd.objectrekananfk
-LEFT JOIN kamar_m kmr ON apdp.objectkamarfk = kmr.id
-JOIN ruangan_m ru2 ON ru2.id = apdp.objectruanganfk
-WHERE %1 AND pro.id <> 402611
-ORDER BY tp.tglpelayanan
-)sql";
+// The service lines of the slip; the deposit is no service.
+QString serviceSql(const QString& filter, const QString& doctorColumn) {
+    return registration::serviceSlipSql(filter + QStringLiteral(" AND pro.id <> 402611"), doctorColumn, {});
+}
 
 // One row per registration. One address per patient; a patient without one
 // still gets the slip.
@@ -116,7 +97,7 @@ void bindOrDash(Report& report, const QString& field, const QString& column) {
 void frmCetakPendaftaran::cetakBuktiLayanan(QString& strNorec, QString& strIdPegawai, QString& view) {
     try {
         Report& report = beginDocument(QStringLiteral("Cr_cetakbuktilayanan"), BuktiLayanan);
-        const QString sql = kServiceSql.arg(QStringLiteral("pd.noregistrasi = $1"), QStringLiteral("apdp.objectpegawaifk"));
+        const QString sql = serviceSql(QStringLiteral("pd.noregistrasi = $1"), QStringLiteral("apdp.objectpegawaifk"));
         service::db::OpenRs1(sql, {strNorec});
         // A registration without service lines still prints its slip; a number that names none prints nothing.
         if (Rs1.Eof() && !registrationExists(strNorec)) return stopCall(report_window::kNoData);
@@ -144,7 +125,7 @@ void frmCetakPendaftaran::cetakBuktiLayananNorec_apd(QString& strNorec, QString&
                                    QStringLiteral("frmCetakPendaftaran"));
         const QStringList keys = strNorec.split(QLatin1Char('|'));
         const QString sql =
-            kServiceSql.arg(QStringLiteral("tp.norec = ANY($1::text[])"), QStringLiteral("pd.objectpegawaifk"));
+            serviceSql(QStringLiteral("tp.norec = ANY($1::text[])"), QStringLiteral("pd.objectpegawaifk"));
         service::db::OpenRs1(sql, {keys});
         if (Rs1.Eof()) return stopCall(report_window::kNoData);
         report.Database().AddADOCommand(service::db::DbConnectionString(), {sql, {keys}});

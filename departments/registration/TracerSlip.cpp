@@ -2,7 +2,7 @@
 // patient was registered last as an outpatient and as an inpatient. No
 // handler of its own: a failure leaves the method for the router.
 #include "common/format/Format.h"
-#include "common/sql/PatientAddress.h"
+#include "departments/registration/RegistrationQueries.h"
 #include "departments/registration/frmCetakPendaftaran.h"
 #include "service/db/Koneksi.h"
 
@@ -13,22 +13,9 @@ using service::db::Rs4;
 
 namespace {
 
-const QString kTracerSql = R"sql(
-SELECT pd.noregistrasi, ps.nocm || ' ( ' || pd.statuspasien || ' )' AS nocm, ps.tgllahir, ps.namapasien,
-       pd.tglregistrasi, jk.reportdisplay AS jk, alm.alamatlengkap, alm.mobilephone2,
-       ru.namaruangan AS "ruanganPeriksa", pg.namalengkap AS namadokter, kp.kelompokpasien AS kp,
-       apdp.noantrian, pd.statuspasien, ps.namaayah
-FROM pasiendaftar_t pd
-JOIN pasien_m ps ON pd.nocmfk = ps.id
-)sql" + common::sql::patientAddressJoin("ps.id", "alm") + R"sql(
-JOIN jeniskelamin_m jk ON ps.objectjeniskelaminfk = jk.id
-JOIN ruangan_m ru ON pd.objectruanganlastfk = ru.id
-LEFT JOIN pegawai_m pg ON pd.objectpegawaifk = pg.id
-JOIN kelompokpasien_m kp ON pd.objectkelompokpasienlastfk = kp.id
-JOIN antrianpasiendiperiksa_t apdp ON apdp.noregistrasifk = pd.norec
-WHERE pd.noregistrasi = $1
-LIMIT 1
-)sql";
+const QString kTracerSql = registration::tracerSql(QStringLiteral("ps.nocm || ' ( ' || pd.statuspasien || ' )'"),
+                                                   QStringLiteral("kp"), common::sql::AddressJoin::Left,
+                                                   QStringLiteral("LIMIT 1"));
 
 // The last outpatient visit other than the current registration. Both
 // times are compared cut to the minute: a stored time with seconds must not

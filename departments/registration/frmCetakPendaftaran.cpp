@@ -1,6 +1,6 @@
 #include "departments/registration/frmCetakPendaftaran.h"
 
-#include "service/db/Koneksi.h"
+#include "departments/registration/RegistrationQueries.h"
 
 using platform::report::Report;
 
@@ -21,15 +21,9 @@ void frmCetakPendaftaran::finishDocument(Report& report, const QString& view, co
 }
 
 QString frmCetakPendaftaran::officerText(const QString& strIdPegawai) {
-    using service::db::Rs2;
-    service::db::OpenRs2(QStringLiteral("SELECT namalengkap FROM pegawai_m WHERE id = $1::integer"),
-                         {strIdPegawai});
-    if (Rs2.Eof() || Rs2.IsNull("namalengkap")) return QStringLiteral("-");
-    return Rs2.Text("namalengkap").toUpper();
+    return registration::officerText(strIdPegawai);
 }
 
 bool frmCetakPendaftaran::registrationExists(const QString& noregistrasi) {
-    const service::db::Recordset found = service::db::OpenRecordset(
-        QStringLiteral("SELECT 1 FROM pasiendaftar_t WHERE noregistrasi = $1 LIMIT 1"), {noregistrasi});
-    return !found.Eof();
+    return registration::registrationExists(noregistrasi);
 }
