@@ -167,12 +167,12 @@ SaveOutcome saveChart(const ChartHeader& header, const OdontogramModel& model, c
     WriteTransaction write(connectionText);
     // The chart's statements may run long on a busy server.
     write.add(QStringLiteral("SELECT set_config('statement_timeout', '300000', true)"), {}, WriteTransaction::kAnyRows);
-    out.chartKey = tenDigits(service::db::NextCode(QStringLiteral("catatanodonto_t"), QStringLiteral("norec"), {}));
+    out.chartKey = tenDigits(service::db::NextCode(QStringLiteral("catatanodonto_t"), QStringLiteral("norec"), QStringLiteral("")));
     write.add(QStringLiteral("INSERT INTO catatanodonto_t (norec, kdprofile, statusenabled, noregistrasifk, nocmfk, "
                              "objectruanganfk, kodeexternal, keterangan, objectpegawaifk, objectdokterfk, tglperiksa) "
                              "VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9, $10, $11::date)"),
               {out.chartKey, 0, QStringLiteral("t"), header.visitKey, patientId,
-               roomId.isNull() ? QVariant() : roomId, QString(), header.note.left(200), header.userId,
+               roomId.isNull() ? QVariant() : roomId, QStringLiteral(""), header.note.left(200), header.userId,
                header.doctorId, header.examined.toString(QStringLiteral("yyyy-MM-dd"))},
               1);
 
@@ -189,7 +189,7 @@ SaveOutcome saveChart(const ChartHeader& header, const OdontogramModel& model, c
         const ToothRecord& r = model.record(n);
         if (!r.Touched) continue;
         QVariantList values = {
-            tenDigits(service::db::NextCode(QStringLiteral("detailcatatanodonto_t"), QStringLiteral("norec"), {})),
+            tenDigits(service::db::NextCode(QStringLiteral("detailcatatanodonto_t"), QStringLiteral("norec"), QStringLiteral(""))),
             0, QStringLiteral("t")};
         for (int column : toothRowColumns())
             values << (column == -1 ? QVariant(out.chartKey) : column == -2 ? QVariant(n) : QVariant(r.text(column)));

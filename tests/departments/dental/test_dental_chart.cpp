@@ -1,5 +1,6 @@
 // The dental chart against the test database: the router, the window's load
 // of a visit, the save and the reload of a chart, and the print preview.
+#include "common/stream/Stm.h"
 #include "departments/dental/ChartStore.h"
 #include "departments/dental/frmCetakOdontoGram.h"
 #include "departments/dental/frmDiagramOdonto.h"
@@ -74,13 +75,15 @@ protected:
         ASSERT_NO_FATAL_FAILURE(setUpEnvironment(values, {{"Odonto", "Laser-A4"}}));
         testsupport::exec("DELETE FROM detailcatatanodonto_t; DELETE FROM catatanodonto_t; "
                           "DELETE FROM code_counter_s WHERE tablename IN ('catatanodonto_t', 'detailcatatanodonto_t');");
+        common::stream::setSharedStream(&stm);
         platform::desktop::setMessageBoxObserver(
             [this](const QString& text, const QString& title, platform::desktop::Icon) {
-                boxes << (title.isEmpty() ? text : title + ": " + text);
+                boxes << (title.isEmpty() || title == QCoreApplication::applicationName() ? text : title + ": " + text);
             });
     }
     void TearDown() override {
         platform::desktop::setMessageBoxObserver({});
+        common::stream::setSharedStream(nullptr);
         if (auto* w = frmDiagramOdonto::existing()) w->close();
         if (report_window::hasDefaultInstance<frmCetakOdontoGram>()) frmCetakOdontoGram::instance().close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -109,6 +112,7 @@ protected:
     }
 
     static testsupport::DbValues values;
+    common::stream::Stm stm;
     QStringList boxes;
 };
 testsupport::DbValues DentalChartTest::values;
@@ -136,11 +140,13 @@ TEST_F(DentalChartTest, RouterAnswersItsQueries) {
         const QByteArray body = request(QString::fromLatin1(c.query));
         if (!c.status) {
             EXPECT_TRUE(body.isEmpty()) << c.query;
-        } else {
+        } else {  // a reply object
             const QJsonObject r = reply(body);
             EXPECT_EQ(r.value("Status").toString(), c.status) << c.query;
             EXPECT_EQ(r.contains("Message"), c.message != nullptr) << c.query;
-            if (c.message) EXPECT_EQ(r.value("Message").toString(), c.message) << c.query;
+            if (c.message) {
+                EXPECT_EQ(r.value("Message").toString(), c.message) << c.query;
+            }
             EXPECT_FALSE(r.contains("by")) << c.query;
         }
         EXPECT_EQ(frmDiagramOdonto::existing() != nullptr && frmDiagramOdonto::existing()->isVisible(), c.windowShown)

@@ -31,6 +31,9 @@ TEST(OdontogramDrawing, FillsSymbolsAndHiddenTeethInThePicture) {
     model.centreClick(36, Button::Left);
     model.SelectedAction = ActGigiHilang;
     model.centreClick(21, Button::Left);
+    // The red cross of the missing tooth 21 crosses in its centre box.
+    EXPECT_EQ(renderChart(model).pixelColor(pixelOf(21, centreMiddle(21))), QColor(255, 0, 0));
+    // Ticking the box hides 21; a tooth marked missing afterwards is hidden at once.
     model.setHideMissing(true);
     model.centreClick(46, Button::Left);
 
@@ -43,8 +46,7 @@ TEST(OdontogramDrawing, FillsSymbolsAndHiddenTeethInThePicture) {
     // Its top surface stays white, the fixed diagonal black.
     EXPECT_EQ(image.pixelColor(pixelOf(36, {240, 40})), QColor(255, 255, 255));
     EXPECT_EQ(image.pixelColor(pixelOf(36, {30, 30})), QColor(0, 0, 0));
-    // The red cross of the missing tooth 21 crosses in its centre box.
-    EXPECT_EQ(image.pixelColor(pixelOf(21, centreMiddle(21))), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(pixelOf(21, centreMiddle(21))), QColor(192, 192, 192));
     // The hidden tooth 46 shows the grey box behind it.
     EXPECT_EQ(image.pixelColor(pixelOf(46, {240, 40})), QColor(192, 192, 192));
     EXPECT_EQ(image.pixelColor(pixelOf(46, centreMiddle(46))), QColor(192, 192, 192));
