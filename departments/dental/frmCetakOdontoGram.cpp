@@ -58,7 +58,7 @@ void frmCetakOdontoGram::Tampilkan(const PreviewTexts& texts, const QString& pic
         report.SetText(QStringLiteral("txtUmur"), texts.thn + QStringLiteral(" thn"));
         report.SetText(QStringLiteral("txtKelas"), texts.kelas);
         report.SetText(QStringLiteral("txtJenisPasien"), texts.jenisPasien);
-        report.SetText(QStringLiteral("txtTempatTanggal"), report_window::hospitalPlace() + QStringLiteral(","));
+        report.SetText(QStringLiteral("txtTempatTanggal"), report_window::hospitalPlace().trimmed());
         report.SetText(QStringLiteral("txtNomor"), documentNumber(texts.nocm, QDate::currentDate()));
         const struct {
             const char* field;

@@ -229,7 +229,8 @@ void frmDiagramOdonto::buildControls() {
                               {12, 9240, 1200}, {13, 9240, 1680}};
     for (const Option& o : options) {
         auto* option = new QRadioButton(actionCaption(o.action), Frame2_);
-        option->setGeometry(px(o.left), px(o.top), px(1815), px(375));
+        // Wide enough for the captions in the fonts this workstation has.
+        option->setGeometry(px(o.left), px(o.top), px(2300), px(375));
         optAksi_[o.action] = option;
     }
     optAksi_[Normal] = new QRadioButton(QStringLiteral("&Normal"), Frame2_);

@@ -375,6 +375,7 @@ TEST_F(DentalChartTest, PrintCapturesTheChartIntoThePreview) {
     expectTexts(report->render(),
                 {{"txtNomor", "Nomor: 00040001/RSUD/" + romanMonth(today.month()) + "/" + today.toString("yyyy")},
                  {"txtUmur", "7 thn"},
+                 {"txtTempatTanggal", "Velmara,"},
                  {"txtTglDaftar", "2024-03-24 08:30:00"},
                  {"txtKelas", "Kelas III"},
                  {"txtJenisPasien", "Umum/Pribadi"},
