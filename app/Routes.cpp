@@ -11,7 +11,10 @@
 #include "departments/care_documents/frmPmkp.h"
 #include "departments/care_documents/frmRekamMedis.h"
 #include "departments/dental/frmRajal.h"
+#include "departments/finance/accounting/frmAkuntansi.h"
+#include "departments/finance/receivables/frmPiutang.h"
 #include "departments/labels/frmGizi.h"
+#include "departments/logistics/frmLogistik.h"
 #include "departments/pharmacy/FormFarmasi.h"
 #include "departments/pharmacy/frmFarmasiApotik.h"
 #include "departments/queueletters/frmCetakAntrian.h"
@@ -35,9 +38,9 @@ std::vector<service::host::Route> routes() {
         {R"(\printvb\laporanPelayanan)", "frmLaporanPelayanan.laporanPelayanan", {}},
         {R"(\formvb\rawat-jalan)", "frmRajal.RawatJalan", frmRajal::RawatJalan},
         {R"(\printvb\farmasi)", "FormFarmasi.Farmasi", FormFarmasi::Farmasi},
-        {R"(\printvb\Piutang)", "frmPiutang.Piutang", {}},
-        {R"(\printvb\akuntansi)", "frmAkuntansi.akuntansi", {}},
-        {R"(\printvb\logistik)", "frmLogistik.Logistik", {}},
+        {R"(\printvb\Piutang)", "frmPiutang.Piutang", frmPiutang::Piutang},
+        {R"(\printvb\akuntansi)", "frmAkuntansi.akuntansi", frmAkuntansi::akuntansi},
+        {R"(\printvb\logistik)", "frmLogistik.Logistik", frmLogistik::Logistik},
         {R"(\printvb\simakbmn)", "frmSimakBmn.Fungsi", {}},
         {R"(\printvb\rekammedis)", "frmRekamMedis.Fungsi", frmRekamMedis::Fungsi},
         {R"(\printvb\sdm)", "frmSdm.Fungsi", frmSdm::Fungsi},

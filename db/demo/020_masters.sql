@@ -35,6 +35,10 @@ INSERT INTO ruangan_m (id, namaruangan, objectdepartemenfk) VALUES
   -- two rooms of the executive ward Rerivazu (491 and 510 to 534)
   (491, 'Rerivazu Poli Jantung', 18),
   (512, 'Rerivazu Poli Kulit', 18);
+-- The main store: the goods-issue recap lists the issues it sends.
+INSERT INTO ruangan_m (id, namaruangan, kdruangan) VALUES (50, 'Gudang Farmasi', 'GF');
+-- The kinds of goods request the requisition recap counts (1 and 2).
+INSERT INTO jenis_permintaan_m (id, name) VALUES (1, 'Amprahan Rutin'), (2, 'Amprahan Cito');
 
 -- Patient groups: 1 pays itself; 2, 4 and 15 are BPJS (2 and 15 take the
 -- registration slip's queue kind 2); 3 an insurer, 5 a company (the
@@ -42,7 +46,7 @@ INSERT INTO ruangan_m (id, namaruangan, objectdepartemenfk) VALUES
 -- documents compare the name "BPJS" of group 2.
 INSERT INTO kelompokpasien_m (id, kelompokpasien) VALUES
   (1, 'Umum/Pribadi'), (2, 'BPJS'), (3, 'Asuransi Lain'), (4, 'BPJS Non PBI'), (5, 'Perusahaan'),
-  (15, 'BPJS PBI');
+  (6, 'Perjanjian'), (15, 'BPJS PBI');
 
 INSERT INTO jeniskelamin_m (id, jeniskelamin, reportdisplay) VALUES (1, 'Laki-laki', 'L'), (2, 'Perempuan', 'P');
 
@@ -105,11 +109,15 @@ INSERT INTO jeniskemasan_m (id, jeniskemasan) VALUES (1, 'Racikan'), (2, 'Non Ra
 -- departments, 438 the fee verifier (held as an earlier post).
 INSERT INTO jabatan_m (id, namajabatan) VALUES
   (82, 'Direktur'), (155, 'Kepala Bidang Keuangan'), (436, 'Kepala Instalasi Rawat Jalan'),
-  (437, 'Kepala Instalasi Bedah Sentral'), (438, 'Verifikator Jasa'), (823, 'Kepala Instalasi Radiologi');
+  (437, 'Kepala Instalasi Bedah Sentral'), (438, 'Verifikator Jasa'), (823, 'Kepala Instalasi Radiologi'),
+  (853, 'Kepala Gudang Farmasi');
 
 -- The employee who signs the revenue recap by id.
 INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk) VALUES
   (255, 'dr. Hendra Gunawan, Sp.PD', '197805122005011002', NULL);
+-- The employee who signs the stock card history, by id and internal position 853.
+INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabataninternalfk) VALUES
+  (285, 'Apt. Rudi Hartono, S.Farm', '198103152006041003', 853);
 
 -- Causes of death: 4 is "other", for which the death certificate prints the
 -- registration's free text.

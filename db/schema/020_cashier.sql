@@ -76,7 +76,9 @@ CREATE TABLE ruangan_m (
     -- the head of the room signs the training requests; iseksekutif marks the
     -- executive rooms of the remuneration reports
     objectpegawaikepalafk integer,
-    iseksekutif boolean
+    iseksekutif boolean,
+    -- the room's own code, printed before its name on the logistics documents
+    kdruangan text
 );
 
 CREATE TABLE kelompokpasien_m (
@@ -101,6 +103,8 @@ CREATE TABLE pegawai_m (
     nip text,
     -- the name the cashier receipt reports print
     namaexternal text,
+    -- the internal position (jabatan_m) the stock card history's signatory holds
+    objectjabataninternalfk integer,
     -- the staff kind (jenispegawai_m) the progress-note sheets read of an entry's author
     objectjenispegawaifk integer
 );
@@ -173,7 +177,14 @@ CREATE TABLE strukpelayanan_t (
     noteleponfaks text,
     namatempattujuan text,
     namarekanan text,
-    objectpegawaipenanggungjawabfk integer
+    objectpegawaipenanggungjawabfk integer,
+    -- a goods receipt: its work-order and contract dates, contract and
+    -- delivery-request numbers and the pick-up note (the logistics proofs)
+    tglspk timestamp,
+    tglkontrak timestamp,
+    nokontrak text,
+    nosppb text,
+    keteranganambil text
 );
 CREATE INDEX strukpelayanan_t_noregistrasifk ON strukpelayanan_t (noregistrasifk);
 CREATE INDEX strukpelayanan_t_nostruk ON strukpelayanan_t (nostruk);
@@ -192,7 +203,10 @@ CREATE TABLE strukbuktipenerimaan_t (
     totaluang numeric(18, 2),
     totalkembalian numeric(18, 2),
     -- the cashier's counter that took the payment
-    objectruanganfk integer
+    objectruanganfk integer,
+    -- the transaction group of the receipt (76: a company's payment on its
+    -- posted receivables)
+    objectkelompoktransaksifk integer
 );
 CREATE INDEX strukbuktipenerimaan_t_nosbm ON strukbuktipenerimaan_t (nosbm);
 CREATE INDEX strukbuktipenerimaan_t_nostrukfk ON strukbuktipenerimaan_t (nostrukfk);

@@ -40,7 +40,12 @@ CREATE TABLE asalrujukan_m (
 CREATE TABLE rekanan_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
-    namarekanan text
+    namarekanan text,
+    -- the guarantor's address, on the patient receipt of its share
+    alamatlengkap text,
+    kdrekanan text,
+    -- the kind of company (jenisrekanan_m), looked up by the guarantor journal
+    objectjenisrekananfk integer
 );
 
 CREATE TABLE detailjenisproduk_m (
@@ -59,7 +64,11 @@ CREATE TABLE produk_m (
     -- the product's remark, printed on the dispensing label
     keterangan text,
     -- the strength of one unit, for the quantity of a mixture
-    kekuatan numeric(18, 2)
+    kekuatan numeric(18, 2),
+    -- the product's own code, its state-asset code and its unit (satuanstandar_m)
+    kdproduk text,
+    kodebmn text,
+    objectsatuanstandarfk integer
 );
 
 -- --- money paid out (SBK) -------------------------------------------------------------------
@@ -199,6 +208,14 @@ CREATE TABLE strukpelayanandetail_t (
     -- the recipe number (text) and packaging kind of a sold item
     resepke text,
     objectjeniskemasanfk integer,
+    -- a goods-receipt line: origin, discount and VAT percentages, VAT
+    -- amount, batch, and the stock closing it was counted in
+    objectasalprodukfk integer,
+    persendiscount numeric(18, 2),
+    persenppn numeric(18, 2),
+    hargappn numeric(18, 2),
+    nobatch text,
+    noclosingfk text,
     -- the labels of a sold item: its usage, the quantity and dose of a
     -- mixture ingredient, the dosing times, the expiry and the units
     aturanpakai text,

@@ -48,7 +48,11 @@ CREATE TABLE strukorder_t (
     tglorder timestamp,
     objectruanganfk integer,
     objectruangantujuanfk integer,
-    objectpegawaiorderfk integer
+    objectpegawaiorderfk integer,
+    -- a goods order: the kind of request, its note and the total unit price
+    jenispermintaanfk integer,
+    keteranganorder text,
+    totalhargasatuan numeric(18, 2)
 );
 CREATE INDEX strukorder_t_noorder ON strukorder_t (noorder);
 

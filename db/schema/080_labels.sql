@@ -25,8 +25,11 @@ CREATE TABLE stokprodukdetail_t (
     qtyproduk numeric(18, 2),
     tglkadaluarsa timestamp,
     nobatch text,
-    -- the goods receipt the batch came in with
-    nostrukterimafk text
+    -- the receipt the stock came in with (strukpelayanan_t.norec), its origin
+    -- and net unit price
+    nostrukterimafk text,
+    objectasalprodukfk integer,
+    harganetto1 numeric(18, 2)
 );
 CREATE INDEX stokprodukdetail_t_objectprodukfk ON stokprodukdetail_t (objectprodukfk);
 
@@ -36,7 +39,16 @@ CREATE TABLE strukkirim_t (
     statusenabled boolean NOT NULL DEFAULT true,
     nokirim text,
     tglkirim timestamp,
-    qtyproduk numeric(18, 2)
+    qtyproduk numeric(18, 2),
+    -- a goods issue: the order it answers, the kind of request, the sending
+    -- and receiving rooms and officers, and its note (the logistics proofs)
+    noorderfk text,
+    jenispermintaanfk integer,
+    objectruanganasalfk integer,
+    objectruangantujuanfk integer,
+    objectpegawaipengirimfk integer,
+    objectpegawaipenerimafk integer,
+    keteranganlainnyakirim text
 );
 
 -- A meal time ("Pagi", "Siang", "Sore", "Snack Pagi", "Snack Sore").

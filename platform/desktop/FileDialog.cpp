@@ -17,7 +17,8 @@ void setFileDialogAnswer(FileDialogAnswer answer) {
     g_answer = std::move(answer);
 }
 
-QString openFileDialog(const QString& title, const QString& directory, const QString& filter) {
+QString openFileDialog(const QString& title, const QString& directory, const QString& filter,
+                       const QString& defaultSuffix) {
     const QString caption = title.isEmpty() ? QCoreApplication::applicationName() : title;
     if (g_answer) return g_answer(caption, directory, filter);
     if (unattended()) {
@@ -32,6 +33,7 @@ QString openFileDialog(const QString& title, const QString& directory, const QSt
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (!defaultSuffix.isEmpty()) dialog.setDefaultSuffix(defaultSuffix);
     if (dialog.exec() != QDialog::Accepted) return {};
     const QStringList chosen = dialog.selectedFiles();
     return chosen.isEmpty() ? QString() : chosen.first();

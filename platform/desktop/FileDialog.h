@@ -11,8 +11,10 @@ namespace platform::desktop {
 
 // The path of an existing file the operator chose, or an empty text when the
 // dialog was cancelled (always, unattended). `filter` is in QFileDialog's
-// form ("Gambar (*.jpg *.png)"); `directory` the folder it opens in.
-QString openFileDialog(const QString& title = {}, const QString& directory = {}, const QString& filter = {});
+// form ("Gambar (*.jpg *.png)"); `directory` the folder it opens in;
+// `defaultSuffix` is added to a typed name without one ("txt").
+QString openFileDialog(const QString& title = {}, const QString& directory = {}, const QString& filter = {},
+                       const QString& defaultSuffix = {});
 
 // Tests only: answers every openFileDialog call in place of the operator
 // (an empty answer is Cancel). An empty function removes the seam.

@@ -29,7 +29,8 @@ protected:
         setForceInteractive(false);
     }
     // Runs `act` on the dialog once it is shown modally, from inside its own loop.
-    QString openAndThen(const std::function<void(QFileDialog*)>& act, const QString& directory) {
+    QString openAndThen(const std::function<void(QFileDialog*)>& act, const QString& directory,
+                        const QString& filter = "Gambar (*.jpg *.png)", const QString& defaultSuffix = {}) {
         int attempts = 0;
         std::function<void()> step = [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -41,7 +42,7 @@ protected:
             act(dialog);
         };
         QTimer::singleShot(0, step);
-        return openFileDialog("Pilih foto", directory, "Gambar (*.jpg *.png)");
+        return openFileDialog("Pilih foto", directory, filter, defaultSuffix);
     }
     QtMessageHandler previous = nullptr;
     QString shownTitle;
@@ -104,4 +105,29 @@ TEST_F(FileDialogTest, InteractiveShowsADialogThatReturnsTheChosenFileOrNothingO
     EXPECT_TRUE(wasModal);
 
     EXPECT_EQ(openAndThen([](QFileDialog* dialog) { dialog->reject(); }, dir.path()), QString());
+}
+
+TEST_F(FileDialogTest, ADefaultSuffixCompletesATypedNameAndTheFilterIsOffered) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString list = dir.filePath("so.txt");
+    {
+        QFile f(list);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("a,b");
+    }
+    setForceInteractive(true);
+    QStringList filters;
+    QString suffix;
+    const QString chosen = openAndThen(
+        [&](QFileDialog* dialog) {
+            filters = dialog->nameFilters();
+            suffix = dialog->defaultSuffix();
+            dialog->selectFile("so"); // typed without its extension
+            static_cast<QDialog*>(dialog)->accept();
+        },
+        dir.path(), "Apps (*.txt);;All files (*.*)", "txt");
+    EXPECT_EQ(filters, QStringList({"Apps (*.txt)", "All files (*.*)"}));
+    EXPECT_EQ(suffix, "txt");
+    EXPECT_EQ(chosen, list);
 }
