@@ -10,6 +10,7 @@
 #include "departments/care_documents/frmJenazah.h"
 #include "departments/care_documents/frmPmkp.h"
 #include "departments/care_documents/frmRekamMedis.h"
+#include "departments/dental/frmRajal.h"
 #include "departments/finance/accounting/frmAkuntansi.h"
 #include "departments/finance/receivables/frmPiutang.h"
 #include "departments/labels/frmGizi.h"
@@ -37,7 +38,7 @@ std::vector<service::host::Route> routes() {
         {R"(\printvb\Pendaftaran)", "frmPendaftaran.Pendaftaran", frmPendaftaran::Pendaftaran},
         {R"(\printvb\farmasiApotik)", "frmFarmasiApotik.farmasiApotik", frmFarmasiApotik::farmasiApotik},
         {R"(\printvb\laporanPelayanan)", "frmLaporanPelayanan.laporanPelayanan", frmLaporanPelayanan::laporanPelayanan},
-        {R"(\formvb\rawat-jalan)", "frmRajal.RawatJalan", {}},
+        {R"(\formvb\rawat-jalan)", "frmRajal.RawatJalan", frmRajal::RawatJalan},
         {R"(\printvb\farmasi)", "FormFarmasi.Farmasi", FormFarmasi::Farmasi},
         {R"(\printvb\Piutang)", "frmPiutang.Piutang", frmPiutang::Piutang},
         {R"(\printvb\akuntansi)", "frmAkuntansi.akuntansi", frmAkuntansi::akuntansi},
