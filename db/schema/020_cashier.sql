@@ -39,7 +39,20 @@ CREATE TABLE pasien_m (
     -- the mortuary letters' death-certificate number and the outpatient
     -- resume's passport number
     nosuratkematian text,
-    paspor text
+    paspor text,
+    -- the admission statement and the identity sheet: the office address, the
+    -- responsible person's occupation, identity card, sex and age, the
+    -- mother's name, the language, the referring doctor and the blood group
+    alamatktr text,
+    pekerjaanpenangggungjawab text,
+    ktppenanggungjawab text,
+    jeniskelaminpenanggungjawab text,
+    umurpenanggungjawab text,
+    namaibu text,
+    bahasa text,
+    dokterpengirim text,
+    alamatdokterpengirim text,
+    objectgolongandarahfk integer
 );
 
 CREATE TABLE alamat_m (
@@ -56,7 +69,10 @@ CREATE TABLE alamat_m (
     -- kecamatan_m)
     objectkotakabupatenfk integer,
     objectdesakelurahanfk integer,
-    objectkecamatanfk integer
+    objectkecamatanfk integer,
+    -- the admission statement and the identity sheet: postcode and province
+    kodepos text,
+    objectpropinsifk integer
 );
 
 CREATE TABLE departemen_m (
@@ -142,7 +158,9 @@ CREATE TABLE pasiendaftar_t (
     -- cause (penyebabkematian_m) and its description
     tglmeninggal timestamp,
     objectpenyebabkematianfk integer,
-    keteranganpenyebabkematian text
+    keteranganpenyebabkematian text,
+    -- the BPJS census: the patient's condition (kondisipasien_m)
+    objectkondisipasienfk integer
 );
 CREATE INDEX pasiendaftar_t_noregistrasi ON pasiendaftar_t (noregistrasi);
 

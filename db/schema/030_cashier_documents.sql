@@ -101,7 +101,9 @@ CREATE TABLE antrianpasiendiperiksa_t (
     nobed integer,
     tglmasuk timestamp,
     -- a stay in a room: when the patient left it
-    tglkeluar timestamp
+    tglkeluar timestamp,
+    -- the BPJS census: "BARU" for a first visit
+    statuskunjungan text
 );
 CREATE INDEX antrianpasiendiperiksa_t_noregistrasifk ON antrianpasiendiperiksa_t (noregistrasifk);
 
@@ -168,7 +170,12 @@ CREATE TABLE pelayananpasien_t (
     -- goods receipt the dispensed stock came from
     satuanresepfk integer,
     tglkadaluarsa timestamp,
-    strukterimafk text
+    strukterimafk text,
+    -- the examination-results sheet: the hospital profile the line belongs
+    -- to, the blood-bank row (pmi_m) and the order the service came from
+    kdprofile integer,
+    pmifk integer,
+    strukorderfk text
 );
 CREATE INDEX pelayananpasien_t_noregistrasifk ON pelayananpasien_t (noregistrasifk);
 CREATE INDEX pelayananpasien_t_strukresepfk ON pelayananpasien_t (strukresepfk);
