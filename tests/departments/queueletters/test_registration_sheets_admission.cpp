@@ -68,6 +68,12 @@ TEST_F(AdmissionSheets, IdentitySheetOfARegistration) {
     // Three visits, two addresses and two log entries still give one sheet.
     EXPECT_EQ(doc.textsOf("txtNoCm").size(), 1);
     EXPECT_EQ(doc.pageCount(), 1);
+    // The record number, payment, age and officer the caller sends change nothing.
+    const QString sheet = doc.allText();
+    call<frmLembarIdentitas>(&frmLembarIdentitas::Cetak, QString("00020002"), QString("2311000101"),
+                             QString(""), QString(""), QString(""), QString("false"));
+    ASSERT_TRUE(outcome().delivered);
+    EXPECT_EQ(onlyJob().document.allText(), sheet);
 }
 
 TEST_F(AdmissionSheets, IdentitySheetFallbacks) {
