@@ -41,8 +41,20 @@ CREATE TABLE pasien_m (
     nosuratkematian text,
     paspor text,
     -- the mother's name, listed by the pharmacy's sales reports and the older
-    -- registration window's admission sheet
-    namaibu text
+    -- registration window's admission sheet and the admission statement
+    namaibu text,
+    -- the admission statement and the identity sheet: the office address, the
+    -- responsible person's occupation, identity card, sex and age, the
+    -- language, the referring doctor and the blood group
+    alamatktr text,
+    pekerjaanpenangggungjawab text,
+    ktppenanggungjawab text,
+    jeniskelaminpenanggungjawab text,
+    umurpenanggungjawab text,
+    bahasa text,
+    dokterpengirim text,
+    alamatdokterpengirim text,
+    objectgolongandarahfk integer
 );
 
 CREATE TABLE alamat_m (
@@ -62,7 +74,10 @@ CREATE TABLE alamat_m (
     objectkecamatanfk integer,
     -- the older registration window's summary and admission sheets: the
     -- address's own phone number
-    mobilephone1 text
+    mobilephone1 text,
+    -- the admission statement and the identity sheet: postcode and province
+    kodepos text,
+    objectpropinsifk integer
 );
 
 CREATE TABLE departemen_m (
@@ -157,7 +172,9 @@ CREATE TABLE pasiendaftar_t (
     -- cause (penyebabkematian_m) and its description
     tglmeninggal timestamp,
     objectpenyebabkematianfk integer,
-    keteranganpenyebabkematian text
+    keteranganpenyebabkematian text,
+    -- the BPJS census: the patient's condition (kondisipasien_m)
+    objectkondisipasienfk integer
 );
 CREATE INDEX pasiendaftar_t_noregistrasi ON pasiendaftar_t (noregistrasi);
 

@@ -118,7 +118,8 @@ CREATE TABLE antrianpasiendiperiksa_t (
     tglkeluar timestamp,
     -- the laboratory result: the order of the examination visit
     objectstrukorderfk text,
-    -- the visit's status as the clinic revenue report prints it (new, old patient)
+    -- the visit's status as the clinic revenue report prints it (new, old
+    -- patient); the BPJS census reads "BARU" for a first visit
     statuskunjungan text
 );
 CREATE INDEX antrianpasiendiperiksa_t_noregistrasifk ON antrianpasiendiperiksa_t (noregistrasifk);
@@ -187,10 +188,12 @@ CREATE TABLE pelayananpasien_t (
     satuanresepfk integer,
     tglkadaluarsa timestamp,
     strukterimafk text,
-    -- the examination results: the order the service line answers and the
-    -- profile the radiology findings filter by
+    -- the examination results: the order the service line answers, the
+    -- profile the radiology findings and the results sheet filter by, and the
+    -- blood-bank row (pmi_m)
     strukorderfk text,
-    kdprofile integer
+    kdprofile integer,
+    pmifk integer
 );
 CREATE INDEX pelayananpasien_t_noregistrasifk ON pelayananpasien_t (noregistrasifk);
 CREATE INDEX pelayananpasien_t_strukresepfk ON pelayananpasien_t (strukresepfk);

@@ -34,7 +34,9 @@ CREATE TABLE asuransipasien_m (
     kdprovider text,
     nmprovider text,
     objectkelasdijaminfk integer,
-    notelpmobile text
+    notelpmobile text,
+    -- the identity sheet: the participant's relation (hubunganpesertaasuransi_m)
+    objecthubunganpesertafk integer
 );
 
 -- ICD-10 diagnoses.
@@ -60,7 +62,9 @@ CREATE TABLE strukorder_t (
     keteranganorder text,
     totalhargasatuan numeric(18, 2),
     -- the laboratory result: the order officer, named when the orderer is not
-    objectpetugasfk integer
+    objectpetugasfk integer,
+    -- the examination-results sheet: the order's remarks
+    keteranganlainnya text
 );
 CREATE INDEX strukorder_t_noorder ON strukorder_t (noorder);
 
@@ -143,6 +147,8 @@ CREATE TABLE detaildiagnosapasien_t (
     statusenabled boolean NOT NULL DEFAULT true,
     noregistrasifk text,
     objectdiagnosafk integer,
-    objectjenisdiagnosafk integer
+    objectjenisdiagnosafk integer,
+    -- the census: the diagnosis remark
+    keterangan text
 );
 CREATE INDEX detaildiagnosapasien_t_noregistrasifk ON detaildiagnosapasien_t (noregistrasifk);

@@ -1,7 +1,14 @@
 #include "departments/registration/frmPendaftaran.h"
 
+#include "departments/queueletters/frmCRCetakDaftarPasien.h"
 #include "departments/queueletters/frmCRCetakPasienPerjanjian.h"
+#include "departments/queueletters/frmCRCetakSensus.h"
+#include "departments/queueletters/frmCRCetakSensusBPJS.h"
 #include "departments/queueletters/frmCetakAntrianKiosk.h"
+#include "departments/queueletters/frmCetakHasilPemeriksaan.h"
+#include "departments/queueletters/frmCetakSuratKetRajal.h"
+#include "departments/queueletters/frmLembarIdentitas.h"
+#include "departments/queueletters/frmLembarRanap.h"
 #include "departments/queueletters/frmSuratDokter.h"
 #include "departments/queueletters/frmSuratKontrolBpjs.h"
 #include "departments/registration/frmBuktiLayananOrder.h"
@@ -57,13 +64,13 @@ const ActionTable& pendaftaranActions() {
               call<&frmCetakPendaftaran::cetakPersetujuan>(p(1), p(2)),
               "Sedang Dicetak!!", "vdk@tarnel"},
     /* 14 */ {"cetak-pasiendaftar",
-              pending("frmCRCetakDaftarPasien.CetakPasienDaftar", p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
+              call<&frmCRCetakDaftarPasien::CetakPasienDaftar>(p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
               "Sedang Dicetak!!", "vdk@tarnel"},
     /* 15 */ {"cetak-sensus",
-              pending("frmCRCetakSensus.CetakSensus", p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
+              call<&frmCRCetakSensus::CetakSensus>(p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
               "Sedang Dicetak!!", "vdk@tarnel"},
     /* 16 */ {"cetak-sensusbpjs",
-              pending("frmCRCetakSensusBPJS.CetakSensusBPJS", p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
+              call<&frmCRCetakSensusBPJS::CetakSensusBPJS>(p(1), p(2), p(3), p(4), p(5), p(6), p(7)),
               "Sedang Dicetak!!", "vdk@tarnel"},
     /* 17 */ {"cetak-buktilayanan-ruangan-pertindakan",
               call<&frmCetakPendaftaran::cetakBuktiLayananRuanganPerTindakan>(p(1), p(2), p(3), p(4), p(5)),
@@ -90,7 +97,7 @@ const ActionTable& pendaftaranActions() {
               call<&frmCetakPendaftaran::cetakBuktiPendaftaranOnlines>(p(1), p(2), p(3)),
               "Sedang Dicetak!!", "vdk@tarnel"},
     /* 25 */ {"cetak-lembar-identitas",
-              pending("frmLembarIdentitas.Cetak", p(1), p(2), p(3), p(4), p(5), p(6)),
+              call<&frmLembarIdentitas::Cetak>(p(1), p(2), p(3), p(4), p(5), p(6)),
               "Sedang Dicetak!!", "vdk@tarnel"},
     /* 26 */ {"cetak-labelpasien-satu",
               emptyReplyWhenDelivered(call<&frmCetakPendaftaran::cetakLabelPasien_3>(p(1), p(2), p(3))),
@@ -105,7 +112,7 @@ const ActionTable& pendaftaranActions() {
               call<&frmCetakPendaftaran::cetakBlangkoBpjs>(p(1), p(2), p(3)),
               "Sedang Dicetak!!", "jo@tarnel"},
     /* 30 */ {"cetak-lembar-ranap",
-              pending("frmLembarRanap.Cetak", p(1), p(2), p(3), p(4), p(5), p(6)),
+              call<&frmLembarRanap::Cetak>(p(1), p(2), p(3), p(4), p(5), p(6)),
               "Sedang Dicetak!!", "vdk@tarnel"},
     /* 31 */ {"cetak-buktilayanan-order-penunjang",
               call<&frmBuktiLayananOrder::Cetak>(p(1), p(2), p(3)),
@@ -135,13 +142,13 @@ const ActionTable& pendaftaranActions() {
               call<&frmSuratDokter::CetakLahir>(p(1), p(2)),
               "Sedang Dicetak!!", "jo@tarnel"},
     /* 40 */ {"cetak-persetujuan-umum",
-              pending("frmCetakSuratKetRajal.Cetak", p(1), p(2)),
+              call<&frmCetakSuratKetRajal::Cetak>(p(1), p(2)),
               "Sedang Dicetak!!", "jo@tarnel"},
     /* 41 */ {"cetak-antrian-baru",
               call<&frmCetakAntrianKiosk::CETAK_ANTRIAN>(p(1)),
               "Sedang Dicetak!!", "jo@tarnel"},
     /* 42 */ {"cetak-hasil-pemeriksaan",
-              pending("frmCetakHasilPemeriksaan.cetakHasilPemeriksaan", p(1), p(2), p(3), p(0)),
+              call<&frmCetakHasilPemeriksaan::cetakHasilPemeriksaan>(p(1), p(2), p(3), p(0)),
               "Sedang Dicetak!!", "vdk@tarnel"},
     };
     // clang-format on

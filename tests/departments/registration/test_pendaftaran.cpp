@@ -65,12 +65,13 @@ const QString kSD = "Sedang Dicetak!!";
 TEST_F(Pendaftaran, EveryRowAnswersAndCalls) {
     struct Row {
         const char* key;
-        QString call;   // the call it makes; empty: none
-        QString reply;  // JSON after the byte-order mark; empty: an empty body
+        QString call;  // the call it makes; empty: none
+        QString reply; // JSON after the byte-order mark; empty: an empty body
     };
     const QString pend = R"({"Status":"Error","Message":"Dokumen belum tersedia"})";
     auto sd = [](const char* by) {
-        return by ? QString(R"({"Status":"Sedang Dicetak!!","by":"%1"})").arg(by) : QString(R"({"Status":"Sedang Dicetak!!"})");
+        return by ? QString(R"({"Status":"Sedang Dicetak!!","by":"%1"})").arg(by)
+                  : QString(R"({"Status":"Sedang Dicetak!!"})");
     };
     const std::vector<Row> rows = {
         {"cek-konek", "", R"({"Status":"Ok!!"})"},
@@ -85,40 +86,46 @@ TEST_F(Pendaftaran, EveryRowAnswersAndCalls) {
          sd("vdk@tarnel")},
         {"cetak-label-identitaspasien", "frmCetakPendaftaran.cetakLabelPasien(a1, a2, a3)", sd("vdk@tarnel")},
         {"cetak-summarylist", "frmCetakPendaftaran.cetakSummaryList(a1, a2)", sd("vdk@tarnel")},
-        {"cetak-lembarmasukkeluar-byNorec", "frmCetakPendaftaran.cetakLembarMasukByNorec_APD(a1, a2, a3)", sd("vdk@tarnel")},
+        {"cetak-lembarmasukkeluar-byNorec", "frmCetakPendaftaran.cetakLembarMasukByNorec_APD(a1, a2, a3)",
+         sd("vdk@tarnel")},
         {"cetak-lembarpersetujuan", "frmCetakPendaftaran.cetakPersetujuan(a1, a2)", sd("vdk@tarnel")},
-        {"cetak-pasiendaftar", "frmCRCetakDaftarPasien.CetakPasienDaftar(a1, a2, a3, a4, a5, a6, a7)", pend},
-        {"cetak-sensus", "frmCRCetakSensus.CetakSensus(a1, a2, a3, a4, a5, a6, a7)", pend},
-        {"cetak-sensusbpjs", "frmCRCetakSensusBPJS.CetakSensusBPJS(a1, a2, a3, a4, a5, a6, a7)", pend},
+        {"cetak-pasiendaftar", "frmCRCetakDaftarPasien.CetakPasienDaftar(a1, a2, a3, a4, a5, a6, a7)",
+         sd("vdk@tarnel")},
+        {"cetak-sensus", "frmCRCetakSensus.CetakSensus(a1, a2, a3, a4, a5, a6, a7)", sd("vdk@tarnel")},
+        {"cetak-sensusbpjs", "frmCRCetakSensusBPJS.CetakSensusBPJS(a1, a2, a3, a4, a5, a6, a7)",
+         sd("vdk@tarnel")},
         {"cetak-buktilayanan-ruangan-pertindakan",
          "frmCetakPendaftaran.cetakBuktiLayananRuanganPerTindakan(a1, a2, a3, a4, a5)", sd("vdk@tarnel")},
         {"cetak-buktilayanan-norec_apd",
          "frmCetakPendaftaran.cetakBuktiLayananRuanganPerTindakanByNorec(a1, a2, a3, a4)", sd("@tarnel")},
-        {"cetak-buktilayanan-jasa-norec_apd", "frmCetakPendaftaran.cetakBuktiLayananJasa(a1, a2, a3, a4)", sd("wy@tarnel")},
-        {"cetak-suratPerjanjian", "frmCRCetakPasienPerjanjian.CetakPerjanjian(a1, a2, a3)", sd("wy@tarnel")},
-        {"cetak-suratPerjanjian-bypasienID", "frmCRCetakPasienPerjanjian.CetakPerjanjianbypasienID(a1, a2, a3)",
+        {"cetak-buktilayanan-jasa-norec_apd", "frmCetakPendaftaran.cetakBuktiLayananJasa(a1, a2, a3, a4)",
          sd("wy@tarnel")},
-        {"cetak-buktilayananBedah-norec_apd", "frmCetakPendaftaran.cetakBuktiLayananRuanganBedah(a1, a2, a3, a4)",
-         sd("@tarnel")},
+        {"cetak-suratPerjanjian", "frmCRCetakPasienPerjanjian.CetakPerjanjian(a1, a2, a3)", sd("wy@tarnel")},
+        {"cetak-suratPerjanjian-bypasienID",
+         "frmCRCetakPasienPerjanjian.CetakPerjanjianbypasienID(a1, a2, a3)", sd("wy@tarnel")},
+        {"cetak-buktilayananBedah-norec_apd",
+         "frmCetakPendaftaran.cetakBuktiLayananRuanganBedah(a1, a2, a3, a4)", sd("@tarnel")},
         {"RIS", "frmPendaftaran.RIS(a1, a2)", sd("@tarnel")},
         {"cetak-buktipendaftaran-online", "frmCetakPendaftaran.cetakBuktiPendaftaranOnlines(a1, a2, a3)",
          sd("vdk@tarnel")},
-        {"cetak-lembar-identitas", "frmLembarIdentitas.Cetak(a1, a2, a3, a4, a5, a6)", pend},
+        {"cetak-lembar-identitas", "frmLembarIdentitas.Cetak(a1, a2, a3, a4, a5, a6)", sd("vdk@tarnel")},
         {"cetak-labelpasien-satu", "frmCetakPendaftaran.cetakLabelPasien_3(a1, a2, a3)", ""},
         {"cetak-triage", "frmCetakPendaftaran.cetakTriage(a1, a2)", sd("vdk@tarnel")},
-        {"simpan-foto-pasien", "frmFoto.LoadForm(a1, a2, a3)", R"({"Status":"nampil atuh!!","by":"@tarnel & oric"})"},
+        {"simpan-foto-pasien", "frmFoto.LoadForm(a1, a2, a3)",
+         R"({"Status":"nampil atuh!!","by":"@tarnel & oric"})"},
         {"cetak-blangko-bpjs", "frmCetakPendaftaran.cetakBlangkoBpjs(a1, a2, a3)", sd("jo@tarnel")},
-        {"cetak-lembar-ranap", "frmLembarRanap.Cetak(a1, a2, a3, a4, a5, a6)", pend},
+        {"cetak-lembar-ranap", "frmLembarRanap.Cetak(a1, a2, a3, a4, a5, a6)", sd("vdk@tarnel")},
         {"cetak-buktilayanan-order-penunjang", "frmBuktiLayananOrder.Cetak(a1, a2, a3)", sd("jo@tarnel")},
         {"cetak-gelangpasien", "frmCetakPendaftaran.cetakGelangPasien(a1, a2, a3)", sd("vdk@tarnel")},
         {"cetak-surat-sks", "frmSuratDokter.CetakSuratDokter(a1, a2, a3)", sd("jo@tarnel")},
-        {"cetak-suratketerangansakit", "frmSuratDokter.CetakSuratKeteranganSakit(a1, a2, a3)", sd("jo@tarnel")},
+        {"cetak-suratketerangansakit", "frmSuratDokter.CetakSuratKeteranganSakit(a1, a2, a3)",
+         sd("jo@tarnel")},
         {"cetak-gelangpasien-bayi", "frmCetakPendaftaran.cetakGelangBayi(a1, a2, a3)", sd("vdk@tarnel")},
         {"cetak-suratkontrol-bpjs", "frmSuratKontrolBpjs.Cetak(a1, a2, a3)", sd("jo@tarnel")},
         {"cetak-surat-skbn", "frmSuratDokter.CetakSkbn(a1, a2, a3)", sd("jo@tarnel")},
         {"cetak-surat-skbw", "frmSuratDokter.CetakSkbw(a1, a2, a3)", sd("jo@tarnel")},
         {"cetak-akte", "frmSuratDokter.CetakLahir(a1, a2)", sd("jo@tarnel")},
-        {"cetak-persetujuan-umum", "frmCetakSuratKetRajal.Cetak(a1, a2)", pend},
+        {"cetak-persetujuan-umum", "frmCetakSuratKetRajal.Cetak(a1, a2)", sd("jo@tarnel")},
         {"cetak-antrian-baru", "frmCetakAntrianKiosk.CETAK_ANTRIAN(a1)", sd("jo@tarnel")},
         {"cetak-hasil-pemeriksaan", "frmCetakHasilPemeriksaan.cetakHasilPemeriksaan(a1, a2, a3, z)",
          sd("vdk@tarnel")},
@@ -126,18 +133,20 @@ TEST_F(Pendaftaran, EveryRowAnswersAndCalls) {
     ASSERT_EQ(rows.size(), 42u);
     const QString values = "=z&a=a1&b=a2&c=a3&d=a4&e=a5&f=a6&g=a7";
     for (const Row& r : rows) {
-        // Pending rows go through the seam too, which delivers; without it they answer Error.
         const QString query = QString::fromLatin1(r.key) + values;
         const QByteArray reply = pendaftaran(query);
         EXPECT_EQ(calls, r.call.isEmpty() ? QStringList() : QStringList{r.call}) << r.key;
-        const bool pendingRow = r.reply == pend;
-        if (!pendingRow) EXPECT_EQ(reply, body(r.reply)) << r.key;
+        EXPECT_EQ(reply, body(r.reply)) << r.key;
     }
-    // Without the seam, a row whose window is not in this build answers so; the others are real.
+    // Without the seam the sheets and registers reach their real windows, which find
+    // nothing for these values: none answers that its document is missing.
     departments::router::setPrintSeam({});
-    for (const Row& r : rows) {
-        if (r.reply != pend) continue;
-        EXPECT_EQ(pendaftaran(QString::fromLatin1(r.key) + values), body(pend)) << r.key;
+    for (const char* key :
+         {"cetak-pasiendaftar", "cetak-sensus", "cetak-sensusbpjs", "cetak-lembar-identitas",
+          "cetak-lembar-ranap", "cetak-persetujuan-umum", "cetak-hasil-pemeriksaan"}) {
+        const QByteArray reply = pendaftaran(QString::fromLatin1(key) + values);
+        EXPECT_NE(reply, body(pend)) << key;
+        EXPECT_TRUE(reply.contains(R"("Status":"Error")")) << key;
     }
     // Row 26 answers nothing when it printed and an Error when it did not.
     EXPECT_TRUE(pendaftaran("cetak-labelpasien-satu" + values).contains("\"Status\":\"Error\""))
@@ -163,18 +172,22 @@ TEST_F(Pendaftaran, QueryTextCases) {
         {"cetak-tracer=1&a=2501000101&b=00012345", missing, {}},
         {"cetak-tracer=1&a=2501000101&b=00012345&c", missing, {}},
         // the keys of pairs 1..3 are never read
-        {"cetak-tracer=1&x=2501000101&y=00012345&z=false", tracer,
+        {"cetak-tracer=1&x=2501000101&y=00012345&z=false",
+         tracer,
          {"frmCetakPendaftaran.cetakTracer(2501000101, 00012345, false)"}},
         // a value ends at its second "="
-        {"cetak-tracer=1&a=2501000101=9&b=00012345&c=false=x", tracer,
+        {"cetak-tracer=1&a=2501000101=9&b=00012345&c=false=x",
+         tracer,
          {"frmCetakPendaftaran.cetakTracer(2501000101, 00012345, false)"}},
         // an empty piece counts as a pair and shifts the later ones
         {"cetak-tracer=1&&a=2501000101&b=00012345&c=false", missing, {}},
-        {"cetak-tracer=1&=x&a=2501000101&b=00012345", tracer,
+        {"cetak-tracer=1&=x&a=2501000101&b=00012345",
+         tracer,
          {"frmCetakPendaftaran.cetakTracer(x, 2501000101, 00012345)"}},
         {"cetak-tracer=1&a=&b=&c=", tracer, {"frmCetakPendaftaran.cetakTracer(, , )"}},
         // pairs behind the last one read are ignored
-        {"cetak-sep-new=1&a=2501000101&b=true&c=x&d=y", tracer,
+        {"cetak-sep-new=1&a=2501000101&b=true&c=x&d=y",
+         tracer,
          {"frmCetakPendaftaran.cetakSepNew(2501000101, true)"}},
         // the counter id of row 42 is p0
         {"cetak-hasil-pemeriksaan&a=R1&b=false&c=ana", missing, {}},
