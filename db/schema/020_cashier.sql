@@ -106,7 +106,9 @@ CREATE TABLE pegawai_m (
     -- the internal position (jabatan_m) the stock card history's signatory holds
     objectjabataninternalfk integer,
     -- the staff kind (jenispegawai_m) the progress-note sheets read of an entry's author
-    objectjenispegawaifk integer
+    objectjenispegawaifk integer,
+    -- the functional position (jabatan_m) the activity proposal's signatory holds
+    objectjabatanfungsionalfk integer
 );
 
 CREATE TABLE loginuser_s (
@@ -184,7 +186,9 @@ CREATE TABLE strukpelayanan_t (
     tglkontrak timestamp,
     nokontrak text,
     nosppb text,
-    keteranganambil text
+    keteranganambil text,
+    -- the transaction group (kelompoktransaksi_m): 35 goods receipt, 2 goods issue
+    objectkelompoktransaksifk integer
 );
 CREATE INDEX strukpelayanan_t_noregistrasifk ON strukpelayanan_t (noregistrasifk);
 CREATE INDEX strukpelayanan_t_nostruk ON strukpelayanan_t (nostruk);

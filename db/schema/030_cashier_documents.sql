@@ -41,7 +41,10 @@ CREATE TABLE rekanan_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     namarekanan text,
-    kdrekanan text
+    kdrekanan text,
+    -- the partner's address and phone, printed on the procurement letters
+    alamatlengkap text,
+    telepon text
 );
 
 CREATE TABLE detailjenisproduk_m (
@@ -173,7 +176,9 @@ CREATE TABLE pelayananpasien_t (
     -- goods receipt the dispensed stock came from
     satuanresepfk integer,
     tglkadaluarsa timestamp,
-    strukterimafk text
+    strukterimafk text,
+    -- the transaction group (kelompoktransaksi_m) of a dispensed item
+    kdkelompoktransaksi integer
 );
 CREATE INDEX pelayananpasien_t_noregistrasifk ON pelayananpasien_t (noregistrasifk);
 CREATE INDEX pelayananpasien_t_strukresepfk ON pelayananpasien_t (strukresepfk);

@@ -52,7 +52,33 @@ CREATE TABLE strukorder_t (
     -- a goods order: the kind of request, its note and the total unit price
     jenispermintaanfk integer,
     keteranganorder text,
-    totalhargasatuan numeric(18, 2)
+    totalhargasatuan numeric(18, 2),
+    -- a procurement order: its internal, price-estimate, quotation and
+    -- work-order numbers, the ordering login's number, the validation,
+    -- estimate and contract dates, its notes, the sales contact and
+    -- addresses, shipping cost, state, the officers of the work order, the
+    -- price estimate and the request proposal, the partner and the
+    -- verification record (the column is spelled so)
+    noorderintern text,
+    noorderhps text,
+    noorderrfq text,
+    nokontrakspk text,
+    nourutlogin integer,
+    tglvalidasi timestamp,
+    tglhps timestamp,
+    tglkontrak timestamp,
+    keterangankeperluan text,
+    keteranganlainnya text,
+    namarekanansales text,
+    alamat text,
+    alamattempattujuan text,
+    totalbiayakirim numeric(18, 2),
+    status text,
+    objectpegawaispkfk integer,
+    objectpegawaihpsfk integer,
+    objectpetugasfk integer,
+    objectrekananfk integer,
+    objectsrukverifikasifk text
 );
 CREATE INDEX strukorder_t_noorder ON strukorder_t (noorder);
 
@@ -81,7 +107,14 @@ CREATE TABLE orderpelayanan_t (
     jumlah numeric(18, 2),
     qtyprodukinuse numeric(18, 2),
     keteranganlainnya text,
-    strukkirimfk text
+    strukkirimfk text,
+    -- a procurement order line: its unit, confirmed quantity, VAT, the last
+    -- day of the service and the quoted product description
+    objectsatuanstandarfk integer,
+    qtyprodukkonfirmasi numeric(18, 2),
+    hargappn numeric(18, 2),
+    tglpelayananakhir timestamp,
+    deskripsiprodukquo text
 );
 CREATE INDEX orderpelayanan_t_noorderfk ON orderpelayanan_t (noorderfk);
 
