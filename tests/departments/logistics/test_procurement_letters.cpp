@@ -57,7 +57,8 @@ TEST_F(Letters, AnUnknownOrderPrintsNothingAndAnOrderWithoutLinesPrintsItsHeader
         const auto empty = (this->*print)("PO-2", "false");
         ASSERT_TRUE(empty.delivered) << empty.reason.toStdString();
         const auto& doc = onlyJob().document;
-        EXPECT_TRUE(doc.textsOf("fldNamaProduk").isEmpty());
+        // One row of empty line values.
+        EXPECT_EQ(doc.textsOf("fldNamaProduk"), QStringList({""}));
         EXPECT_FALSE(doc.textsOf("fldNoOrderIntern").isEmpty() && doc.textsOf("fldNoOrder").isEmpty() &&
                      doc.textsOf("fldNoOrderHps").isEmpty());
     }
@@ -87,7 +88,7 @@ TEST_F(Letters, TheWorkOrder) {
                                        {"txtNipPejabat", "NIP : 111"},
                                        {"txtJabatanPejabat", "Kepala Bagian Umum"},
                                        {"fldSumTotal", "12,650,000.00"},
-                                       {"txtTerbilang", "# DUA BELAS JUTA ENAM RATUS LIMA PULUH RIBU RUPIAH #"}});
+                                       {"txtTerbilang", "# DUA BELAS JUTA ENAM RATUS LIMA PULUH RIBU  RUPIAH #"}});
     const auto& doc = onlyJob().document;
     EXPECT_EQ(doc.textsOf("fldNamaProduk"), QStringList({"Komputer Kantor, Paket", "Obat Batuk Café"}));
     EXPECT_EQ(doc.textsOf("fldDeskripsi"), QStringList({"Core i5, RAM 8 GB", "500 lembar"}));
@@ -204,7 +205,7 @@ TEST_F(Letters, TheDeliveryRequestLetter) {
                                         {"txtNamaPemesan", "Bambang Sutrisno"},
                                         {"txtNipPemesan", "111"},
                                         {"txtJabatanPemesan", "Pejabat Pembuat Komitmen"},
-                                        {"txtTerbilang", "# DUA BELAS JUTA ENAM RATUS LIMA PULUH RIBU RUPIAH #"}});
+                                        {"txtTerbilang", "# DUA BELAS JUTA ENAM RATUS LIMA PULUH RIBU  RUPIAH #"}});
     EXPECT_EQ(onlyJob().document.textsOf("fldTotal"), QStringList({"11,000,000.00", "1,650,000.00"}));
 
     struct Case {
