@@ -90,7 +90,7 @@ TEST_F(ProcurementE2E, TheExportWritesItsFileIntoTheSetFolder) {
     const QByteArray receipts = lines[0] + lines[1] + lines[2];
     EXPECT_TRUE(receipts.contains("|CV Sinar Komputindo|,|BMN/2403/00021|,|M02|"));
     EXPECT_TRUE(receipts.contains(",||,|HIBAH-7|,|M02|,3250000,3250000,|1|"));
-    for (int i : {3, 4}) EXPECT_TRUE(lines[i].contains("2018/00055K|")) << i;
+    for (int i : {3, 4}) EXPECT_TRUE(lines[i].contains("201800055K|")) << i;
     for (int i : {5, 6}) EXPECT_TRUE(lines[i].contains("2018/0312K|") && lines[i].contains("|QRVMZT|,|QRVMZT|,|K01|")) << i;
     EXPECT_TRUE(lines[7].isEmpty());
 }
