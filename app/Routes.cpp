@@ -10,6 +10,8 @@
 #include "departments/care_documents/frmJenazah.h"
 #include "departments/care_documents/frmPmkp.h"
 #include "departments/care_documents/frmRekamMedis.h"
+#include "departments/finance/accounting/frmAkuntansi.h"
+#include "departments/finance/receivables/frmPiutang.h"
 #include "departments/labels/frmGizi.h"
 #include "departments/logistics/frmLogistik.h"
 #include "departments/logistics/frmSimakBmn.h"
@@ -36,8 +38,8 @@ std::vector<service::host::Route> routes() {
         {R"(\printvb\laporanPelayanan)", "frmLaporanPelayanan.laporanPelayanan", {}},
         {R"(\formvb\rawat-jalan)", "frmRajal.RawatJalan", {}},
         {R"(\printvb\farmasi)", "FormFarmasi.Farmasi", FormFarmasi::Farmasi},
-        {R"(\printvb\Piutang)", "frmPiutang.Piutang", {}},
-        {R"(\printvb\akuntansi)", "frmAkuntansi.akuntansi", {}},
+        {R"(\printvb\Piutang)", "frmPiutang.Piutang", frmPiutang::Piutang},
+        {R"(\printvb\akuntansi)", "frmAkuntansi.akuntansi", frmAkuntansi::akuntansi},
         {R"(\printvb\logistik)", "frmLogistik.Logistik", frmLogistik::Logistik},
         {R"(\printvb\simakbmn)", "frmSimakBmn.Fungsi", frmSimakBmn::Fungsi},
         {R"(\printvb\rekammedis)", "frmRekamMedis.Fungsi", frmRekamMedis::Fungsi},

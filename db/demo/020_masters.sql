@@ -46,7 +46,7 @@ INSERT INTO jenis_permintaan_m (id, name) VALUES (1, 'Amprahan Rutin'), (2, 'Amp
 -- documents compare the name "BPJS" of group 2.
 INSERT INTO kelompokpasien_m (id, kelompokpasien) VALUES
   (1, 'Umum/Pribadi'), (2, 'BPJS'), (3, 'Asuransi Lain'), (4, 'BPJS Non PBI'), (5, 'Perusahaan'),
-  (15, 'BPJS PBI');
+  (6, 'Perjanjian'), (15, 'BPJS PBI');
 
 INSERT INTO jeniskelamin_m (id, jeniskelamin, reportdisplay) VALUES (1, 'Laki-laki', 'L'), (2, 'Perempuan', 'P');
 

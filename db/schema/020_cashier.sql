@@ -207,7 +207,10 @@ CREATE TABLE strukbuktipenerimaan_t (
     totaluang numeric(18, 2),
     totalkembalian numeric(18, 2),
     -- the cashier's counter that took the payment
-    objectruanganfk integer
+    objectruanganfk integer,
+    -- the transaction group of the receipt (76: a company's payment on its
+    -- posted receivables)
+    objectkelompoktransaksifk integer
 );
 CREATE INDEX strukbuktipenerimaan_t_nosbm ON strukbuktipenerimaan_t (nosbm);
 CREATE INDEX strukbuktipenerimaan_t_nostrukfk ON strukbuktipenerimaan_t (nostrukfk);

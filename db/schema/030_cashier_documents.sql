@@ -41,9 +41,13 @@ CREATE TABLE rekanan_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     namarekanan text,
-    kdrekanan text,
-    -- the partner's address and phone, printed on the procurement letters
+    -- the guarantor's address, on the patient receipt of its share (and the
+    -- partner's on the procurement letters)
     alamatlengkap text,
+    kdrekanan text,
+    -- the kind of company (jenisrekanan_m), looked up by the guarantor journal
+    objectjenisrekananfk integer,
+    -- the partner's phone, printed on the procurement letters
     telepon text
 );
 

@@ -1,0 +1,164 @@
+#include "departments/finance/receivables/frmCRKartuPiutangPerusahaan.h"
+
+#include "common/words/Terbilang.h"
+#include "departments/finance/receivables/CompanyReceivables.h"
+#include "departments/finance/receivables/ReceivableAmounts.h"
+#include "departments/report_window/Letterhead.h"
+#include "departments/revenue_reports/RevenueReports.h"
+#include "service/db/Koneksi.h"
+
+using namespace receivables;
+using revenue_reports::QueryParams;
+using service::db::Rs1;
+using service::db::SqlText;
+
+namespace {
+
+constexpr int kCard = 0;
+constexpr int kRecap = 1;
+
+// The amounts of a group of invoice lines and its balance.
+const char* const kAmounts = R"sql(sum(spp.totalppenjamin) AS totalpenjamin,
+       sum(spp.totalsudahdibayar) AS totalsudahdibayar,
+       sum(spp.totalppenjamin) - sum(spp.totalsudahdibayar) AS saldo)sql";
+
+// One part of the detail: the payments of group 76 on each posted bill
+// (`payments`), or the postings themselves.
+QString detailPart(bool payments, const QString& conditions) {
+    const QString description =
+        payments ? QStringLiteral("sbm.keteranganlainnya") : QStringLiteral("sp.keteranganlainnya");
+    QString sql =
+        QStringLiteral("SELECT sp.tglposting, ") + description +
+        QStringLiteral(" AS keteranganlainnya, php.noposting, rkn.id AS idrekanan, rkn.namarekanan,\n"
+                       "       'KPS-' || rkn.id || ' ' || rkn.namarekanan AS kps, 0 AS adm,\n       ") +
+        QString::fromUtf8(kAmounts) + QStringLiteral("\n") + postedLinesFrom(QStringLiteral("JOIN"));
+    if (payments) sql += QStringLiteral("JOIN strukbuktipenerimaan_t sbm ON sbm.nostrukfk = spy.norec\n");
+    sql += QStringLiteral("WHERE ") + conditions;
+    if (payments)
+        sql += QStringLiteral(" AND sbm.objectkelompoktransaksifk = ") + QString::number(kReceivablePayments);
+    sql += QStringLiteral("\nGROUP BY sp.tglposting, ") + description +
+           QStringLiteral(", php.noposting, rkn.id, rkn.namarekanan, php.statusenabled\n");
+    return sql;
+}
+
+} // namespace
+
+frmCRKartuPiutangPerusahaan::frmCRKartuPiutangPerusahaan() : ReportForm(companyReportStyle(true)) {}
+
+// No handler: an error leaves the procedure, and the router answers it.
+void frmCRKartuPiutangPerusahaan::Cetak(QString& ID, QString& idPerusahaan, QString& namaPrinted,
+                                        QString& view) {
+    Q_UNUSED(ID);
+    beginPrintProcedure();
+    QueryParams q;
+    const QString company =
+        idPerusahaan.isEmpty() ? QString() : QStringLiteral("WHERE rkn.id = ") + q.id(idPerusahaan) + "\n";
+    auto& rpt = newReport(QStringLiteral("crKartuPiutangPerusahaan"), kCard);
+    // Every receipt of a bill, of any transaction group, is a line of its own.
+    SqlText =
+        QStringLiteral("SELECT sp.norec, sbm.tglsbm, sbm.keteranganlainnya, php.noposting,\n"
+                       "       'KPS - ' || rkn.id AS idrekanan, rkn.namarekanan, php.statusenabled, "
+                       "p.namalengkap,\n       ") +
+        QString::fromUtf8(kAmounts) + QStringLiteral(R"sql(
+FROM postinghutangpiutang_t php
+LEFT JOIN strukpelayananpenjamin_t spp ON spp.norec = php.nostrukfk
+LEFT JOIN strukpelayanan_t spy ON spy.norec = spp.nostrukfk
+LEFT JOIN strukbuktipenerimaan_t sbm ON sbm.nostrukfk = spp.nostrukfk
+LEFT JOIN pasiendaftar_t pd ON pd.norec = spy.noregistrasifk
+LEFT JOIN rekanan_m rkn ON rkn.id = pd.objectrekananfk
+LEFT JOIN strukposting_t sp ON sp.noposting = php.noposting
+)sql") + QString::fromUtf8(kPostedByJoins) +
+        company +
+        QStringLiteral(
+            R"sql(GROUP BY sp.norec, sbm.tglsbm, sbm.keteranganlainnya, php.noposting, rkn.id, rkn.namarekanan,
+         php.statusenabled, p.namalengkap
+ORDER BY php.noposting, sbm.tglsbm NULLS FIRST
+)sql");
+    service::db::OpenRs1(SqlText, q.values());
+    const double balance = wholeSumOf(Rs1, QStringLiteral("saldo"));
+    rpt.Database().AddADOCommand(service::db::DbConnectionString(), q.command(SqlText));
+    report_window::fillLetterhead(rpt);
+    rpt.SetText(QStringLiteral("txtNamaPrinted"), namaPrinted);
+    rpt.SetUnboundFieldSource(QStringLiteral("fldIdRekanan"), QStringLiteral("{ado.idrekanan}"));
+    rpt.SetUnboundFieldSource(QStringLiteral("fldNamaRekanan"), QStringLiteral("{ado.namarekanan}"));
+    rpt.SetUnboundFieldSource(QStringLiteral("fldNoPosting"), QStringLiteral("{ado.noposting}"));
+    rpt.SetUnboundFieldSource(QStringLiteral("fldTanggal"), QStringLiteral("{ado.tglsbm}"));
+    rpt.SetUnboundFieldSource(QStringLiteral("fldKeterangan"), QStringLiteral("{ado.keteranganlainnya}"));
+    rpt.SetUnboundFieldSource(QStringLiteral("fldTotalPenjamin"), QStringLiteral("{ado.totalpenjamin}"));
+    rpt.SetUnboundFieldSource(QStringLiteral("fldTotalDibayar"), QStringLiteral("{ado.totalsudahdibayar}"));
+    rpt.SetUnboundFieldSource(QStringLiteral("fldSaldo"), QStringLiteral("{ado.saldo}"));
+    rpt.SetText(QStringLiteral("txtTerbilang"), amountInWords(balance));
+    ShowOrPrint(rpt, view, QStringLiteral("LaporanKartuPiutangPerusahaan"));
+}
+
+void frmCRKartuPiutangPerusahaan::cetakDetailPeriode(QString& tglAwal, QString& tglAkhir,
+                                                     QString& idPerusahaan, QString& noPosting,
+                                                     QString& namaPrinted, QString& view) {
+    try {
+        beginPrintProcedure();
+        QueryParams q;
+        const QString conditions =
+            revenue_reports::periodCondition(q, QStringLiteral("sp.tglposting"), tglAwal, tglAkhir) +
+            QStringLiteral(" AND sp.statusenabled = true") +
+            revenue_reports::optionalId(q, QStringLiteral("rkn.id"), idPerusahaan) +
+            (noPosting.isEmpty() ? QString() : QStringLiteral(" AND sp.noposting = ") + q.bind(noPosting));
+        auto& rpt = newReport(QStringLiteral("crKartuPiutangPerusahaan"), kCard);
+        const QString postings = detailPart(false, conditions);
+        SqlText = QStringLiteral(
+                      "SELECT tglposting, keteranganlainnya, noposting, idrekanan, namarekanan, kps, adm,\n"
+                      "       totalpenjamin, totalsudahdibayar, saldo\nFROM (\n") +
+                  detailPart(true, conditions) + QStringLiteral("UNION ALL\n") + postings +
+                  QStringLiteral(") detail\nORDER BY tglposting, noposting, keteranganlainnya\n");
+        // Each posted invoice line counts once in the words: the payment rows
+        // repeat the balance of their bill once per receipt.
+        service::db::OpenRs1(postings, q.values());
+        const double balance = wholeSumOf(Rs1, QStringLiteral("saldo"));
+        rpt.Database().AddADOCommand(service::db::DbConnectionString(), q.command(SqlText));
+        report_window::fillLetterhead(rpt);
+        rpt.SetText(QStringLiteral("txtNamaPrinted"), namaPrinted);
+        rpt.SetUnboundFieldSource(QStringLiteral("fldIdRekanan"), QStringLiteral("{ado.idrekanan}"));
+        rpt.SetUnboundFieldSource(QStringLiteral("fldNamaRekanan"), QStringLiteral("{ado.namarekanan}"));
+        rpt.SetUnboundFieldSource(QStringLiteral("fldNoPosting"), QStringLiteral("{ado.noposting}"));
+        rpt.SetUnboundFieldSource(QStringLiteral("fldTanggal"), QStringLiteral("{ado.tglposting}"));
+        rpt.SetUnboundFieldSource(QStringLiteral("fldKeterangan"), QStringLiteral("{ado.keteranganlainnya}"));
+        rpt.SetUnboundFieldSource(QStringLiteral("fldTotalPenjamin"), QStringLiteral("{ado.totalpenjamin}"));
+        rpt.SetUnboundFieldSource(QStringLiteral("fldTotalDibayar"),
+                                  QStringLiteral("{ado.totalsudahdibayar}"));
+        rpt.SetUnboundFieldSource(QStringLiteral("fldSaldo"), QStringLiteral("{ado.saldo}"));
+        rpt.SetText(QStringLiteral("txtTerbilang"), amountInWords(balance));
+        ShowOrPrint(rpt, view, QStringLiteral("LaporanTagihanPenjamin"));
+    } catch (const std::exception& error) {
+        showErrorBox(error);
+    }
+}
+
+void frmCRKartuPiutangPerusahaan::cetakRekapSaldo(QString& tglAwal, QString& tglAkhir, QString& idPerusahaan,
+                                                  QString& noPosting, QString& namaPrinted, QString& view) {
+    try {
+        beginPrintProcedure();
+        const QString month = common::words::MonthName(startDateOf(tglAwal));
+        QueryParams q;
+        const QString conditions =
+            revenue_reports::periodCondition(q, QStringLiteral("sp.tglposting"), tglAwal, tglAkhir) +
+            revenue_reports::optionalId(q, QStringLiteral("rkn.id"), idPerusahaan) +
+            (noPosting.isEmpty() ? QString() : QStringLiteral(" AND sp.noposting = ") + q.bind(noPosting));
+        auto& rpt = newReport(QStringLiteral("crRekapSaldoPiutangPerusahaan"), kRecap);
+        SqlText = QStringLiteral("SELECT 'KPS - ' || rkn.id AS idrekanan, rkn.namarekanan,\n"
+                                 "       sum(spp.totalppenjamin) - sum(spp.totalsudahdibayar) AS saldo\n") +
+                  postedLinesFrom(QStringLiteral("LEFT JOIN")) + QStringLiteral("WHERE ") + conditions +
+                  QStringLiteral("\nGROUP BY rkn.id, rkn.namarekanan\nORDER BY rkn.id\n");
+        service::db::OpenRs1(SqlText, q.values());
+        const double balance = wholeSumOf(Rs1, QStringLiteral("saldo"));
+        rpt.Database().AddADOCommand(service::db::DbConnectionString(), q.command(SqlText));
+        report_window::fillLetterhead(rpt);
+        rpt.SetText(QStringLiteral("txtNamaPrinted"), namaPrinted);
+        rpt.SetText(QStringLiteral("txtPeriode"), QStringLiteral("Periode : ") + month);
+        rpt.SetUnboundFieldSource(QStringLiteral("fldIdRekanan"), QStringLiteral("{ado.idrekanan}"));
+        rpt.SetUnboundFieldSource(QStringLiteral("fldNamaRekanan"), QStringLiteral("{ado.namarekanan}"));
+        rpt.SetUnboundFieldSource(QStringLiteral("fldSaldo"), QStringLiteral("{ado.saldo}"));
+        rpt.SetText(QStringLiteral("txtTerbilang"), amountInWords(balance));
+        ShowOrPrint(rpt, view, QStringLiteral("LaporanRekapSaldoPiutangPerusahaan"));
+    } catch (const std::exception& error) {
+        showErrorBox(error);
+    }
+}

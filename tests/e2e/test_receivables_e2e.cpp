@@ -1,0 +1,142 @@
+// The receivables documents end to end: a GET to the real binary on the
+// demo postings; each direct print reaches its queue of the private CUPS
+// server as Qt's PDF, whose text pdftotext reads.
+#include "tests/e2e/DemoDatabase.h"
+#include "tests/e2e/ServiceProcess.h"
+#include "tests/support/TestDatabase.h"
+#include "tests/support/capture/CapturedJobs.h"
+
+#include <gtest/gtest.h>
+
+using e2e::ServiceOptions;
+using e2e::ServiceProcess;
+
+namespace {
+
+struct PrintCase {
+    const char* target;
+    const char* reply; // after the byte-order mark
+    const char* queue;
+    QStringList texts; // what the PDF must hold, in this order
+};
+
+const char* kKwitansi = R"({"Status":"Cetak Kwitansi"})";
+const char* kTagihan = R"({"Status":"Cetak Laporan Tagihan Penjamin"})";
+const char* kSurat = R"({"Status":"Cetak Surat Tagihan Penjamin"})";
+const char* kKartu = R"({"Status":"Cetak Kartu Piutang Perusahaan"})";
+
+const PrintCase kPrints[] = {
+    {"/printvb/Piutang?cetak-kwitansiPiutang=&a=PST2412000001&b=Sri%20Wahyuni&c=false",
+     kKwitansi,
+     "Kwitansi",
+     {"PST2412000001", "PT ASURANSI SEJAHTERA MANDIRI", "SATU JUTA SERATUS ENAM RIBU DUA RATUS LIMA PULUH",
+      "1,100,250.50", "6,000.00", "1,106,250.00", "Sri Wahyuni"}},
+    {"/printvb/Piutang?cetak-kwitansiPiutangPasien=&a=2412210001&b=false",
+     kKwitansi,
+     "Kwitansi",
+     {"PT ASURANSI SEJAHTERA MANDIRI", "EMPAT RATUS DUA PULUH LIMA RIBU",
+      "BIAYA PERAWATAN POLI PENYAKIT DALAM", "BAGUS SANTOSO/ 21000001/ 2412210001"}},
+    {"/printvb/Piutang?cetak-LaporanTagihanPenjamin=&a=PST2412000001&b=Sri%20Wahyuni&c=false",
+     kTagihan,
+     "LaporanTagihanPenjamin",
+     {"DAFTAR TAGIHAN PIUTANG PENJAMIN", "Bagus Santoso", "Ratna Dewi", "Joko Prasetyo", "1,106,250.00",
+      "SATU JUTA SERATUS ENAM RIBU DUA RATUS LIMA PULUH"}},
+    {"/printvb/Piutang?cetak-LaporanTagihanPenjaminAll=&a=PST2412000001&b=Sri%20Wahyuni&c=false",
+     kTagihan,
+     "LaporanTagihanPenjamin",
+     {"DAFTAR TAGIHAN PIUTANG PENJAMIN", "1,106,250.00"}},
+    {"/printvb/Piutang?cetak-LaporanTagihanPenjaminSurat=&a=PST2412000001&b=&c=false",
+     kSurat,
+     "LaporanTagihanPenjamin",
+     {"PT ASURANSI SEJAHTERA MANDIRI", "1,100,250.50", "1,106,250.00",
+      "SATU JUTA SERATUS ENAM RIBU DUA RATUS LIMA PULUH"}},
+    {"/printvb/Piutang?cetak-LaporanTagihanSuratPasien=&a=2412210001&b=false",
+     kSurat,
+     "LaporanTagihanPenjamin",
+     {"PT ASURANSI SEJAHTERA MANDIRI", "BAGUS SANTOSO", "21000001", "425,000.00",
+      "EMPAT RATUS DUA PULUH LIMA RIBU"}},
+    {"/printvb/Piutang?cetak-KartuPiutangPerusahaan=&a=21001&b=Sri%20Wahyuni&c=false",
+     kKartu,
+     "LaporanKartuPiutangPerusahaan",
+     {"KARTU PIUTANG PERUSAHAAN", "KPS - 21001", "SATU JUTA DUA RATUS LIMA PULUH"}},
+    {"/printvb/Piutang?cetak-KartuPiutangPerusahaanDetail=&a=2024-12-01&b=2025-01-31&c=&d=&e=Sri&f=false",
+     kKartu,
+     "LaporanTagihanPenjamin",
+     {"KARTU PIUTANG PERUSAHAAN", "Tagihan Desember 2024", "Tagihan Januari 2025"}},
+    {"/printvb/Piutang?cetak-RekapKartuPiutangPerusahaan=&a=2024-12-01&b=2025-01-31&c=&d=&e=Sri&f=false",
+     kKartu,
+     "LaporanRekapSaldoPiutangPerusahaan",
+     {"REKAP SALDO PIUTANG PERUSAHAAN", "Periode : Desember", "KPS - 21001", "KPS - 21002", "1,200,250.50"}},
+    {"/printvb/Piutang?cetak-DaftarPembayaranPiutangPerusahaan=&a=PST2412000001&b=Sri&c=false",
+     kKartu,
+     "LaporanPembayaranPiutangPerusahaan",
+     {"DAFTAR PEMBAYARAN PIUTANG PERUSAHAAN", "300,000.00", "TIGA RATUS RIBU"}},
+    {"/printvb/"
+     "Piutang?cetak-DaftarPembayaranPiutangPerusahaanPeriode=&a=2024-12-01&b=2025-01-31&c=&d=&e=Sri&f=false",
+     kKartu,
+     "LaporanPembayaranPiutangPerusahaan",
+     {"Periode : 2024-12-01 s/d 2025-01-31", "Pembayaran piutang PST2501000001",
+      "TIGA RATUS LIMA PULUH RIBU"}},
+    {"/printvb/"
+     "Piutang?cetak-DaftarRekapPembayaranPiutangPerusahaanPeriode=&a=2024-12-01&b=2025-01-31&c=&d=Sri&e="
+     "false",
+     kKartu,
+     "LaporanPembayaranPiutangPerusahaan",
+     {"Periode Desember 2024", "20-12-2024", "02-01-2025", "20-01-2025", "350,000.00"}},
+    {"/printvb/Piutang?cetak-transaksipiutangperusahaan=&a=2024-12-01&b=2025-01-31&c=&d=&e=Sri&f=false",
+     R"({"Status":"Cetak Transaksi Piutang Perusahaan"})",
+     "LaporanPembayaranPiutangPerusahaan",
+     {"TRANSAKSI PIUTANG PERUSAHAAN", "2412210001", "2501210001",
+      "SATU JUTA DUA RATUS RIBU DUA RATUS LIMA PULUH"}},
+};
+
+bool holdsInOrder(const QString& text, const QStringList& parts) {
+    qsizetype at = 0;
+    for (const QString& part : parts) {
+        at = text.indexOf(part, at);
+        if (at < 0) return false;
+        at += part.size();
+    }
+    return true;
+}
+
+class ReceivablesE2E : public e2e::DemoPrintTest {};
+
+TEST_F(ReceivablesE2E, EveryDocumentReachesItsQueue) {
+    ServiceOptions options;
+    for (const PrintCase& c : kPrints)
+        options.printers.insert(c.queue, c.queue);
+    ServiceProcess service(options);
+    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
+    for (const PrintCase& c : kPrints) {
+        SCOPED_TRACE(c.target);
+        const QStringList before = testsupport::capturedJobs(c.queue);
+        const e2e::HttpReply reply = service.get(c.target);
+        ASSERT_TRUE(reply.received);
+        EXPECT_EQ(reply.body, QByteArray("\xEF\xBB\xBF") + c.reply) << reply.body.toStdString();
+        const auto job = testsupport::waitForCapturedJob(c.queue, before, [&](const QByteArray& bytes) {
+            // pdftotext keeps one blank where the words put two
+            return holdsInOrder(testsupport::pdfText(bytes).simplified(), c.texts);
+        });
+        EXPECT_TRUE(job.has_value()) << "no PDF with " << c.texts.join(" | ").toStdString() << " on "
+                                     << c.queue;
+    }
+}
+
+TEST_F(ReceivablesE2E, APreviewSendsNoJobAndAnUnknownPostingAnswersError) {
+    ServiceOptions options;
+    options.printers.insert("Kwitansi", "Kwitansi");
+    ServiceProcess service(options);
+    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
+    const QStringList before = testsupport::capturedJobs("Kwitansi");
+    EXPECT_EQ(service.get("/printvb/Piutang?cetak-kwitansiPiutang=&a=PST2412000001&b=Sri&c=true").body,
+              QByteArray("\xEF\xBB\xBF") + kKwitansi);
+    EXPECT_EQ(service.get("/printvb/Piutang?cetak-kwitansiPiutang=&a=PST9999999999&b=Sri&c=false").body,
+              QByteArray("\xEF\xBB\xBF") + R"({"Status":"Error","Message":"Data tidak ditemukan"})");
+    EXPECT_EQ(service.get("/printvb/Piutang?cetak-kwitansipiutang=&a=PST2412000001&b=Sri&c=false").body,
+              QByteArray("\xEF\xBB\xBF") + R"({"Status":"Error"})");
+    EXPECT_EQ(service.get("/printvb/Piutang?").body, QByteArray());
+    EXPECT_EQ(testsupport::capturedJobs("Kwitansi"), before);
+}
+
+} // namespace
