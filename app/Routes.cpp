@@ -15,6 +15,7 @@
 #include "departments/finance/receivables/frmPiutang.h"
 #include "departments/labels/frmGizi.h"
 #include "departments/logistics/frmLogistik.h"
+#include "departments/logistics/frmSimakBmn.h"
 #include "departments/pharmacy/FormFarmasi.h"
 #include "departments/pharmacy/frmFarmasiApotik.h"
 #include "departments/queueletters/frmCetakAntrian.h"
@@ -43,7 +44,7 @@ std::vector<service::host::Route> routes() {
         {R"(\printvb\Piutang)", "frmPiutang.Piutang", frmPiutang::Piutang},
         {R"(\printvb\akuntansi)", "frmAkuntansi.akuntansi", frmAkuntansi::akuntansi},
         {R"(\printvb\logistik)", "frmLogistik.Logistik", frmLogistik::Logistik},
-        {R"(\printvb\simakbmn)", "frmSimakBmn.Fungsi", {}},
+        {R"(\printvb\simakbmn)", "frmSimakBmn.Fungsi", frmSimakBmn::Fungsi},
         {R"(\printvb\rekammedis)", "frmRekamMedis.Fungsi", frmRekamMedis::Fungsi},
         {R"(\printvb\sdm)", "frmSdm.Fungsi", frmSdm::Fungsi},
         {R"(\printvb\cetak-antrian-online)", "frmCetakAntrian.CetakAntrianOnline", frmCetakAntrian::CetakAntrianOnline},

@@ -123,6 +123,9 @@ INSERT INTO jabatan_m (id, namajabatan) VALUES
   (82, 'Direktur'), (155, 'Kepala Bidang Keuangan'), (436, 'Kepala Instalasi Rawat Jalan'),
   (437, 'Kepala Instalasi Bedah Sentral'), (438, 'Verifikator Jasa'), (823, 'Kepala Instalasi Radiologi'),
   (853, 'Kepala Gudang Farmasi');
+-- Functional positions: 733 and 140 are those in which employee 41 signs the
+-- activity implementation proposals.
+INSERT INTO jabatan_m (id, namajabatan) VALUES (733, 'Kuasa Pengguna Anggaran'), (140, 'Pengguna Anggaran');
 
 -- The employee who signs the revenue recap by id.
 INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk) VALUES
@@ -130,6 +133,14 @@ INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk) VALUE
 -- The employee who signs the stock card history, by id and internal position 853.
 INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabataninternalfk) VALUES
   (285, 'Apt. Rudi Hartono, S.Farm', '198103152006041003', 853);
+-- The employee who signs the activity implementation proposals, by id and
+-- functional position 733.
+INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanfungsionalfk) VALUES
+  (41, 'dr. Wulan Kusumawati, M.Kes', '197402102003122001', 733);
+
+-- Transaction groups of goods movements: 35 goods receipt, 2 goods issue
+-- (the state-asset export).
+INSERT INTO kelompoktransaksi_m (id, kelompoktransaksi) VALUES (35, 'Penerimaan Barang'), (2, 'Pengeluaran Barang');
 
 -- Causes of death: 4 is "other", for which the death certificate prints the
 -- registration's free text.

@@ -130,7 +130,9 @@ CREATE TABLE pegawai_m (
     objectjenispegawaifk integer,
     -- the medical staff group (KSM) of a doctor; the volume report of the staff
     -- groups keeps the lines of the visits whose doctor belongs to one
-    objectksmfk integer
+    objectksmfk integer,
+    -- the functional position (jabatan_m) the activity proposal's signatory holds
+    objectjabatanfungsionalfk integer
 );
 
 CREATE TABLE loginuser_s (
@@ -212,7 +214,8 @@ CREATE TABLE strukpelayanan_t (
     nosppb text,
     keteranganambil text,
     -- the pharmacy's period reports: the employee channel of a sale ("Karyawan",
-    -- "Poli Karyawan") and its transaction group (2 the over-the-counter sales)
+    -- "Poli Karyawan") and its transaction group (kelompoktransaksi_m: 2 the
+    -- over-the-counter sales and goods issues, 35 goods receipts)
     namakurirpengirim text,
     objectkelompoktransaksifk integer
 );

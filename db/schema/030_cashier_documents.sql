@@ -43,11 +43,14 @@ CREATE TABLE rekanan_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     namarekanan text,
-    -- the guarantor's address, on the patient receipt of its share
+    -- the guarantor's address, on the patient receipt of its share (and the
+    -- partner's on the procurement letters)
     alamatlengkap text,
     kdrekanan text,
     -- the kind of company (jenisrekanan_m), looked up by the guarantor journal
-    objectjenisrekananfk integer
+    objectjenisrekananfk integer,
+    -- the partner's phone, printed on the procurement letters
+    telepon text
 );
 
 CREATE TABLE detailjenisproduk_m (
@@ -193,7 +196,9 @@ CREATE TABLE pelayananpasien_t (
     -- blood-bank row (pmi_m)
     strukorderfk text,
     kdprofile integer,
-    pmifk integer
+    pmifk integer,
+    -- the transaction group (kelompoktransaksi_m) of a dispensed item
+    kdkelompoktransaksi integer
 );
 CREATE INDEX pelayananpasien_t_noregistrasifk ON pelayananpasien_t (noregistrasifk);
 CREATE INDEX pelayananpasien_t_strukresepfk ON pelayananpasien_t (strukresepfk);

@@ -64,7 +64,32 @@ CREATE TABLE strukorder_t (
     -- the laboratory result: the order officer, named when the orderer is not
     objectpetugasfk integer,
     -- the examination-results sheet: the order's remarks
-    keteranganlainnya text
+    keteranganlainnya text,
+    -- a procurement order: its internal, price-estimate, quotation and
+    -- work-order numbers, the ordering login's number, the validation,
+    -- estimate and contract dates, its needs note (its other remarks are
+    -- keteranganlainnya above), the sales contact and addresses, shipping
+    -- cost, state, the officers of the work order and the price estimate
+    -- (the request proposal's is objectpetugasfk above), the partner and the
+    -- verification record (the column is spelled so)
+    noorderintern text,
+    noorderhps text,
+    noorderrfq text,
+    nokontrakspk text,
+    nourutlogin integer,
+    tglvalidasi timestamp,
+    tglhps timestamp,
+    tglkontrak timestamp,
+    keterangankeperluan text,
+    namarekanansales text,
+    alamat text,
+    alamattempattujuan text,
+    totalbiayakirim numeric(18, 2),
+    status text,
+    objectpegawaispkfk integer,
+    objectpegawaihpsfk integer,
+    objectrekananfk integer,
+    objectsrukverifikasifk text
 );
 CREATE INDEX strukorder_t_noorder ON strukorder_t (noorder);
 
@@ -93,7 +118,14 @@ CREATE TABLE orderpelayanan_t (
     jumlah numeric(18, 2),
     qtyprodukinuse numeric(18, 2),
     keteranganlainnya text,
-    strukkirimfk text
+    strukkirimfk text,
+    -- a procurement order line: its unit, confirmed quantity, VAT, the last
+    -- day of the service and the quoted product description
+    objectsatuanstandarfk integer,
+    qtyprodukkonfirmasi numeric(18, 2),
+    hargappn numeric(18, 2),
+    tglpelayananakhir timestamp,
+    deskripsiprodukquo text
 );
 CREATE INDEX orderpelayanan_t_noorderfk ON orderpelayanan_t (noorderfk);
 

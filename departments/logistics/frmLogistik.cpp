@@ -3,6 +3,7 @@
 #include "departments/logistics/IssueProofs.h"
 #include "departments/logistics/IssueRecaps.h"
 #include "departments/logistics/OrderProofs.h"
+#include "departments/logistics/ProcurementLetters.h"
 #include "departments/logistics/ReceiptProofs.h"
 #include "departments/logistics/ReceiptRecap.h"
 #include "departments/logistics/StockReports.h"
@@ -26,9 +27,8 @@ namespace {
 
 // In compare order; the first equal key wins. In rows 3 to 5 the value of
 // the action pair itself is the view argument. Row 5 reads pairs 0 to 11.
-// Rows 23 and 24 print the same list. The procurement letters (rows 11, 12,
-// 15, 16, 18) are not in this build: they take their values and answer that
-// the document is not there yet.
+// Rows 23 and 24 print the same list. Rows 11, 12, 15, 16 and 18 print the
+// procurement letters of an order.
 const ActionTable& logisticsActions() {
     // clang-format off
     static const ActionTable table = {
@@ -62,10 +62,10 @@ const ActionTable& logisticsActions() {
               call<&frmCetakStokOpname::Cetak>(p(1), p(2), p(3), p(4), p(5)),
               "Sedang Dicetak!!", "vdk@tarnel"},
     /* 11 */ {"cetak-SPPB",
-              pending("frmCetakSPPB.Cetak", p(1), p(2)),
+              call<&frmCetakSPPB::Cetak>(p(1), p(2)),
               "Sedang Dicetak!!", "vdk@tarnel"},
     /* 12 */ {"cetak-usulanpermintaanbarang",
-              pending("frmCetakUsulanPermintaanBarang.Cetak", p(1), p(2)),
+              call<&frmCetakUsulanPermintaanBarang::Cetak>(p(1), p(2)),
               "Sedang Dicetak!!", "vdk@tarnel"},
     /* 13 */ {"cetak-rekap-amprahan",
               call<&frmCetakRekapAmprah::Cetak>(p(1), p(2), p(3), p(4)),
@@ -74,16 +74,16 @@ const ActionTable& logisticsActions() {
               call<&frmLogistik::uploadFileSo>(),
               "Sedang Dicetak!!", "vdk@tarnel"},
     /* 15 */ {"cetak-usulanpelaksanaankegiatan",
-              pending("frmCetakUsulanPelaksanaanKegiatan.Cetak", p(1), p(2)),
+              call<&frmCetakUsulanPelaksanaanKegiatan::Cetak>(p(1), p(2)),
               "Sedang Dicetak!!", "vdk@tarnel"},
     /* 16 */ {"cetak-hps",
-              pending("frmCetakHargaPerkiraanSendiri.Cetak", p(1), p(2)),
+              call<&frmCetakHargaPerkiraanSendiri::Cetak>(p(1), p(2)),
               "Sedang Dicetak!!", "vdk@tarnel"},
     /* 17 */ {"cetak-riwayatpersediaan",
               call<&frmCetakRiwayatPenerimaandanPengeluaran::Cetak>(p(1), p(2), p(3), p(4), p(5)),
               "Sedang Dicetak!!", "vdk@tarnel"},
     /* 18 */ {"cetak-spk",
-              pending("frmCetakSPK.Cetak", p(1), p(2)),
+              call<&frmCetakSPK::Cetak>(p(1), p(2)),
               "Sedang Dicetak!!", "vdk@tarnel"},
     /* 19 */ {"cetak-rekappersediaan",
               call<&frmCetakLaporanPersediaan::Cetak>(p(1), p(2), p(3), p(4), p(5)),

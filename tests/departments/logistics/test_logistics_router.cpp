@@ -1,6 +1,6 @@
 // The logistics router: every row's reply and the call it hands the windows,
 // the pairs as the router reads them, the copy count of the labels, the rows
-// of documents not in this build, and the stock-taking file action.
+// of a letter whose order does not exist, and the stock-taking file action.
 #include "common/stream/Stm.h"
 #include "departments/logistics/frmLogistik.h"
 #include "departments/router/PrintCall.h"
@@ -26,7 +26,7 @@ const QString kOk = R"({"Status":"Ok!!"})";
 const QString kError = R"({"Status":"Error"})";
 const QString kMissing = R"({"Status":"Error","Message":"Parameter tidak lengkap"})";
 const QString kBadCount = R"({"Status":"Error","Message":"Jumlah cetak tidak valid"})";
-const QString kNotAvailable = R"({"Status":"Error","Message":"Dokumen belum tersedia"})";
+const QString kNoOrder = R"({"Status":"Error","Message":"Data tidak ditemukan"})";
 
 class Router : public LogisticsTest {
 protected:
@@ -111,10 +111,10 @@ TEST_F(Router, EveryRowAnswersAndCallsWithItsPairs) {
     }
 }
 
-TEST_F(Router, TheProcurementLettersAreNotThereYet) {
+TEST_F(Router, AProcurementLetterOfAnUnknownOrderAnswersError) {
     for (const char* key : {"cetak-SPPB", "cetak-usulanpermintaanbarang", "cetak-usulanpelaksanaankegiatan",
                             "cetak-hps", "cetak-spk"})
-        EXPECT_EQ(logistik(QString(key) + kAllPairs), body(kNotAvailable)) << key;
+        EXPECT_EQ(logistik(QString(key) + kAllPairs), body(kNoOrder)) << key;
 }
 
 TEST_F(Router, RequestsAndReplies) {
