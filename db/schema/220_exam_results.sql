@@ -60,11 +60,7 @@ CREATE TABLE hasilpemeriksaanlab_t (
 );
 CREATE INDEX hasilpemeriksaanlab_t_pelayananpasienfk ON hasilpemeriksaanlab_t (pelayananpasienfk);
 
-CREATE TABLE golongandarah_m (
-    id integer PRIMARY KEY,
-    statusenabled boolean NOT NULL DEFAULT true,
-    golongandarah text
-);
+-- golongandarah_m (the blood groups) comes with the registration sheets.
 
 CREATE TABLE jenisdarah_m (
     id integer PRIMARY KEY,
