@@ -33,6 +33,19 @@ struct DailySalesColumns {
     const char* key;
 };
 
+// The columns most of the sales queries name; a window copies it and states
+// the fields its own query names otherwise.
+inline constexpr DailySalesColumns kSalesLineColumns = {
+    .date = "tglresep",         .number = "noresep",        .visitRoom = "namaruangan",
+    .patientGroup = "kelompokpasien", .registration = "noregistrasi", .patient = "namapasien",
+    .gender = "jeniskelamin",   .staff = "namalengkap",     .quantity = "jumlah",
+    .amount = "subtotal",       .discount = "diskontotal",  .fee = "jasa",
+    .tax = "ppn",               .quantity2 = "jumlah",      .amount2 = "subtotal",
+    .discount2 = "diskontotal", .fee2 = "jasa",             .tax2 = "ppn",
+    .paidStatus = "statuspaid", .cashier = "namakasir",     .lineNumber = "rke",
+    .pharmacyRoom = "ruanganapotik", .key = "norec",
+};
+
 void bindDailySales(platform::report::Report& report, const DailySalesColumns& columns);
 
 } // namespace pharmacy::reports

@@ -86,29 +86,9 @@ void frmCRPenjualanFarmasi::CetakPenjualanFarmasi(QString& namaPrinted, QString&
     addPeriodCommand(rpt, q, QString::fromUtf8(kRecapSql).arg(prescriptions, sales));
 
     fillPeriodTexts(rpt, namaPrinted, tglAwal, tglAkhir);
-    bindDailySales(rpt, {.date = "tglresep",
-                         .number = "noresep",
-                         .visitRoom = "namaruangan",
-                         .patientGroup = "kelompokpasien",
-                         .registration = "noregistrasi",
-                         .patient = "namapasien",
-                         .gender = "jeniskelamin",
-                         .staff = "namalengkap",
-                         .quantity = "jumlah",
-                         .amount = "subtotal",
-                         .discount = "diskontotal",
-                         .fee = "jasa",
-                         .tax = "ppn",
-                         .quantity2 = "jumlah",
-                         .amount2 = "subtotal",
-                         .discount2 = "diskontotal",
-                         .fee2 = "jasa",
-                         .tax2 = "ppn",
-                         .paidStatus = "statuspaid",
-                         .cashier = nullptr,
-                         .lineNumber = "rke",
-                         .pharmacyRoom = "ruanganapotik",
-                         .key = "norec"});
+    DailySalesColumns columns = kSalesLineColumns;
+    columns.cashier = nullptr;
+    bindDailySales(rpt, columns);
 
     ShowOrPrint(view, kKeyLaporanPenjualanHarianFarmasi);
 }

@@ -56,29 +56,10 @@ void frmCRPenjualanHarianFarmasi::CetakPenjualanHarianFarmasi(QString& namaPrint
     addPeriodCommand(rpt, q, QString::fromUtf8(kPrescriptionSql).arg(filters));
 
     fillPeriodTexts(rpt, namaPrinted, tglAwal, tglAkhir);
-    bindDailySales(rpt, {.date = "tglresep",
-                         .number = "noresep",
-                         .visitRoom = "namaruangan",
-                         .patientGroup = "kelompokpasien",
-                         .registration = "noregistrasi",
-                         .patient = "namapasien",
-                         .gender = "jeniskelamin",
-                         .staff = "namalengkap",
-                         .quantity = "jumlah",
-                         .amount = "subtotal",
-                         .discount = "diskontotal",
-                         .fee = "jasa",
-                         .tax = "ppn",
-                         .quantity2 = "jumlah",
-                         .amount2 = "harga",
-                         .discount2 = "diskon",
-                         .fee2 = "jasa",
-                         .tax2 = "ppn",
-                         .paidStatus = "statuspaid",
-                         .cashier = "namakasir",
-                         .lineNumber = "rke",
-                         .pharmacyRoom = "ruanganapotik",
-                         .key = "norec"});
+    DailySalesColumns columns = kSalesLineColumns;
+    columns.amount2 = "harga";
+    columns.discount2 = "diskon";
+    bindDailySales(rpt, columns);
 
     ShowOrPrint(view, kKeyLaporanPenjualanHarianFarmasi);
 }
@@ -96,29 +77,10 @@ void frmCRPenjualanHarianFarmasi::CetakPenjualanHarianFarmasiBebas(QString& nama
 
     fillPeriodTexts(rpt, namaPrinted, tglAwal, tglAkhir);
     rpt.SetText(QStringLiteral("txtJudul"), QStringLiteral("LAPORAN PENJUALAN OBAT BEBAS"));
-    bindDailySales(rpt, {.date = "tglresep",
-                         .number = "noresep",
-                         .visitRoom = "namaruangan",
-                         .patientGroup = "kelompokpasien",
-                         .registration = "noregistrasi",
-                         .patient = "namapasien",
-                         .gender = "jeniskelamin",
-                         .staff = "namalengkap",
-                         .quantity = "jumlah",
-                         .amount = "subtotal",
-                         .discount = "diskontotal",
-                         .fee = "jasa",
-                         .tax = "ppn",
-                         .quantity2 = "jumlah",
-                         .amount2 = "subtotal",
-                         .discount2 = "diskontotal",
-                         .fee2 = "jasa",
-                         .tax2 = "ppn",
-                         .paidStatus = "statuspaid",
-                         .cashier = "namakasir",
-                         .lineNumber = "resepke",
-                         .pharmacyRoom = "ruangan",
-                         .key = "norec"});
+    DailySalesColumns columns = kSalesLineColumns;
+    columns.lineNumber = "resepke";
+    columns.pharmacyRoom = "ruangan";
+    bindDailySales(rpt, columns);
 
     ShowOrPrint(view, kKeyLaporanPenjualanHarianFarmasi);
 }

@@ -69,29 +69,13 @@ void frmCRPenjualanKaryawanFarmasi::Cetak(QString& namaPrinted, QString& tglAwal
     fillPeriodTexts(rpt, namaPrinted, tglAwal, tglAkhir);
     if (const QString title = employeeTitle(karyawan); !title.isEmpty())
         rpt.SetText(QStringLiteral("txtJudul"), title);
-    bindDailySales(rpt, {.date = "tglstruk",
-                         .number = "nostruk",
-                         .visitRoom = "namaruangan",
-                         .patientGroup = "kelompokpasien",
-                         .registration = "noregistrasi",
-                         .patient = "namapasien",
-                         .gender = "jeniskelamin",
-                         .staff = "namalengkap",
-                         .quantity = "jumlah",
-                         .amount = "subtotal",
-                         .discount = "diskontotal",
-                         .fee = "jasa",
-                         .tax = "ppn",
-                         .quantity2 = "jumlah",
-                         .amount2 = "subtotal",
-                         .discount2 = "diskontotal",
-                         .fee2 = "jasa",
-                         .tax2 = "ppn",
-                         .paidStatus = "statuspaid",
-                         .cashier = "kasir",
-                         .lineNumber = "resepke",
-                         .pharmacyRoom = "ruanganapotik",
-                         .key = nullptr});
+    DailySalesColumns columns = kSalesLineColumns;
+    columns.date = "tglstruk";
+    columns.number = "nostruk";
+    columns.cashier = "kasir";
+    columns.lineNumber = "resepke";
+    columns.key = nullptr;
+    bindDailySales(rpt, columns);
 
     ShowOrPrint(view, kKeyLaporanPenjualanHarianFarmasi);
 }
