@@ -1,5 +1,6 @@
 #include "departments/labels/LabelColumns.h"
 
+#include "departments/report_window/Letterhead.h"
 #include "service/db/HospitalProfile.h"
 
 namespace labels {
@@ -48,10 +49,7 @@ void joinFieldsPerLabel(platform::report::Report& report, const QString& target,
                         const QString& separator1, const QString& second, const QString& separator2,
                         const QString& third) {
     report.OnFormat(QStringLiteral("Section10"), [=](platform::report::FormatContext& label) {
-        const auto text = [&](const QString& field) {
-            const QVariant value = label.fieldValue(field);
-            return value.isNull() ? QString() : value.toString();
-        };
+        const auto text = [&](const QString& field) { return report_window::textOrEmpty(label.fieldValue(field)); };
         label.SetText(target, text(first) + separator1 + text(second) + separator2 + text(third));
     });
 }

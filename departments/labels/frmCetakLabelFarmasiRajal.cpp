@@ -2,6 +2,7 @@
 
 #include "common/sql/PatientAddress.h"
 #include "departments/labels/DoseLine.h"
+#include "departments/report_window/Letterhead.h"
 #include "service/db/HospitalProfile.h"
 
 using namespace labels;
@@ -71,10 +72,6 @@ const Fields kFields = {
     {"fldMalam", "malam"},           {"fldPagi", "pagi"},           {"fldSore", "sore"},
 };
 
-QString textOf(const QVariant& value) {
-    return value.isNull() ? QString() : value.toString();
-}
-
 } // namespace
 
 frmCetakLabelFarmasiRajal::frmCetakLabelFarmasiRajal() : LabelWindow(labelStyle()) {}
@@ -91,10 +88,10 @@ void frmCetakLabelFarmasiRajal::CetakLabelFarmasiRekapRajal(QString& norec, QStr
                      rpt.SetText(QStringLiteral("txtNamaRs"), service::db::HospitalProfile().FullName);
                      // Each label's note and dose line come from its own row.
                      rpt.OnFormat(QStringLiteral("Section10"), [](platform::report::FormatContext& label) {
-                         label.SetText(QStringLiteral("txtKeterangan"), textOf(label.column("keteranganpakai")));
+                         label.SetText(QStringLiteral("txtKeterangan"), report_window::textOrEmpty(label.column("keteranganpakai")));
                          label.SetText(QStringLiteral("txtDosis"),
-                                       doseLine(textOf(label.fieldValue(QStringLiteral("fldAturanPakai"))),
-                                                textOf(label.fieldValue(QStringLiteral("fldSatuan")))));
+                                       doseLine(report_window::textOrEmpty(label.fieldValue(QStringLiteral("fldAturanPakai"))),
+                                                report_window::textOrEmpty(label.fieldValue(QStringLiteral("fldSatuan")))));
                      });
                  }});
 }
