@@ -81,10 +81,14 @@ TEST_F(PrintPathE2E, TheFirstRequestAfterTheDatabaseDroppedItsConnectionsPrints)
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
     EXPECT_EQ(service.get(kReceipt).body, kPrinted);
     // What a restart does to its clients: every session of the service ends.
+    // The timeout makes each call wait until its session is gone; without it
+    // the request below could reach a session that has not yet read its signal.
     QSqlQuery kill(testsupport::connect());
-    ASSERT_TRUE(kill.exec("select count(pg_terminate_backend(pid)) from pg_stat_activity "
+    ASSERT_TRUE(kill.exec("select bool_and(pg_terminate_backend(pid, 10000)) from pg_stat_activity "
                           "where datname = current_database() and pid <> pg_backend_pid() "
                           "and application_name not like 'printvb_test%'"));
+    ASSERT_TRUE(kill.next());
+    ASSERT_TRUE(kill.value(0).toBool()) << "no session of the service was ended";
     const QStringList before = testsupport::capturedJobs("E2EPrintPath");
     EXPECT_EQ(service.get(kReceipt).body, kPrinted);
     EXPECT_TRUE(testsupport::waitForCapturedJob("E2EPrintPath", before, isThisReceipt).has_value());
