@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -203,6 +205,19 @@ QByteArray ServiceProcess::logBytes() const {
     QFile f(logPath());
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
+}
+
+QStringList ServiceProcess::printedTo() const {
+    const QDir dir(captureDir());
+    QStringList printers;
+    // Capture names start with the time and a sequence number, so name order is sending order.
+    for (const QString& name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QString printer = QJsonDocument::fromJson(file.readAll()).object().value("printer").toString();
+        if (printer != QLatin1String("preview")) printers << printer;
+    }
+    return printers;
 }
 
 QStringList ServiceProcess::logLines() const {

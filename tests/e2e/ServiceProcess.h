@@ -79,6 +79,12 @@ public:
     // Any bytes; the reply is read until the service closes the connection.
     HttpReply send(const QByteArray& rawRequest, int timeoutMs = 15000);
 
+    // The printer of every document the service sent to one, in the order it
+    // sent them, read from its capture folder; previews are not printed.
+    // The CUPS queues are shared with tests running beside this one, so "no
+    // job" is asked of the service, not of a queue.
+    QStringList printedTo() const;
+
     QByteArray logBytes() const;
     // log.txt cut into lines at CR LF (the CR LF removed).
     QStringList logLines() const;

@@ -80,14 +80,13 @@ TEST_F(HrRemunerationE2E, APreviewSendsNoJobAndAnUnknownPlanAnswersError) {
     options.printers.insert("PasienDaftar", "PasienDaftar");
     ServiceProcess service(options);
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    const QStringList before = testsupport::capturedJobs("PasienDaftar");
     EXPECT_EQ(service.get("/printvb/sdm?cetak-surat-tugas=true&noplanning=PL-19001").body,
               QByteArray("\xEF\xBB\xBF") + kSdm);
     EXPECT_EQ(service.get("/printvb/sdm?cetak-evaluasi-narasumber=false&noplanning=PL-99999").body,
               QByteArray("\xEF\xBB\xBF") + R"({"Status":"Error","Message":"Data tidak ditemukan"})");
     EXPECT_EQ(service.get("/printvb/sdm?cetak-undangan-pelatihan=false&noplanning=PL-19002").body,
               QByteArray("\xEF\xBB\xBF") + R"({"Status":"Error","Message":"Data tidak ditemukan"})");
-    EXPECT_EQ(testsupport::capturedJobs("PasienDaftar"), before);
+    EXPECT_EQ(service.printedTo(), QStringList());
 }
 
 } // namespace

@@ -127,13 +127,13 @@ TEST_F(LogisticsE2E, EveryDocumentPrintsOnItsPrinter) {
 
 TEST_F(LogisticsE2E, TheLabelsAreThoseOfThePharmacyCounter) {
     ServiceOptions options;
-    options.printers.insert("CetakLabelEtiket", "CetakLabelEtiket");
+    options.printers.insert("CetakLabelEtiket", "E2ELogisticsLabels");
     ServiceProcess service(options);
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
 
     // The same prescription through both routes, one copy each: the same bytes.
     const auto labelsOf = [&](const char* target) {
-        const QStringList before = testsupport::capturedJobs("CetakLabelEtiket");
+        const QStringList before = testsupport::capturedJobs("E2ELogisticsLabels");
         const e2e::HttpReply reply = service.get(target);
         EXPECT_EQ(reply.body, kBom + R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})");
         QStringList seen = before;
@@ -141,12 +141,12 @@ TEST_F(LogisticsE2E, TheLabelsAreThoseOfThePharmacyCounter) {
         // Four items of the prescription, one label each.
         for (int i = 0; i < 4; ++i) {
             const auto job =
-                testsupport::waitForCapturedJob("CetakLabelEtiket", seen, [](const QByteArray& bytes) {
+                testsupport::waitForCapturedJob("E2ELogisticsLabels", seen, [](const QByteArray& bytes) {
                     return bytes.contains("No Resep :R/2405/9701");
                 });
             if (!job) break;
             labels << *job;
-            for (const QString& path : testsupport::capturedJobs("CetakLabelEtiket")) {
+            for (const QString& path : testsupport::capturedJobs("E2ELogisticsLabels")) {
                 QFile file(path);
                 if (seen.contains(path) || !file.open(QIODevice::ReadOnly) || file.readAll() != *job)
                     continue;

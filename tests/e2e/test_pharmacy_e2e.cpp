@@ -92,10 +92,10 @@ TEST_F(PharmacyE2E, EveryDocumentPrintsOnItsPrinter) {
 
 TEST_F(PharmacyE2E, TheLabelsArriveAsRawZpl) {
     ServiceOptions options;
-    options.printers.insert("CetakLabelEtiket", "CetakLabelEtiket");
+    options.printers.insert("CetakLabelEtiket", "E2EPharmacyLabels");
     ServiceProcess service(options);
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    const QStringList before = testsupport::capturedJobs("CetakLabelEtiket");
+    const QStringList before = testsupport::capturedJobs("E2EPharmacyLabels");
     const e2e::HttpReply reply =
         service.get("/printvb/farmasiApotik?cetak-label-etiket=1&a=DEMO-FA-SR-1&b=2");
     EXPECT_EQ(reply.body, kBom + R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})");
@@ -104,13 +104,13 @@ TEST_F(PharmacyE2E, TheLabelsArriveAsRawZpl) {
     QList<QByteArray> labels;
     for (int i = 0; i < 8; ++i) {
         const auto job =
-            testsupport::waitForCapturedJob("CetakLabelEtiket", seen, [](const QByteArray& bytes) {
+            testsupport::waitForCapturedJob("E2EPharmacyLabels", seen, [](const QByteArray& bytes) {
                 return bytes.contains("No Resep :R/2405/9701");
             });
         ASSERT_TRUE(job.has_value()) << "label " << i + 1 << " of 8";
         labels << *job;
         // Count that one job as seen, not the others that arrived with it.
-        for (const QString& path : testsupport::capturedJobs("CetakLabelEtiket")) {
+        for (const QString& path : testsupport::capturedJobs("E2EPharmacyLabels")) {
             QFile file(path);
             if (seen.contains(path) || !file.open(QIODevice::ReadOnly) || file.readAll() != *job) continue;
             seen << path;

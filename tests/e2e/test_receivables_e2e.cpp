@@ -128,7 +128,6 @@ TEST_F(ReceivablesE2E, APreviewSendsNoJobAndAnUnknownPostingAnswersError) {
     options.printers.insert("Kwitansi", "Kwitansi");
     ServiceProcess service(options);
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    const QStringList before = testsupport::capturedJobs("Kwitansi");
     EXPECT_EQ(service.get("/printvb/Piutang?cetak-kwitansiPiutang=&a=PST2412000001&b=Sri&c=true").body,
               QByteArray("\xEF\xBB\xBF") + kKwitansi);
     EXPECT_EQ(service.get("/printvb/Piutang?cetak-kwitansiPiutang=&a=PST9999999999&b=Sri&c=false").body,
@@ -136,7 +135,7 @@ TEST_F(ReceivablesE2E, APreviewSendsNoJobAndAnUnknownPostingAnswersError) {
     EXPECT_EQ(service.get("/printvb/Piutang?cetak-kwitansipiutang=&a=PST2412000001&b=Sri&c=false").body,
               QByteArray("\xEF\xBB\xBF") + R"({"Status":"Error"})");
     EXPECT_EQ(service.get("/printvb/Piutang?").body, QByteArray());
-    EXPECT_EQ(testsupport::capturedJobs("Kwitansi"), before);
+    EXPECT_EQ(service.printedTo(), QStringList());
 }
 
 } // namespace

@@ -162,8 +162,10 @@ TEST_F(PrivateCups, CopiesOfADocumentAreOneJob) {
     ASSERT_TRUE(job.has_value());
     // A raw queue makes the copies by sending the document twice, in the one job.
     EXPECT_EQ(job->count("%PDF-"), 2);
-    EXPECT_FALSE(testsupport::waitForCapturedJob("RincianBiayaRekap",
-                                                 testsupport::capturedJobs("RincianBiayaRekap"), {}, 1000)
+    // Other tests print on this queue too: only a second job of this document counts.
+    EXPECT_FALSE(testsupport::waitForCapturedJob(
+                     "RincianBiayaRekap", testsupport::capturedJobs("RincianBiayaRekap"),
+                     [&](const QByteArray& bytes) { return testsupport::pdfText(bytes).contains(m); }, 1000)
                      .has_value());
 }
 

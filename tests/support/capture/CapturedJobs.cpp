@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 
 namespace testsupport {
@@ -17,9 +18,12 @@ QStringList capturedJobs(const QString& queue) {
     const QString root = capturedJobsDir();
     if (root.isEmpty()) return {};
     QDir dir(QDir(root).filePath(queue));
+    // A job is "<number>.<ext>" once it is whole; the capture server writes it
+    // under a temporary name beside it first, which must not be read half-written.
+    static const QRegularExpression whole(QStringLiteral("^[0-9]+\\.[A-Za-z0-9]+$"));
     QStringList paths;
     for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
-        paths << dir.filePath(name);
+        if (whole.match(name).hasMatch()) paths << dir.filePath(name);
     return paths;
 }
 
