@@ -17,6 +17,8 @@
 #include <QTextLayout>
 #include <QtEndian>
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -31,15 +33,44 @@ constexpr double kThinnestLineMm = 0.5 * kMmPerInch / 1200.0;
 // The slant of an upright face drawn as italic, as Qt's engine slants it.
 constexpr double kSyntheticSlant = 0.2;
 
-// Numbers as PDF wants them: fixed point, no exponent, no trailing zeros.
+// Numbers as PDF wants them: fixed point with at most four decimals, no
+// exponent, no trailing zeros. Every coordinate of a page goes through here,
+// so it writes the digits itself instead of going through printf.
 void appendNumber(QByteArray& out, double v) {
-    if (std::abs(v) < 0.00005) v = 0;
-    char buf[32];
-    int n = std::snprintf(buf, sizeof buf, "%.4f", v);
-    while (n > 0 && buf[n - 1] == '0')
-        --n;
-    if (n > 0 && buf[n - 1] == '.') --n;
-    out.append(buf, n);
+    double scaled = std::round(v * 10000.0);
+    if (!std::isfinite(scaled) || std::abs(scaled) >= 9e15) scaled = 0; // never a page coordinate
+    long long units = static_cast<long long>(scaled);
+    if (units == 0) {
+        out += '0';
+        return;
+    }
+    if (units < 0) {
+        out += '-';
+        units = -units;
+    }
+    char digits[24];
+    int n = 0;
+    long long whole = units / 10000;
+    int fraction = int(units % 10000);
+    do {
+        digits[n++] = char('0' + whole % 10);
+        whole /= 10;
+    } while (whole > 0);
+    while (n > 0)
+        out += digits[--n];
+    if (fraction == 0) return;
+    int places = 4;
+    while (fraction % 10 == 0) {
+        fraction /= 10;
+        --places;
+    }
+    out += '.';
+    char decimals[4];
+    for (int i = places - 1; i >= 0; --i) {
+        decimals[i] = char('0' + fraction % 10);
+        fraction /= 10;
+    }
+    out.append(decimals, places);
 }
 
 class Numbers {
@@ -60,9 +91,41 @@ private:
     QByteArray& out_;
 };
 
+// A zlib stream of `raw`. Page contents are compressed at every document: the
+// stream's state is made once per thread and reset, not set up and torn down
+// each time (its buffers are a quarter of a megabyte).
 QByteArray zlibBytes(const QByteArray& raw, int level = 6) {
-    // qCompress puts the uncompressed length before the zlib stream: PDF wants the stream alone.
-    return qCompress(raw, level).mid(4);
+    struct Deflater {
+        z_stream stream{};
+        int level = -2;
+        bool ready = false;
+        ~Deflater() {
+            if (ready) deflateEnd(&stream);
+        }
+    };
+    thread_local Deflater deflater;
+    if (deflater.ready && deflater.level != level) {
+        deflateEnd(&deflater.stream);
+        deflater.ready = false;
+    }
+    if (!deflater.ready) {
+        deflater.stream = z_stream{};
+        if (deflateInit(&deflater.stream, level) != Z_OK) return {};
+        deflater.ready = true;
+        deflater.level = level;
+    } else if (deflateReset(&deflater.stream) != Z_OK) {
+        return {};
+    }
+    z_stream& z = deflater.stream;
+    QByteArray out;
+    out.resize(qsizetype(deflateBound(&z, uLong(raw.size()))));
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(raw.constData()));
+    z.avail_in = uInt(raw.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    if (deflate(&z, Z_FINISH) != Z_STREAM_END) return {};
+    out.resize(qsizetype(z.total_out));
+    return out;
 }
 
 QByteArray hex16(quint32 v) {
@@ -658,6 +721,12 @@ private:
 };
 
 } // namespace
+
+QByteArray pdfNumber(double v) {
+    QByteArray out;
+    appendNumber(out, v);
+    return out;
+}
 
 bool ownPdfWriterEnabled() {
     static const bool enabled = qEnvironmentVariable("PRINTVB_PDF_ENGINE").compare(QLatin1String("qt"),

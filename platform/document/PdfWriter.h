@@ -22,6 +22,10 @@ QByteArray qtDocumentPdf(const RenderedDocument& doc);
 // Our writer only; an empty array when a face cannot be embedded.
 QByteArray ownDocumentPdf(const RenderedDocument& doc);
 
+// A number as the writer puts it in a page: fixed point, at most four
+// decimals, no exponent, no trailing zeros ("12.5", "-0.25", "0").
+QByteArray pdfNumber(double v);
+
 // True unless PRINTVB_PDF_ENGINE=qt (read once per process).
 bool ownPdfWriterEnabled();
 

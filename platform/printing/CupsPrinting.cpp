@@ -26,20 +26,91 @@ QString lastCupsError() {
 
 } // namespace
 
+struct CupsPrinting::Destination {
+    cups_dest_t* dest = nullptr;
+    cups_dinfo_t* info = nullptr;
+};
+
+CupsPrinting::~CupsPrinting() {
+    forgetDestinations();
+}
+
+void CupsPrinting::forgetDestinations() {
+    for (cups_dinfo_t* info : std::as_const(infos_))
+        cupsFreeDestInfo(info);
+    infos_.clear();
+    cupsFreeDests(destCount_, dests_);
+    dests_ = nullptr;
+    destCount_ = 0;
+}
+
 void CupsPrinting::ensureDestinations() {
     if (asked_.isValid() && asked_.elapsed() < kDestinationsMaxAgeMs) return;
-    cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    forgetDestinations();
+    destCount_ = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests_);
     printers_.clear();
     default_.clear();
-    for (int i = 0; i < count; ++i) {
-        if (dests[i].instance) continue; // instances are option sets of a queue, not printers
-        const QString name = QString::fromUtf8(dests[i].name);
+    for (int i = 0; i < destCount_; ++i) {
+        if (dests_[i].instance) continue; // instances are option sets of a queue, not printers
+        const QString name = QString::fromUtf8(dests_[i].name);
         printers_ << name;
-        if (dests[i].is_default) default_ = name;
+        if (dests_[i].is_default) default_ = name;
     }
-    cupsFreeDests(count, dests);
     asked_.start();
+}
+
+CupsPrinting::Destination CupsPrinting::destination(const QString& name) {
+    ensureDestinations();
+    const QByteArray queue = name.toUtf8();
+    Destination found;
+    found.dest = cupsGetDest(queue.constData(), nullptr, destCount_, dests_);
+    if (!found.dest) fail(QStringLiteral("Printer \"%1\" is not installed").arg(name));
+    found.info = infos_.value(name);
+    if (!found.info) {
+        found.info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, found.dest);
+        if (!found.info) {
+            const QString reason = lastCupsError();
+            refreshPrinters();
+            fail(QStringLiteral("Printer \"%1\" does not answer: %2").arg(name, reason));
+        }
+        infos_.insert(name, found.info);
+    }
+    return found;
+}
+
+void CupsPrinting::send(const QString& name, const QByteArray& bytes, const char* format, int optionCount,
+                        cups_option_t* options, const QString& title) {
+    const Destination target = destination(name);
+    const QByteArray jobTitle = title.toUtf8();
+    int job = 0;
+    if (cupsCreateDestJob(CUPS_HTTP_DEFAULT, target.dest, target.info, &job, jobTitle.constData(), optionCount,
+                          options) > IPP_STATUS_OK_EVENTS_COMPLETE ||
+        job == 0) {
+        const QString reason = lastCupsError();
+        refreshPrinters();
+        fail(QStringLiteral("Printer \"%1\" refused the job: %2").arg(name, reason));
+    }
+    auto abandon = [&](const QString& what) {
+        const QString reason = lastCupsError();
+        cupsFinishDestDocument(CUPS_HTTP_DEFAULT, target.dest, target.info);
+        cupsCancelDestJob(CUPS_HTTP_DEFAULT, target.dest, job);
+        refreshPrinters();
+        fail(QStringLiteral("Printer \"%1\": %2: %3").arg(name, what, reason));
+    };
+    if (cupsStartDestDocument(CUPS_HTTP_DEFAULT, target.dest, target.info, job, jobTitle.constData(), format, 0,
+                              nullptr, 1) != HTTP_STATUS_CONTINUE)
+        abandon(QStringLiteral("the job could not be started"));
+    constexpr qsizetype chunk = 64 * 1024;
+    for (qsizetype at = 0; at < bytes.size(); at += chunk) {
+        const size_t length = size_t(qMin(chunk, bytes.size() - at));
+        if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, bytes.constData() + at, length) != HTTP_STATUS_CONTINUE)
+            abandon(QStringLiteral("the job's data could not be sent"));
+    }
+    if (cupsFinishDestDocument(CUPS_HTTP_DEFAULT, target.dest, target.info) > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        const QString reason = lastCupsError();
+        refreshPrinters();
+        fail(QStringLiteral("Printer \"%1\" did not accept the job: %2").arg(name, reason));
+    }
 }
 
 void CupsPrinting::refreshPrinters() {
@@ -90,67 +161,19 @@ void CupsPrinting::printPdf(const document::RenderedDocument& doc, const QByteAr
         optionCount = cupsAddOption("media", media->pwg, optionCount, &options);
     if (landscape) optionCount = cupsAddOption("orientation-requested", "4", optionCount, &options);
 
-    const QByteArray queue = name.toUtf8();
-    const QByteArray jobTitle = title.toUtf8();
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), jobTitle.constData(), optionCount, options);
+    try {
+        send(name, pdf, CUPS_FORMAT_PDF, optionCount, options, title);
+    } catch (...) {
+        cupsFreeOptions(optionCount, options);
+        throw;
+    }
     cupsFreeOptions(optionCount, options);
-    if (job == 0) {
-        const QString reason = lastCupsError();
-        refreshPrinters();
-        fail(QStringLiteral("Printer \"%1\" refused the job: %2").arg(name, reason));
-    }
-    auto abandon = [&](const QString& what) {
-        const QString reason = lastCupsError();
-        cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData());
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
-        refreshPrinters();
-        fail(QStringLiteral("Printer \"%1\": %2: %3").arg(name, what, reason));
-    };
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, jobTitle.constData(), CUPS_FORMAT_PDF, 1) !=
-        HTTP_STATUS_CONTINUE)
-        abandon(QStringLiteral("the job could not be started"));
-    if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), size_t(pdf.size())) != HTTP_STATUS_CONTINUE)
-        abandon(QStringLiteral("the job's data could not be sent"));
-    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) > IPP_STATUS_OK_EVENTS_COMPLETE) {
-        const QString reason = lastCupsError();
-        refreshPrinters();
-        fail(QStringLiteral("Printer \"%1\" did not accept the job: %2").arg(name, reason));
-    }
 }
 
 void CupsPrinting::printRaw(const QByteArray& bytes, const QString& printerName, const QString& title) {
     requireRawQueue(printersHolding(printerName), printerName);
     if (bytes.isEmpty()) fail(QStringLiteral("The raw job for \"%1\" is empty").arg(printerName));
-    const QByteArray queue = printerName.toUtf8();
-    const QByteArray jobTitle = title.toUtf8();
-
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), jobTitle.constData(), 0, nullptr);
-    if (job == 0) {
-        const QString reason = lastCupsError();
-        refreshPrinters();
-        fail(QStringLiteral("Printer \"%1\" refused the job: %2").arg(printerName, reason));
-    }
-    auto abandon = [&](const QString& what) {
-        const QString reason = lastCupsError();
-        cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData());
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
-        refreshPrinters();
-        fail(QStringLiteral("Printer \"%1\": %2: %3").arg(printerName, what, reason));
-    };
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, jobTitle.constData(), CUPS_FORMAT_RAW,
-                          1) != HTTP_STATUS_CONTINUE)
-        abandon(QStringLiteral("the job could not be started"));
-    constexpr qsizetype chunk = 64 * 1024;
-    for (qsizetype at = 0; at < bytes.size(); at += chunk) {
-        const size_t length = size_t(qMin(chunk, bytes.size() - at));
-        if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, bytes.constData() + at, length) != HTTP_STATUS_CONTINUE)
-            abandon(QStringLiteral("the job's data could not be sent"));
-    }
-    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) > IPP_STATUS_OK_EVENTS_COMPLETE) {
-        const QString reason = lastCupsError();
-        refreshPrinters();
-        fail(QStringLiteral("Printer \"%1\" did not accept the job: %2").arg(printerName, reason));
-    }
+    send(printerName, bytes, CUPS_FORMAT_RAW, 0, nullptr, title);
 }
 
 PageGeometry CupsPrinting::pageGeometry(const QString& printerName) {

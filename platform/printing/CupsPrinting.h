@@ -8,6 +8,11 @@
 #include "platform/printing/Printing.h"
 
 #include <QElapsedTimer>
+#include <QHash>
+
+struct cups_dest_s;
+struct cups_option_s;
+struct _cups_dinfo_s;
 
 namespace platform::printing {
 
@@ -26,14 +31,30 @@ public:
     // An administrator's change (a new default printer) is seen within this time.
     static constexpr qint64 kDestinationsMaxAgeMs = 30000;
 
+    CupsPrinting() = default;
+    ~CupsPrinting() override;
+    CupsPrinting(const CupsPrinting&) = delete;
+    CupsPrinting& operator=(const CupsPrinting&) = delete;
+
 private:
+    struct Destination; // a queue of the list and, once a job went to it, its attributes
     void ensureDestinations();
+    void forgetDestinations();
     // The installed list, asked again first when `name` is not on it.
     QStringList printersHolding(const QString& name);
+    // The queue's entry of the list with its attributes, asked of CUPS on the
+    // queue's first job after the list was asked: libcups's cupsCreateJob
+    // would ask both again for every job.
+    Destination destination(const QString& name);
+    void send(const QString& name, const QByteArray& bytes, const char* format, int optionCount,
+              cups_option_s* options, const QString& title);
 
     QStringList printers_;
     QString default_;
     QElapsedTimer asked_;
+    cups_dest_s* dests_ = nullptr;
+    int destCount_ = 0;
+    QHash<QString, struct _cups_dinfo_s*> infos_;
 };
 
 } // namespace platform::printing

@@ -747,11 +747,16 @@ std::shared_ptr<TemplateDef> parseTemplate(const QByteArray& xml, const QString&
     return Loader(name, blockDir).load(root, path);
 }
 
-std::shared_ptr<TemplateDef> loadTemplate(const QString& name) {
+std::shared_ptr<const TemplateDef> loadTemplate(const QString& name) {
+    // Reports are made on the GUI thread only; the cache is not shared across threads.
+    thread_local QHash<QString, std::shared_ptr<const TemplateDef>> loaded;
+    if (const auto found = loaded.constFind(name); found != loaded.cend()) return *found;
     QFile file(QStringLiteral(":/templates/%1.xml").arg(name));
     if (!file.open(QIODevice::ReadOnly))
         templateError(name, QStringLiteral("no such template (%1 is not compiled in)").arg(file.fileName()));
-    return parseTemplate(file.readAll(), name, file.fileName());
+    std::shared_ptr<const TemplateDef> def = parseTemplate(file.readAll(), name, file.fileName());
+    loaded.insert(name, def);
+    return def;
 }
 
 std::shared_ptr<TemplateDef> loadTemplateFile(const QString& path) {

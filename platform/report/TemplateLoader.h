@@ -11,8 +11,9 @@
 
 namespace platform::report {
 
-// ":/templates/<name>.xml".
-std::shared_ptr<TemplateDef> loadTemplate(const QString& name);
+// ":/templates/<name>.xml". Compiled-in templates cannot change while the
+// process runs: each is read once and the same definition handed out again.
+std::shared_ptr<const TemplateDef> loadTemplate(const QString& name);
 // A file; the template is named after the file's base name. Blocks are looked up in
 // "<file's folder>/blocks/" first, then in the compiled-in ":/templates/blocks/".
 std::shared_ptr<TemplateDef> loadTemplateFile(const QString& path);

@@ -1,8 +1,12 @@
 #include "service/settings/IniFile.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 #include <QStringList>
+
+#include <sys/stat.h>
+#include <time.h>
 
 namespace service::settings {
 namespace {
@@ -13,7 +17,64 @@ struct Lines {
     bool byteOrderMark = false;
 };
 
+// What identifies one state of a file: any write, rename or replacement
+// changes one of these.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+    bool operator==(const FileStamp& o) const {
+        return device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+bool stampOf(const QString& path, FileStamp& stamp) {
+    struct stat st{};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
+    stamp = FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    return true;
+}
+
+bool loadFromDisk(const QString& path, Lines& out);
+
+constexpr time_t kSettledSeconds = 2;
+
+// Every request reads several values of the same few files: the lines of a
+// file are kept while its stamp stays the same, so an edit is seen at once.
 bool load(const QString& path, Lines& out) {
+    struct Kept {
+        FileStamp stamp;
+        Lines lines;
+    };
+    thread_local QHash<QString, Kept> kept;
+    FileStamp before;
+    if (!stampOf(path, before)) {
+        kept.remove(path);
+        return loadFromDisk(path, out);
+    }
+    if (const auto found = kept.constFind(path); found != kept.cend() && found->stamp == before) {
+        out = found->lines;
+        return true;
+    }
+    if (!loadFromDisk(path, out)) return false;
+    // File times move in steps of a clock tick, so two writes of the same
+    // size close together can leave the same stamp: a file changed in the last
+    // seconds is read again next time, as is one written to while it was read.
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    FileStamp after;
+    if (stampOf(path, after) && after == before && now.tv_sec - before.modified.tv_sec > kSettledSeconds)
+        kept.insert(path, Kept{before, out});
+    else
+        kept.remove(path);
+    return true;
+}
+
+bool loadFromDisk(const QString& path, Lines& out) {
     QFile file(path);
     if (!file.exists()) return true;
     if (!file.open(QIODevice::ReadOnly)) return false;

@@ -1,4 +1,5 @@
 #include "platform/document/DocumentPainter.h"
+#include "platform/document/PdfWriter.h"
 #include "platform/document/RenderedDocument.h"
 
 #include <QTemporaryDir>
@@ -60,4 +61,18 @@ TEST(DocumentPainter, WritesOnePdfPagePerPage) {
     const QByteArray pdf = f.readAll();
     EXPECT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "), 2) << "pages in the PDF";
+}
+
+TEST(PdfWriter, WritesNumbersInFixedPointWithFourDecimalsAtMost) {
+    const struct {
+        double value;
+        const char* written;
+    } cases[] = {
+        {0, "0"},          {-0.0, "0"},          {0.00004, "0"},     {-0.00004, "0"},
+        {0.00016, "0.0002"}, {1.5, "1.5"},       {-0.25, "-0.25"},   {100, "100"},
+        {12.34567, "12.3457"}, {595.2756, "595.2756"}, {0.1 + 0.2, "0.3"}, {-1234567.0001, "-1234567.0001"},
+        {9.99996, "10"},   {-9.99996, "-10"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::document::pdfNumber(c.value), QByteArray(c.written)) << c.value;
 }

@@ -3,6 +3,8 @@
 #include "service/settings/SavetoFile.h"
 #include "tests/service/settings/SettingsFixture.h"
 
+#include <QDateTime>
+
 using namespace service::settings;
 
 namespace {
@@ -105,6 +107,27 @@ TEST_F(IniRules, EveryReadGoesToTheFile) {
     EXPECT_EQ(ReadIniDrive("Setting.ini", "Printer", "Kwitansi"), "first");
     put(driveFile(), "[Printer]\nKwitansi=edited by hand~\n");
     EXPECT_EQ(ReadIniDrive("Setting.ini", "Printer", "Kwitansi"), "edited by hand");
+    // Edits in place that keep the size, within one tick of the file clock.
+    put(driveFile(), "[Printer]\nKwitansi=edited by HAND~\n");
+    EXPECT_EQ(ReadIniDrive("Setting.ini", "Printer", "Kwitansi"), "edited by HAND");
+
+    // A file that has not changed for an hour, read, then edited in place with the same size.
+    const auto settle = [&] {
+        QFile f(driveFile());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    };
+    settle();
+    EXPECT_EQ(ReadIniDrive("Setting.ini", "Printer", "Kwitansi"), "edited by HAND");
+    EXPECT_EQ(ReadIniDrive("Setting.ini", "Printer", "Kwitansi"), "edited by HAND");
+    put(driveFile(), "[Printer]\nKwitansi=EDITED by hand~\n");
+    EXPECT_EQ(ReadIniDrive("Setting.ini", "Printer", "Kwitansi"), "EDITED by hand");
+    settle();
+    EXPECT_EQ(ReadIniDrive("Setting.ini", "Printer", "Kwitansi"), "EDITED by hand");
+    WriteIniDrive("Setting.ini", "Printer", "Kwitansi", "EDITED BY HAND");
+    EXPECT_EQ(ReadIniDrive("Setting.ini", "Printer", "Kwitansi"), "EDITED BY HAND");
+    QFile::remove(driveFile());
+    EXPECT_EQ(ReadIniDrive("Setting.ini", "Printer", "Kwitansi"), "");
 }
 
 TEST_F(IniRules, WritesCreateTheFileAndAppendTheTilde) {
