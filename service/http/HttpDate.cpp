@@ -1,6 +1,10 @@
 // HTTP dates of the server: local time to UTC with the workstation's offset
 // in force now, the RFC 1123 form, and reading that form back.
 #include "service/http/Rozedaro.h"
+#include "service/http/ZizeEvent.h"
+
+#include <limits>
+
 #include <QRegularExpression>
 
 namespace service::http {
@@ -10,6 +14,18 @@ const char* const kDays[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 } // namespace
+
+QDateTime localNow() {
+    thread_local qint64 second = std::numeric_limits<qint64>::min();
+    thread_local int offset = 0;
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = ms / 1000;
+    if (now != second) {
+        second = now;
+        offset = QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc();
+    }
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, offset);
+}
 
 QDateTime Rozedaro::UTCDateTime(const QDateTime& DateTime) {
     // The offset in force now is applied to any date, as the workstation's

@@ -15,6 +15,7 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr int kChunksPerTurn = 64;
+constexpr qsizetype kBodyWithHeadLimit = 64 * 1024;
 
 // The status number in its shortest decimal form: 200, 405, 500.13.
 QString statusNumber(float status) {
@@ -85,6 +86,13 @@ void ZizeClient::SendDynamicHeaders(float status, const QString& statusText, con
         if (!extraHeaders.endsWith(kCrLf)) AppendOut(kCrLf);
     }
     AppendOut(kCrLf);
+    // A body that fits a socket buffer leaves with its head in one send: one
+    // system call and one segment instead of two for every small answer.
+    if (bodyPending_ && responseBody_.size() <= kBodyWithHeadLimit) {
+        sendBuffer_.append(responseBody_);
+        responseBody_.clear();
+        bodyPending_ = false;
+    }
     send(TakeOut(), bodyPending_);
 }
 

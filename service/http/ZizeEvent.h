@@ -7,6 +7,10 @@
 
 namespace service::http {
 
+// The local time now, for stamping events: the offset from UTC is asked of
+// the C library, which looks at the zone file on every call, once a second.
+QDateTime localNow();
+
 struct ZizeEvent {
     qint32 EventSubtype = 0;
     qint32 EventType = 0; // 1 socket error (closed), 2 request, 3 start/stop, 4 socket warning
@@ -15,7 +19,7 @@ struct ZizeEvent {
     QString Method;
     qint32 Port = 0;
     QString Text;
-    QDateTime Timestamp = QDateTime::currentDateTime();
+    QDateTime Timestamp = localNow();
 };
 
 // Event types.
