@@ -53,6 +53,8 @@ bool ConnectionPool::healthy(const QSqlDatabase& db) {
 
 void ConnectionPool::drop(int index) {
     const QString name = slots_[index].name;
+    // Its statements go first: a query may not outlive its connection.
+    slots_[index].statements.clear();
     slots_.removeAt(index);
     {
         QSqlDatabase db = QSqlDatabase::database(name, false);
@@ -123,6 +125,39 @@ void ConnectionPool::release(const QSqlDatabase& db) {
         slots_[i].inUse = false;
         return;
     }
+}
+
+ConnectionPool::Slot* ConnectionPool::slotOf(const QSqlDatabase& db) {
+    for (Slot& slot : slots_)
+        if (slot.name == db.connectionName()) return &slot;
+    return nullptr;
+}
+
+QSqlQuery* ConnectionPool::statement(const QSqlDatabase& db, const QString& sql, QString* error) {
+    Slot* slot = slotOf(db);
+    if (!slot || !db.isOpen()) return nullptr;
+    auto& kept = slot->statements;
+    for (qsizetype i = kept.size() - 1; i >= 0; --i) {
+        if (kept[i].first != sql) continue;
+        if (i != kept.size() - 1) kept.move(i, kept.size() - 1);
+        return kept.last().second.get();
+    }
+    auto query = std::make_shared<QSqlQuery>(db);
+    // Whole results: a forward-only query reads row by row and leaves its
+    // session busy until the query is destroyed, which a kept one is not.
+    query->setForwardOnly(false);
+    if (!query->prepare(sql)) {
+        if (error) *error = query->lastError().text();
+        return nullptr;
+    }
+    if (kept.size() >= kMaxStatements) kept.removeFirst();
+    kept.append({sql, std::move(query)});
+    return kept.last().second.get();
+}
+
+void ConnectionPool::forgetStatement(const QSqlDatabase& db, const QString& sql) {
+    if (Slot* slot = slotOf(db))
+        slot->statements.removeIf([&](const auto& entry) { return entry.first == sql; });
 }
 
 void ConnectionPool::closeIdle() {

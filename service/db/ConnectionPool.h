@@ -10,8 +10,12 @@
 #include "service/db/ConnectionString.h"
 
 #include <QList>
+#include <QPair>
+#include <QSqlQuery>
 #include <QSqlDatabase>
 #include <QString>
+
+#include <memory>
 
 typedef struct pg_conn PGconn;
 
@@ -31,6 +35,17 @@ public:
     // Closes every idle connection (in-use ones stay as they are).
     void closeIdle();
 
+    // The prepared statement of `sql` on this pooled connection: prepared at
+    // its first use and kept, with its plan, while the connection stays open,
+    // so a request's query costs one round trip instead of three (prepare,
+    // execute, deallocate) and the server stops planning it anew. Null when the
+    // connection is not the pool's or the statement cannot be prepared (`error`
+    // says why). The most recently used kMaxStatements are kept per connection.
+    QSqlQuery* statement(const QSqlDatabase& db, const QString& sql, QString* error = nullptr);
+    // Forgets a kept statement (after the server refused to run it as prepared).
+    void forgetStatement(const QSqlDatabase& db, const QString& sql);
+    static constexpr int kMaxStatements = 64;
+
     int size() const { return size_; }
     void setSize(int size); // closes idle connections beyond the new size
     int openCount() const;  // physical connections open now, in use or idle
@@ -41,7 +56,10 @@ private:
         QString name; // the QSqlDatabase connection name
         QString key;  // values and options it was opened with
         bool inUse = false;
+        // Prepared statements by their text, most recently used last.
+        QList<QPair<QString, std::shared_ptr<QSqlQuery>>> statements;
     };
+    Slot* slotOf(const QSqlDatabase& db);
     static QString keyOf(const ConnectionValues& values, const QString& connectOptions);
     static PGconn* handleOf(const QSqlDatabase& db);
     static bool healthy(const QSqlDatabase& db);

@@ -45,6 +45,13 @@ void connectionFailed() {
     settings::ShowSettingKoneksiModeless();
 }
 
+// "26000": no prepared statement of that name (the session was reset);
+// "0A000": a cached plan whose result columns would change.
+bool isStaleStatement(const QSqlError& error) {
+    const QString state = error.nativeErrorCode();
+    return state == QLatin1String("26000") || state == QLatin1String("0A000");
+}
+
 QSqlQuery run(const QString& sql, const QVariantList& params) {
     QSqlDatabase db = DbConnection();
     if (!db.isOpen())
@@ -53,6 +60,27 @@ QSqlQuery run(const QString& sql, const QVariantList& params) {
             QStringLiteral("The connection cannot be used to perform this operation. It is "
                            "either closed or invalid in this context."),
             kSource);
+    if (!params.isEmpty()) {
+        // A statement the server holds prepared from an earlier request runs
+        // again with new values. One the server no longer knows, or whose
+        // result columns changed with the tables under it, did not run at all:
+        // it is prepared anew once.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            QString error;
+            QSqlQuery* kept = connectionPool().statement(db, sql, &error);
+            if (!kept) {
+                if (!error.isEmpty()) throw common::ComError(kProviderError, error, kSource);
+                break; // not a pooled connection: prepared for this call only, below
+            }
+            for (int i = 0; i < params.size(); ++i)
+                kept->bindValue(i, common::sql::bindable(params[i]));
+            if (kept->exec()) return *kept;
+            const QSqlError failure = kept->lastError();
+            connectionPool().forgetStatement(db, sql);
+            if (attempt == 0 && isStaleStatement(failure)) continue;
+            throw common::ComError(kProviderError, failure.text(), kSource);
+        }
+    }
     QSqlQuery query(db);
     query.setForwardOnly(true);
     bool ok;
@@ -179,14 +207,20 @@ void OpenRs7(const QString& sql, const QVariantList& params) {
     openInto(Rs7, sql, params);
 }
 
+// A kept statement's result is let go at once: a result still being read
+// keeps its session busy, and a busy session is not handed out again.
 Recordset OpenRecordset(const QString& sql, const QVariantList& params) {
     QSqlQuery query = run(sql, params);
-    return Recordset::fromQuery(query);
+    Recordset rows = Recordset::fromQuery(query);
+    query.finish();
+    return rows;
 }
 
 int ExecuteCommand(const QString& sql, const QVariantList& params) {
     QSqlQuery query = run(sql, params);
-    return query.numRowsAffected();
+    const int affected = query.numRowsAffected();
+    query.finish();
+    return affected;
 }
 
 void ResetSharedState() {

@@ -266,3 +266,59 @@ TEST_F(Pool, ATransactionLeftOpenIsNotHandedOn) {
     OpenRs1("select to_regclass('pg_temp.left_open') is null as gone");
     EXPECT_TRUE(Rs1.Fields("gone").toBool());
 }
+
+// A query with values keeps its prepared statement on the pooled connection:
+// the next request runs it with new values, after a change of the table's
+// columns under it, and after the session forgot its statements.
+TEST_F(Pool, AKeptStatementAnswersWithNewValuesNewColumnsAndAfterTheSessionForgotIt) {
+    REQUIRE_DATABASE();
+    connectShared();
+    ExecuteCommand("create table kept_t (id int, name text)");
+    ExecuteCommand("insert into kept_t values (1, 'satu'), (2, 'dua')");
+    const QString sql = "select * from kept_t where id = $1";
+    const auto preparedCount = [&] {
+        return OpenRecordset("select count(*) from pg_prepared_statements where statement like $1",
+                             {"%kept_t where id%"})
+            .Fields(0)
+            .toInt();
+    };
+    const auto session = [] { return OpenRecordset("select pg_backend_pid()").Fields(0).toInt(); };
+    const int first = session();
+    OpenRs1(sql, {1});
+    EXPECT_EQ(Rs1.Fields("name").toString(), "satu");
+    EXPECT_EQ(preparedCount(), 1);
+    OpenRs1(sql, {2});
+    EXPECT_EQ(Rs1.Fields("name").toString(), "dua");
+    // The request's last query was the kept one.
+    CloseConnection();
+    OpenConnection();
+    EXPECT_EQ(session(), first) << "a session that ran kept statements is handed out again";
+    OpenRs1(sql, {1});
+    EXPECT_EQ(Rs1.Fields("name").toString(), "satu");
+    EXPECT_EQ(preparedCount(), 1) << "prepared once, kept for the next request";
+
+    ExecuteCommand("alter table kept_t add column note text");
+    ExecuteCommand("update kept_t set note = 'baru' where id = 2");
+    OpenRs1(sql, {2});
+    EXPECT_EQ(Rs1.FieldCount(), 3);
+    EXPECT_EQ(Rs1.Fields("note").toString(), "baru");
+
+    ExecuteCommand("deallocate all");
+    OpenRs1(sql, {1});
+    EXPECT_EQ(Rs1.Fields("name").toString(), "satu");
+    EXPECT_THROW(OpenRs1("select * from kept_t where idx = $1", {1}), common::ComError);
+    EXPECT_THROW(OpenRs1("select * from kept_t where id = $1", {"not a number"}), common::ComError);
+    OpenRs1(sql, {2});
+    EXPECT_EQ(Rs1.Fields("name").toString(), "dua") << "a failed execution leaves the next one working";
+}
+
+TEST_F(Pool, APooledConnectionKeepsABoundedNumberOfStatements) {
+    REQUIRE_DATABASE();
+    connectShared();
+    for (int i = 0; i < ConnectionPool::kMaxStatements + 10; ++i)
+        OpenRs1(QStringLiteral("select $1::int + %1 as n").arg(i), {1});
+    EXPECT_EQ(Rs1.Fields("n").toInt(), ConnectionPool::kMaxStatements + 10);
+    const int kept = OpenRecordset("select count(*) from pg_prepared_statements").Fields(0).toInt();
+    EXPECT_LE(kept, ConnectionPool::kMaxStatements);
+    EXPECT_GE(kept, ConnectionPool::kMaxStatements - 1);
+}
