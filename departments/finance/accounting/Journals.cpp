@@ -50,6 +50,14 @@ QString sameId(QueryParams& q, const QString& column, const QString& value) {
     return revenue_reports::optionalId(q, column, value);
 }
 
+QString revenueLineFilters(QueryParams& q, bool outpatient, const QString& idDepartemen,
+                           const QString& idRuangan) {
+    const QString column = QStringLiteral("rl.objectdepartemenfk");
+    const QString department = outpatient ? outpatientDepartment(q, column, idDepartemen)
+                                          : inpatientDepartment(column, idDepartemen);
+    return department + sameId(q, QStringLiteral("apd.objectruanganfk"), idRuangan);
+}
+
 QString dateText(const QString& tglAwal, const char* pattern) {
     return common::format::Format(tglAwal, QString::fromLatin1(pattern));
 }

@@ -93,6 +93,11 @@ QString outpatientDepartment(QueryParams& q, const QString& column, const QStrin
 QString inpatientDepartment(const QString& column, const QString& idDepartemen);
 // " AND <column> = $n::integer" when the value is not empty.
 QString sameId(QueryParams& q, const QString& column, const QString& value);
+// The daily revenue journals' filters on a service line, bound after the
+// period: the department of the registration's last room (rl), by the
+// outpatient or the inpatient rule, then the line's own room (apd).
+QString revenueLineFilters(QueryParams& q, bool outpatient, const QString& idDepartemen,
+                           const QString& idRuangan);
 
 // --- texts -----------------------------------------------------------------------------------
 // tglAwal as the journals print it: "dd/MM/yyyy", "MM-yyyy", "dd-MM-yyyy" and

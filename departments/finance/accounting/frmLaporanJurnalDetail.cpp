@@ -65,10 +65,7 @@ void frmLaporanJurnalDetail::print(Care care, const QString& tglAwal, const QStr
         QueryParams q;
         const QString period =
             revenue_reports::periodCondition(q, QStringLiteral("tp.tglpelayanan"), tglAwal, tglAkhir);
-        const QString department =
-            outpatient ? outpatientDepartment(q, QStringLiteral("rl.objectdepartemenfk"), idDepartemen)
-                       : inpatientDepartment(QStringLiteral("rl.objectdepartemenfk"), idDepartemen);
-        const QString room = sameId(q, QStringLiteral("apd.objectruanganfk"), idRuangan);
+        const QString filters = revenueLineFilters(q, outpatient, idDepartemen, idRuangan);
 
         auto& rpt = newReport(QStringLiteral("crLaporanJurnalDetail"));
         SqlText =
@@ -87,7 +84,7 @@ void frmLaporanJurnalDetail::print(Care care, const QString& tglAwal, const QStr
                      outpatient ? QStringLiteral("Pendapatan R. Jalan") : QStringLiteral("Pendapatan R.Inap"),
                      mappingJoin(MappingKind::Revenue,
                                  {QStringLiteral("jp.id"), QStringLiteral("apd.objectruanganfk"), true}),
-                     period, department + room,
+                     period, filters,
                      outpatient ? QStringLiteral("ORDER BY ps.namapasien") : QString());
         rpt.Database().AddADOCommand(service::db::DbConnectionString(), q.command(SqlText));
         report_window::fillLetterhead(rpt);

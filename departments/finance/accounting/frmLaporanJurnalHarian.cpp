@@ -59,10 +59,7 @@ void frmLaporanJurnalHarian::print(Care care, const QString& tglAwal, const QStr
         QueryParams q;
         const QString period =
             revenue_reports::periodCondition(q, QStringLiteral("tp.tglpelayanan"), tglAwal, tglAkhir);
-        const QString department =
-            outpatient ? outpatientDepartment(q, QStringLiteral("rl.objectdepartemenfk"), idDepartemen)
-                       : inpatientDepartment(QStringLiteral("rl.objectdepartemenfk"), idDepartemen);
-        const QString room = sameId(q, QStringLiteral("apd.objectruanganfk"), idRuangan);
+        const QString filters = revenueLineFilters(q, outpatient, idDepartemen, idRuangan);
 
         auto& rpt = newReport(QStringLiteral("crLaporanJurnalHarian"));
         const QString amount =
@@ -80,7 +77,7 @@ void frmLaporanJurnalHarian::print(Care care, const QString& tglAwal, const QStr
                      amount, outpatient ? QStringLiteral("JOIN pasien_m ps ON ps.id = pd.nocmfk") : QString(),
                      mappingJoin(MappingKind::Revenue,
                                  {QStringLiteral("jp.id"), QStringLiteral("apd.objectruanganfk"), true}),
-                     period, department + room,
+                     period, filters,
                      outpatient ? QStringLiteral("ORDER BY pro.namaproduk") : QString());
         rpt.Database().AddADOCommand(service::db::DbConnectionString(), q.command(SqlText));
         report_window::fillLetterhead(rpt);
