@@ -1,6 +1,7 @@
 #include "departments/queueletters/RegistrationSheets.h"
 
 #include "common/format/Format.h"
+#include "common/sql/Period.h"
 #include "departments/report_window/Letterhead.h"
 #include "service/db/Koneksi.h"
 
@@ -29,6 +30,13 @@ QString optionalId(SqlParams& q, const QString& column, const QString& value) {
 
 QDateTime requestMoment(const QString& text) {
     return common::format::parseRequestDate(text);
+}
+
+QString wholeDaysBetween(SqlParams& q, const QString& column, const QDateTime& from, const QDateTime& to) {
+    const QString day = QStringLiteral("yyyy-MM-dd");
+    return QStringLiteral("%1 BETWEEN %2 AND %3")
+        .arg(column, q.timestamp(common::sql::startOfDay(from.toString(day))),
+             q.timestamp(common::sql::endOfDay(to.toString(day))));
 }
 
 QString wholeDaysLine(const QDate& from, const QDate& to) {

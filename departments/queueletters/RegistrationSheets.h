@@ -37,6 +37,10 @@ QString optionalId(SqlParams& q, const QString& column, const QString& value);
 // The moment a request's date text names; invalid when it is no date.
 QDateTime requestMoment(const QString& text);
 
+// "<column> BETWEEN <from's day at 00:00:00> AND <to's day at its end>", both
+// bound: whole days, whatever time the request's dates carry.
+QString wholeDaysBetween(SqlParams& q, const QString& column, const QDateTime& from, const QDateTime& to);
+
 // "dd/MM/yyyy 00:00:00  s/d  dd/MM/yyyy 23:59:59": the whole days of a period.
 QString wholeDaysLine(const QDate& from, const QDate& to);
 

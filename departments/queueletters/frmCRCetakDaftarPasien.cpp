@@ -1,7 +1,6 @@
 #include "departments/queueletters/frmCRCetakDaftarPasien.h"
 
 #include "common/sql/PatientAddress.h"
-#include "common/sql/Period.h"
 #include "departments/queueletters/RegistrationSheets.h"
 #include "service/db/Koneksi.h"
 
@@ -69,12 +68,8 @@ void frmCRCetakDaftarPasien::CetakPasienDaftar(QString& tglAwal, QString& tglAkh
     const QDateTime to = requestMoment(tglAkhir);
     if (!from.isValid() || !to.isValid()) return stopCall(kBadDate);
 
-    // Whole days, whatever time the request's dates carry.
     SqlParams q;
-    const QString day = QStringLiteral("yyyy-MM-dd");
-    const QString period = QStringLiteral("pd.tglregistrasi BETWEEN %1 AND %2")
-                               .arg(q.timestamp(common::sql::startOfDay(from.toString(day))),
-                                    q.timestamp(common::sql::endOfDay(to.toString(day))));
+    const QString period = wholeDaysBetween(q, QStringLiteral("pd.tglregistrasi"), from, to);
     const QString filters = optionalId(q, QStringLiteral("ru.id"), strIdRuangan) +
                             optionalId(q, QStringLiteral("ru.objectdepartemenfk"), strIdDepartement) +
                             optionalId(q, QStringLiteral("kp.id"), strIdKelompokPasien);

@@ -1,7 +1,6 @@
 #include "departments/queueletters/frmCRCetakSensusBPJS.h"
 
 #include "common/sql/PatientAddress.h"
-#include "common/sql/Period.h"
 #include "departments/queueletters/RegistrationSheets.h"
 #include "service/db/Koneksi.h"
 
@@ -70,12 +69,8 @@ void frmCRCetakSensusBPJS::CetakSensusBPJS(QString& tglAwal, QString& tglAkhir, 
     const QDateTime to = requestMoment(tglAkhir);
     if (!from.isValid() || !to.isValid()) return stopCall(kBadDate);
 
-    // Whole days, whatever time the request's dates carry.
     SqlParams q;
-    const QString day = QStringLiteral("yyyy-MM-dd");
-    const QString period = QStringLiteral("apd.tglregistrasi BETWEEN %1 AND %2")
-                               .arg(q.timestamp(common::sql::startOfDay(from.toString(day))),
-                                    q.timestamp(common::sql::endOfDay(to.toString(day))));
+    const QString period = wholeDaysBetween(q, QStringLiteral("apd.tglregistrasi"), from, to);
     const QString filters = optionalId(q, QStringLiteral("ru2.id"), strIdRuangan) +
                             optionalId(q, QStringLiteral("ru2.objectdepartemenfk"), strIdDepartement) +
                             optionalId(q, QStringLiteral("kp.id"), strIdKelompokPasien);
