@@ -27,10 +27,6 @@ const std::array<const char*, ActionCount> kCaptions = {
 const std::array<int, 5> kSurfaceActions = {ActKaries, ActTambalanLogam, ActTambalanNonLogam, ActMahkotaLogam,
                                             ActMahkotaNonLogam};
 
-int whole(double v) {
-    return int(v < 0 ? v - 0.5 : v + 0.5);
-}
-
 } // namespace
 
 QString flagName(int flag) {
@@ -52,12 +48,13 @@ bool isSurfaceCondition(int action) {
 }
 
 int surfaceFlag(int action, Surface surface) {
+    const int offset = int(surface); // a surface's flags follow one another, Depan first
     switch (action) {
-    case ActKaries: return KariesDepan + surface;
-    case ActTambalanLogam: return TambalanLogamDepan + surface;
-    case ActTambalanNonLogam: return TambalanNonLogamDepan + surface;
-    case ActMahkotaLogam: return MahkotaLogamDepan + surface;
-    case ActMahkotaNonLogam: return MahkotaNonLogamDepan + surface;
+    case ActKaries: return KariesDepan + offset;
+    case ActTambalanLogam: return TambalanLogamDepan + offset;
+    case ActTambalanNonLogam: return TambalanNonLogamDepan + offset;
+    case ActMahkotaLogam: return MahkotaLogamDepan + offset;
+    case ActMahkotaNonLogam: return MahkotaNonLogamDepan + offset;
     default: return -1;
     }
 }
@@ -221,40 +218,29 @@ void OdontogramModel::toggleLetter(int n, int flag, ToothLabel& target, const To
     }
 }
 
-void OdontogramModel::FillSurface(int n, QPoint point, const QColor& colour) {
-    const Surface s = geometry::surfaceAt(n, point);
-    if (s == NoSurface) return;
+bool OdontogramModel::toggleSurface(int n, Surface s, const QColor& colour) {
     auto& f = records_[n].flags;
     const int flag = surfaceFlag(SelectedAction, s);
-    if (flag < 0) return;
-    QColor use;
+    if (flag < 0) return false;
     if (!f[flag]) {
         for (int action : kSurfaceActions) f[surfaceFlag(action, s)] = false;
         f[flag] = true;
-        use = colour;
+        drawings_[n].fill[s] = colour;
     } else {
         f[flag] = false;
-        use = background();
+        drawings_[n].fill[s] = background();
     }
-    drawings_[n].fill[s] = use;
+    return true;
+}
+
+void OdontogramModel::FillSurface(int n, QPoint point, const QColor& colour) {
+    const Surface s = geometry::surfaceAt(n, point);
+    if (s != NoSurface) toggleSurface(n, s, colour);
 }
 
 void OdontogramModel::FillCentre(int n, const QColor& colour) {
-    auto& f = records_[n].flags;
-    const int flag = surfaceFlag(SelectedAction, Depan);
-    if (flag < 0) return;
-    QColor use;
-    if (!f[flag]) {
-        for (int action : kSurfaceActions) f[surfaceFlag(action, Depan)] = false;
-        f[flag] = true;
-        use = colour;
-    } else {
-        f[flag] = false;
-        use = background();
-    }
     // A new background clears the centre box; its symbols are drawn again.
-    drawings_[n].fill[Depan] = use;
-    RedrawCentreSymbols(n);
+    if (toggleSurface(n, Depan, colour)) RedrawCentreSymbols(n);
 }
 
 void OdontogramModel::toothBoxClick(int n, Button button, QPoint point) {

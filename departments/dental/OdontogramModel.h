@@ -186,6 +186,11 @@ private:
     // Clears the centre's symbols and draws those whose flag is "Y" again.
     void clearAndRedraw(int n);
     void toggleSymbol(int n, int flag, Symbol symbol);
+    // Toggles SelectedAction on surface `s` of tooth n and paints the surface:
+    // set (the other surface actions there cleared) it takes `colour`,
+    // cleared the background. False, and nothing changed, when the action
+    // has no flag on that surface.
+    bool toggleSurface(int n, Surface s, const QColor& colour);
     void toggleLetter(int n, int flag, ToothLabel& target, const ToothLabel& from, int offSize);
 
     std::array<ToothRecord, 86> records_;

@@ -61,7 +61,7 @@ protected:
     }
     // Every filled window: a key that names no instance of the patient prints nothing.
     template <class W> void noInstance(void (*cetak)(W&, const QString&, const QString&) = &three<W>) {
-        for (const QString emr : {QString("TIDAK-ADA"), instance(227, kBudi, {})}) {
+        for (const QString& emr : {QString("TIDAK-ADA"), instance(227, kBudi, {})}) {
             begin();
             cetak(defaultInstance<W>(), kRatna, emr);
             endRequest();
