@@ -202,8 +202,11 @@ QString Report::printerName() const {
 
 namespace {
 
+// The rows as the capture record keeps them; nothing when no capture folder
+// is set, so a print does not turn every row of a long report into JSON for nobody.
 QJsonArray rowsJson(const RowSet& rows) {
     QJsonArray out;
+    if (printing::captureDir().isEmpty()) return out;
     for (const QVariantList& row : rows.rows) {
         QJsonObject o;
         for (int i = 0; i < rows.columns.size() && i < row.size(); ++i)
