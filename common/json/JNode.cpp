@@ -293,6 +293,21 @@ QString JNode::ValueJSON(const Variant& v, std::int16_t level) {
 }
 
 QString JNode::quoted(const QString& text) {
+    // Most texts need no escape: they are put between the quotes whole.
+    bool plain = true;
+    for (QChar c : text)
+        if (c == u'\\' || c == u'"' || c.unicode() < 0x20 || (c >= EscLow && c <= EscHigh)) {
+            plain = false;
+            break;
+        }
+    if (plain) {
+        QString result;
+        result.reserve(text.size() + 2);
+        result += u'"';
+        result += text;
+        result += u'"';
+        return result;
+    }
     StrClear();
     StrAppend(u'"');
     for (QChar c : text) {

@@ -25,8 +25,4 @@ struct LogFields {
 // that reached the route table, with its "\" separators.
 QString formatLogLine(const LogFields& fields, const QString& urlLengkap);
 
-// The bytes written to the file: one byte per character in the ANSI code page
-// the server reads requests in, so a target's bytes reach the log unchanged.
-QByteArray logLineBytes(const QString& line);
-
 } // namespace service::host

@@ -274,8 +274,9 @@ void ZizeRESTMAIN::mnuKoneksi_Click() {
 }
 
 void ZizeRESTMAIN::mnuExit_Click() {
-    // Ends the program at once, without the unload steps. Every log line is
-    // already on disk (each is flushed as it is written).
+    // Ends the program at once, without the unload steps; the lines of this
+    // pass of the event loop go to the log first.
+    host_.Log().Flush();
     tray_->hide();
     ::_exit(0);
 }

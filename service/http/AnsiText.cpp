@@ -34,15 +34,30 @@ QString ansiToText(const char* data, qsizetype size) {
     return text;
 }
 
-QByteArray textToAnsi(const QString& text) {
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    char* out = bytes.data();
-    const QChar* in = text.constData();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const int b = ansiByte(in[i].unicode());
+namespace {
+void toAnsi(const QChar* in, qsizetype size, char* out) {
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = in[i].unicode();
+        if (c < 0x80) {
+            out[i] = char(c);
+            continue;
+        }
+        const int b = ansiByte(c);
         out[i] = b < 0 ? '?' : char(b);
     }
+}
+} // namespace
+
+QByteArray textToAnsi(const QString& text) {
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    toAnsi(text.constData(), text.size(), bytes.data());
     return bytes;
+}
+
+void appendAnsi(QByteArray& out, QStringView text) {
+    const qsizetype at = out.size();
+    out.resize(at + text.size());
+    toAnsi(text.data(), text.size(), out.data() + at);
 }
 
 QString ansiUpper(const QString& text) {

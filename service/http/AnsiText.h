@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QChar>
 #include <QString>
+#include <QStringView>
 
 namespace service::http {
 
@@ -14,6 +15,8 @@ inline QString ansiToText(const QByteArray& bytes) {
 }
 // Characters outside the code page become "?".
 QByteArray textToAnsi(const QString& text);
+// The same bytes, appended to `out`.
+void appendAnsi(QByteArray& out, QStringView text);
 // Upper case letter by letter, keeping letters whose capital the code page lacks.
 QString ansiUpper(const QString& text);
 

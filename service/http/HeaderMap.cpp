@@ -22,16 +22,31 @@ void HeaderMap::put(HeaderItem item) {
     keys_.append(std::move(key));
 }
 
-qsizetype HeaderMap::find(const QString& upperName) const {
-    return keys_.indexOf(upperName);
+qsizetype HeaderMap::find(const QString& name) const {
+    // A name in plain ASCII (every name the server itself asks for) is matched
+    // letter by letter against the upper-cased keys, without a copy of its own.
+    for (QChar c : name)
+        if (c.unicode() >= 0x80) return keys_.indexOf(ansiUpper(name));
+    for (qsizetype i = 0; i < keys_.size(); ++i) {
+        const QString& key = keys_[i];
+        if (key.size() != name.size()) continue;
+        qsizetype j = 0;
+        for (; j < name.size(); ++j) {
+            char16_t c = name[j].unicode();
+            if (c >= u'a' && c <= u'z') c = char16_t(c - 32);
+            if (key[j].unicode() != c) break;
+        }
+        if (j == name.size()) return i;
+    }
+    return -1;
 }
 
 bool HeaderMap::Exists(const QString& name) const {
-    return find(ansiUpper(name)) >= 0;
+    return find(name) >= 0;
 }
 
 std::optional<QString> HeaderMap::Value(const QString& name) const {
-    const qsizetype at = find(ansiUpper(name));
+    const qsizetype at = find(name);
     if (at < 0 || !items_[at].HasValue) return std::nullopt;
     return items_[at].Value;
 }

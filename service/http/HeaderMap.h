@@ -34,7 +34,7 @@ public:
 
 private:
     void put(HeaderItem item);
-    qsizetype find(const QString& upperName) const;
+    qsizetype find(const QString& name) const; // any case
 
     QList<HeaderItem> items_;
     QList<QString> keys_; // upper-cased names, parallel to items_

@@ -70,7 +70,7 @@ private:
     void SendDynamicHeaders(float status, const QString& statusText, const QString& mime,
                             const QString& extraHeaders);
     void SendFileHeaders(const QString& path, qint64 length, const QDateTime& lastWrite);
-    void AppendOut(const QString& text);
+    void AppendOut(QStringView text);
     QByteArray TakeOut();
     // more: the next chunk follows at once.
     void send(const QByteArray& bytes, bool more = false);

@@ -26,14 +26,13 @@ QString statusNumber(float status) {
 
 // UTCString of the current local time is the current UTC time in HTTP form;
 // taken from the UTC clock directly, once a second, since every head needs it.
-QString nowUtc() {
+const QString& nowUtc() {
     static qint64 second = -1;
     static QString text;
-    const QDateTime utc = QDateTime::currentDateTimeUtc();
-    const qint64 now = utc.toSecsSinceEpoch();
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
     if (now != second) {
         second = now;
-        text = Rozedaro::HttpDate(utc);
+        text = Rozedaro::HttpDate(QDateTime::fromSecsSinceEpoch(now, Qt::UTC));
     }
     return text;
 }
@@ -59,28 +58,50 @@ void ZizeClient::SendStatus(double status) {
 }
 
 void ZizeClient::SendError(const QString& pageText, bool withBody) {
-    AppendOut(httpVersion_ + u' ' + pageText + kCrLf);
-    AppendOut(QStringLiteral("Date:") + nowUtc() + kCrLf);
-    AppendOut(QStringLiteral("Content-Type:text/html") + kCrLf);
-    AppendOut(QStringLiteral("Content-Length:") + QString::number(pageText.size() + 35) + kCrLf);
-    AppendOut(QStringLiteral("Accept-Ranges:none") + kCrLf);
-    AppendOut(owner_.ServerHeader() + kCrLf + kCrLf);
-    if (withBody)
-        AppendOut(QStringLiteral("<html><body><h1>") + pageText + QStringLiteral("</h1></body></html>"));
+    AppendOut(httpVersion_);
+    AppendOut(u" ");
+    AppendOut(pageText);
+    AppendOut(u"\r\nDate:");
+    AppendOut(nowUtc());
+    AppendOut(u"\r\nContent-Type:text/html\r\nContent-Length:");
+    AppendOut(QString::number(pageText.size() + 35));
+    AppendOut(u"\r\nAccept-Ranges:none\r\n");
+    AppendOut(owner_.ServerHeader());
+    AppendOut(u"\r\n\r\n");
+    if (withBody) {
+        AppendOut(u"<html><body><h1>");
+        AppendOut(pageText);
+        AppendOut(u"</h1></body></html>");
+    }
     send(TakeOut());
 }
 
 void ZizeClient::SendDynamicHeaders(float status, const QString& statusText, const QString& mime,
                                     const QString& extraHeaders) {
     const QString now = nowUtc();
-    AppendOut(httpVersion_ + u' ' + statusNumber(status) + u' ' + statusText + kCrLf);
-    AppendOut(QStringLiteral("Date:") + now + kCrLf);
-    if (!extraHeaders.contains(QLatin1String("Last-Modified:"), Qt::CaseInsensitive))
-        AppendOut(QStringLiteral("Last-Modified:") + now + kCrLf);
-    if (!mime.isEmpty()) AppendOut(QStringLiteral("Content-Type:") + mime + kCrLf);
-    AppendOut(QStringLiteral("Content-Length:") + QString::number(responseBody_.size()) + kCrLf);
-    AppendOut(QStringLiteral("Accept-Ranges:none") + kCrLf);
-    AppendOut(owner_.ServerHeader() + kCrLf);
+    AppendOut(httpVersion_);
+    AppendOut(u" ");
+    AppendOut(statusNumber(status));
+    AppendOut(u" ");
+    AppendOut(statusText);
+    AppendOut(u"\r\nDate:");
+    AppendOut(now);
+    AppendOut(kCrLf);
+    if (!extraHeaders.contains(QLatin1String("Last-Modified:"), Qt::CaseInsensitive)) {
+        AppendOut(u"Last-Modified:");
+        AppendOut(now);
+        AppendOut(kCrLf);
+    }
+    if (!mime.isEmpty()) {
+        AppendOut(u"Content-Type:");
+        AppendOut(mime);
+        AppendOut(kCrLf);
+    }
+    AppendOut(u"Content-Length:");
+    AppendOut(QString::number(responseBody_.size()));
+    AppendOut(u"\r\nAccept-Ranges:none\r\n");
+    AppendOut(owner_.ServerHeader());
+    AppendOut(kCrLf);
     if (!extraHeaders.isEmpty()) {
         AppendOut(extraHeaders);
         if (!extraHeaders.endsWith(kCrLf)) AppendOut(kCrLf);
@@ -99,25 +120,26 @@ void ZizeClient::SendDynamicHeaders(float status, const QString& statusText, con
 void ZizeClient::SendFileHeaders(const QString& path, qint64 length, const QDateTime& lastWrite) {
     const qsizetype dot = path.lastIndexOf(u'.');
     const QString extension = dot < 0 ? path : path.mid(dot + 1);
-    AppendOut(httpVersion_ + QStringLiteral(" 200 Ok") + kCrLf);
-    AppendOut(QStringLiteral("Date:") + nowUtc() + kCrLf);
-    AppendOut(QStringLiteral("Last-Modified:") + Rozedaro::UTCString(lastWrite) + kCrLf);
-    AppendOut(QStringLiteral("Content-Type:") + Rozedaro::ExtensionToMIME(extension) + kCrLf);
-    AppendOut(QStringLiteral("Content-Length:") + QString::number(length) + kCrLf);
-    AppendOut(QStringLiteral("Accept-Ranges:none") + kCrLf);
-    AppendOut(owner_.ServerHeader() + kCrLf + kCrLf);
+    AppendOut(httpVersion_);
+    AppendOut(u" 200 Ok\r\nDate:");
+    AppendOut(nowUtc());
+    AppendOut(u"\r\nLast-Modified:");
+    AppendOut(Rozedaro::UTCString(lastWrite));
+    AppendOut(u"\r\nContent-Type:");
+    AppendOut(Rozedaro::ExtensionToMIME(extension));
+    AppendOut(u"\r\nContent-Length:");
+    AppendOut(QString::number(length));
+    AppendOut(u"\r\nAccept-Ranges:none\r\n");
+    AppendOut(owner_.ServerHeader());
+    AppendOut(u"\r\n\r\n");
     send(TakeOut(), openFile_ != 0 && length > 0);
 }
 
-// The head is assembled in a buffer that grows in steps and keeps its
-// capacity from one response to the next.
-void ZizeClient::AppendOut(const QString& text) {
-    const QByteArray bytes = textToAnsi(text);
-    const qsizetype needed = sendBuffer_.size() + bytes.size();
-    if (sendBuffer_.capacity() < needed)
-        sendBuffer_.reserve(sendBuffer_.capacity() == 0 ? bytes.size() + 200
-                                                        : sendBuffer_.capacity() + bytes.size() + 100);
-    sendBuffer_.append(bytes);
+// The head is assembled in a buffer that keeps its capacity from one
+// response to the next; each piece goes into it without a string of its own.
+void ZizeClient::AppendOut(QStringView text) {
+    if (sendBuffer_.capacity() == 0) sendBuffer_.reserve(512);
+    appendAnsi(sendBuffer_, text);
 }
 
 QByteArray ZizeClient::TakeOut() {

@@ -58,6 +58,12 @@ TEST(LogLine, TableOfEvents) {
     other.method = "DELETE";
     other.ip = "127.0.0.1";
     other.text = "/x";
+    LogFields reset = at("2024-10-09T08:07:06");
+    reset.clientIndex = 31;
+    reset.eventType = 1;
+    reset.eventSubtype = 10054;
+    reset.ip = "10.1.2.3";
+    reset.text = "Connection reset by peer";
     const Case cases[] = {
         {"listener event before any route", started, "",
          "2024-12-31 23:59:58, -1, , 3, 0, , :1237Rozedaro service started\r\n"},
@@ -66,6 +72,8 @@ TEST(LogLine, TableOfEvents) {
         {"malformed request", badLine, R"(\formvb\rawat-jalan)",
          "2024-01-02 00:00:00, 3, , 2, 2, ERROR, 127.0.0.1:1237/formvb/rawat-jalanBad Request Line: GET "
          "/x\r\n"},
+        {"socket error", reset, R"(\printvb\query)",
+         "2024-10-09 08:07:06, 31, , 1, 10054, , 10.1.2.3:1237/printvb/queryConnection reset by peer\r\n"},
         {"other method", other, "", "2024-07-08 09:10:11, 1, , 2, -1, DELETE, 127.0.0.1:1237/x\r\n"},
     };
     for (const Case& c : cases)
@@ -75,11 +83,4 @@ TEST(LogLine, TableOfEvents) {
 TEST(LogLine, AfternoonKeepsItsTwentyFourHourClock) {
     LogFields f = at("2024-03-05T17:30:00");
     EXPECT_TRUE(formatLogLine(f, {}).startsWith("2024-03-05 17:30:00, "));
-}
-
-TEST(LogLine, BytesAreTheRequestsOwnCodePage) {
-    // A character the server read from the byte 0xE9 of a target goes back
-    // into the log as that same byte.
-    const QString line = QString::fromLatin1("x\xE9y\r\n");
-    EXPECT_EQ(service::host::logLineBytes(line), QByteArray("x\xE9y\r\n"));
 }

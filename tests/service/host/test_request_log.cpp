@@ -2,6 +2,8 @@
 #include "service/host/RequestLog.h"
 
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -16,7 +18,14 @@ QByteArray contents(const QString& path) {
 }
 } // namespace
 
-TEST(RequestLog, AppendsToWhatIsThereAndEveryLineIsOnDiskAtOnce) {
+// One pass of the event loop, as the service's loop makes it between two waits.
+void runOnePass() {
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+TEST(RequestLog, AppendsToWhatIsThereAndEachPassOfTheEventLoopWritesItsLines) {
     QTemporaryDir dir;
     const QString path = dir.filePath("log.txt");
     {
@@ -27,13 +36,52 @@ TEST(RequestLog, AppendsToWhatIsThereAndEveryLineIsOnDiskAtOnce) {
     RequestLog log;
     log.Open(path);
     log.Write("first\r\n");
-    // Read by another handle while the log is still open: nothing waits in a buffer.
-    EXPECT_EQ(contents(path), "old line\r\nfirst\r\n");
     log.Write("second\r\n");
+    // Read by another handle while the log is still open: the pass that wrote
+    // the lines is over once the loop turns, and nothing waits any longer.
+    runOnePass();
     EXPECT_EQ(contents(path), "old line\r\nfirst\r\nsecond\r\n");
-    log.Close();
+    log.Write("third\r\n");
+    runOnePass();
+    EXPECT_EQ(contents(path), "old line\r\nfirst\r\nsecond\r\nthird\r\n");
+    log.Write("fourth\r\n");
+    log.Close(); // what is pending goes out with the close
     log.Write("after close\r\n");
-    EXPECT_EQ(contents(path), "old line\r\nfirst\r\nsecond\r\n");
+    runOnePass();
+    EXPECT_EQ(contents(path), "old line\r\nfirst\r\nsecond\r\nthird\r\nfourth\r\n");
+}
+
+TEST(RequestLog, FlushWritesAtOnceAndABurstPastTheLimitDoesNotWaitForTheLoop) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("log.txt");
+    RequestLog log;
+    log.Open(path);
+    log.Write("before exit\r\n");
+    log.Flush(); // the menu's "Exit" ends the process without another pass
+    const QByteArray first = "before exit\r\n";
+    EXPECT_EQ(contents(path), first);
+
+    const QString line = QString(99, u'x') + QStringLiteral("\r\n");
+    qsizetype written = 0;
+    while (written + line.size() < RequestLog::kFlushAt) {
+        log.Write(line);
+        written += line.size();
+    }
+    EXPECT_EQ(contents(path), first); // still pending
+    log.Write(line);
+    EXPECT_EQ(contents(path).size(), first.size() + written + line.size());
+}
+
+TEST(RequestLog, BytesAreTheRequestsOwnCodePage) {
+    // A character the server read from the byte 0xE9 of a target goes back
+    // into the log as that same byte; one outside the code page becomes "?".
+    QTemporaryDir dir;
+    const QString path = dir.filePath("log.txt");
+    RequestLog log;
+    log.Open(path);
+    log.Write(QString::fromLatin1("x\xE9y") + QChar(0x20AC) + QChar(0x4E2D) + QStringLiteral("\r\n"));
+    log.Flush();
+    EXPECT_EQ(contents(path), QByteArray("x\xE9y\x80?\r\n"));
 }
 
 TEST(RequestLog, CreatesAMissingFile) {

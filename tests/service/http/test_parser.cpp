@@ -58,6 +58,21 @@ TEST(HeaderBlock, Items) {
     EXPECT_TRUE(ParseHeaderBlock(QString()).IsEmpty());
 }
 
+TEST(HeaderBlock, NamesMatchInAnyCaseAndOnlyWhole) {
+    const HeaderMap map = ParseHeaderBlock(QString::fromUtf8("Content-Length: 3\r\nCaf\xC3\xA9: yes"));
+    const struct {
+        const char* name;
+        bool found;
+    } cases[] = {
+        {"content-length", true}, {"CONTENT-LENGTH", true}, {"Content-Lengti", false},
+        {"Content-Lengt", false}, {"Content-Length ", false}, {"caf\xC3\xA9", true},
+        {"CAF\xC3\x89", true},    {"cafe", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(map.Exists(QString::fromUtf8(c.name)), c.found) << c.name;
+    EXPECT_EQ(map.Value(QStringLiteral("content-LENGTH")), QStringLiteral("3"));
+}
+
 namespace {
 
 // Every request the parser finds in the bytes, fed in chunks of the given size.
