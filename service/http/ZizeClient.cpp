@@ -2,23 +2,15 @@
 #include "service/http/ZizeClient.h"
 #include "common/error/ComError.h"
 #include "service/http/AnsiText.h"
+#include "service/http/ClientSocket.h"
 #include "service/http/FileTable.h"
 #include "service/http/Rozedaro.h"
 #include "service/http/SocketErrors.h"
 #include <QFileInfo>
-#include <QHostAddress>
-#include <QTcpSocket>
 
 namespace service::http {
 
 namespace {
-
-// An IPv4 client of the dual-stack listener is written as plain IPv4.
-QString addressText(const QHostAddress& address) {
-    bool isV4 = false;
-    const quint32 v4 = address.toIPv4Address(&isV4);
-    return isV4 ? QHostAddress(v4).toString() : address.toString();
-}
 
 QString secondsText(int ms) {
     return QString::number(ms / 1000.0);
@@ -41,48 +33,39 @@ ZizeClient::~ZizeClient() {
     closeFile();
 }
 
-void ZizeClient::Accept(QTcpSocket* connection) {
+void ZizeClient::Accept(qintptr descriptor) {
     inUse_ = true;
     parser_.Reset();
     closeAfterResponse_ = false;
     answering_ = false;
     ++connection_;
+    // Bytes the client sent while it waited for the slot are reported by
+    // the socket's first turn in the event loop.
+    auto* connection = new ClientSocket(descriptor, this);
     wskClient = connection;
-    connection->setParent(this);
-    // The head and the body go out as separate sends; without this the
-    // body waits for the peer's delayed acknowledgement of the head.
-    connection->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    remoteIP_ = addressText(connection->peerAddress());
+    remoteIP_ = connection->peerAddressText();
     remotePort_ = connection->peerPort();
-    connect(connection, &QTcpSocket::readyRead, this, &ZizeClient::onDataArrival);
-    connect(connection, &QTcpSocket::bytesWritten, this, &ZizeClient::onBytesWritten);
-    connect(connection, &QTcpSocket::disconnected, this, &ZizeClient::onClose);
-    connect(connection, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
-        // The peer closing is the close notice, not an error.
-        if (error == QAbstractSocket::RemoteHostClosedError) return;
-        onError(socketErrorNumber(error), wskClient ? wskClient->errorString() : QString());
-    });
+    connect(connection, &ClientSocket::received, this, &ZizeClient::onDataArrival);
+    connect(connection, &ClientSocket::drained, this, &ZizeClient::onBytesWritten);
+    connect(connection, &ClientSocket::disconnected, this, &ZizeClient::onClose);
+    connect(connection, &ClientSocket::errorOccurred, this, &ZizeClient::onSocketError);
     startTimer(Timer::Idle);
     requestsServed_ = 0;
     silentSince_.start();
     if (owner_.HeadTimeout() > 0) headTimer_.start(owner_.HeadTimeout());
-    if (connection->bytesAvailable() > 0)
-        QMetaObject::invokeMethod(
-            connection, [this] { onDataArrival(); }, Qt::QueuedConnection);
 }
 
-void ZizeClient::onDataArrival() {
+void ZizeClient::onDataArrival(const char* data, qsizetype size) {
     if (!wskClient) return;
     ++receiveDepth_;
-    const QByteArray data = wskClient->readAll();
-    if (!data.isEmpty()) silentSince_.restart();
-    parser_.Append(data);
+    silentSince_.restart();
+    parser_.Append(QByteArray::fromRawData(data, size));
     // While an answer is under way, later requests wait in the buffer.
     if (!answering_) parseBuffered();
     if (--receiveDepth_ == 0 && !retired_.empty()) {
         auto retired = std::move(retired_);
         retired_.clear();
-        for (const QPointer<QTcpSocket>& socket : retired)
+        for (const QPointer<ClientSocket>& socket : retired)
             if (socket) release(socket);
     }
 }
@@ -272,6 +255,12 @@ void ZizeClient::onClose() {
     closeConnection();
 }
 
+void ZizeClient::onSocketError(int number, const QString& description) {
+    // The peer closing is the close notice, not an error.
+    if (number == kConnectionReset) return;
+    onError(number, description);
+}
+
 void ZizeClient::onError(int number, const QString& description) {
     qint32 type = kEventSocketWarning;
     if (number != kWouldBlock) {
@@ -294,10 +283,10 @@ void ZizeClient::logSocketEvent(qint32 type, qint32 number, const QString& descr
 
 void ZizeClient::closeConnection() {
     const bool wasInUse = inUse_;
-    if (QTcpSocket* socket = wskClient) {
+    if (ClientSocket* socket = wskClient) {
         wskClient = nullptr;
         socket->disconnect(this);
-        if (socket->state() != QAbstractSocket::UnconnectedState) socket->disconnectFromHost();
+        socket->disconnectFromHost();
         if (receiveDepth_ > 0)
             retired_.emplace_back(socket);
         else
@@ -325,14 +314,14 @@ void ZizeClient::closeConnection() {
     if (wasInUse) owner_.SlotFreed();
 }
 
-void ZizeClient::release(QTcpSocket* socket) {
-    if (socket->state() == QAbstractSocket::UnconnectedState) {
+void ZizeClient::release(ClientSocket* socket) {
+    if (socket->isClosed()) {
         socket->deleteLater();
         return;
     }
     // Whatever was handed over is still flushed; a peer that never reads
     // does not keep the socket for ever.
-    connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &ClientSocket::disconnected, socket, &QObject::deleteLater);
     QTimer::singleShot(10000, socket, [socket] {
         socket->abort();
         socket->deleteLater();

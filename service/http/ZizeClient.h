@@ -15,10 +15,9 @@
 #include <optional>
 #include <vector>
 
-class QTcpSocket;
-
 namespace service::http {
 
+class ClientSocket;
 class Rozedaro;
 
 class ZizeClient : public QObject {
@@ -33,8 +32,8 @@ public:
     bool InUse() const { return inUse_; }
     qint16 Index() const { return index_; }
     void Init(qint16 IndexValue) { index_ = IndexValue; }
-    // Takes a pending connection; the slot becomes the socket's parent.
-    void Accept(QTcpSocket* connection);
+    // Takes a pending connection's descriptor.
+    void Accept(qintptr descriptor);
     void Shutdown() { closeConnection(); }
     // Whether the connection blocks nobody while it is silent: between two
     // requests of a keep-alive connection, or connected without a byte of a
@@ -55,7 +54,7 @@ private:
     enum class Timer { None, Request, Idle };
 
     // Receiving and acting on requests.
-    void onDataArrival();
+    void onDataArrival(const char* data, qsizetype size);
     void parseBuffered();
     void ProcessRequest(ParsedRequest request);
     void answerStatic(const QString& method, const QString& target, const HeaderMap& headers,
@@ -80,6 +79,7 @@ private:
 
     // Connection life.
     void onClose();
+    void onSocketError(int number, const QString& description);
     void onError(int number, const QString& description);
     void closeConnection();
     void closeFile();
@@ -90,7 +90,7 @@ private:
     void logSocketEvent(qint32 type, qint32 number, const QString& description);
 
     Rozedaro& owner_;
-    QTcpSocket* wskClient = nullptr;
+    ClientSocket* wskClient = nullptr;
     quint64 connection_ = 0; // counts connections, so a late answer never reaches a later one
     qint16 index_ = 0;
     bool inUse_ = false;
@@ -138,8 +138,8 @@ private:
     // host's handler ran a nested event loop) is released only once that
     // event has returned.
     int receiveDepth_ = 0;
-    std::vector<QPointer<QTcpSocket>> retired_;
-    void release(QTcpSocket* socket);
+    std::vector<QPointer<ClientSocket>> retired_;
+    void release(ClientSocket* socket);
 };
 
 // The slot is busy with one connection; a connection that closes meanwhile
