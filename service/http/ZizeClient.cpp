@@ -7,10 +7,17 @@
 #include "service/http/Rozedaro.h"
 #include "service/http/SocketErrors.h"
 #include <QFileInfo>
+#include <algorithm>
+#include <chrono>
 
 namespace service::http {
 
 namespace {
+
+qint64 nowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 QString secondsText(int ms) {
     return QString::number(ms / 1000.0);
@@ -20,9 +27,10 @@ QString secondsText(int ms) {
 
 ZizeClient::ZizeClient(Rozedaro& owner) : owner_(owner) {
     timer_.setSingleShot(true);
-    connect(&timer_, &QTimer::timeout, this, &ZizeClient::onTimeout);
-    headTimer_.setSingleShot(true);
-    connect(&headTimer_, &QTimer::timeout, this, &ZizeClient::onHeadTimeout);
+    // A coarse timer may fire late by a twentieth of the interval it was
+    // armed with, which need not be the deadline's own.
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &ZizeClient::onTimer);
 }
 
 ZizeClient::~ZizeClient() {
@@ -49,10 +57,11 @@ void ZizeClient::Accept(qintptr descriptor) {
     connect(connection, &ClientSocket::drained, this, &ZizeClient::onBytesWritten);
     connect(connection, &ClientSocket::disconnected, this, &ZizeClient::onClose);
     connect(connection, &ClientSocket::errorOccurred, this, &ZizeClient::onSocketError);
+    // The head time-out first: it is the nearer one, so the timer is armed once.
+    startHeadTimer();
     startTimer(Timer::Idle);
     requestsServed_ = 0;
     silentSince_.start();
-    if (owner_.HeadTimeout() > 0) headTimer_.start(owner_.HeadTimeout());
 }
 
 void ZizeClient::onDataArrival(const char* data, qsizetype size) {
@@ -78,10 +87,10 @@ void ZizeClient::parseBuffered() {
                 timerKind_ != Timer::Request)
                 startTimer(Timer::Request);
             if (parser_.State() == ParseState::AwaitingBody)
-                headTimer_.stop();
+                stopHeadTimer();
             else if ((parser_.HasBufferedData() || parser_.State() != ParseState::AwaitingRequestLine) &&
-                     !headTimer_.isActive() && owner_.HeadTimeout() > 0)
-                headTimer_.start(owner_.HeadTimeout());
+                     !headTimerRunning())
+                startHeadTimer();
             return;
         case RequestParser::Result::BadContentLength: {
             ZizeEvent record;
@@ -108,7 +117,7 @@ void ZizeClient::parseBuffered() {
 void ZizeClient::ProcessRequest(ParsedRequest request) {
     answering_ = true;
     startTimer(Timer::None);
-    headTimer_.stop();
+    stopHeadTimer();
     const RequestLineParts parts = SplitRequestLine(request.RequestLine);
 
     ZizeEvent record;
@@ -309,7 +318,7 @@ void ZizeClient::closeConnection() {
     inUse_ = false;
     closeAfterResponse_ = false;
     startTimer(Timer::None);
-    headTimer_.stop();
+    stopHeadTimer();
     ++connection_;
     if (wasInUse) owner_.SlotFreed();
 }
@@ -342,10 +351,38 @@ void ZizeClient::startTimer(Timer which) {
     const int ms = which == Timer::Request ? owner_.RequestTimeout()
                    : which == Timer::Idle  ? owner_.IdleTimeout()
                                            : 0;
-    if (ms > 0)
-        timer_.start(ms);
+    kindDeadline_ = ms > 0 ? nowMs() + ms : kNoDeadline;
+    armTimer();
+}
+
+void ZizeClient::startHeadTimer() {
+    const int ms = owner_.HeadTimeout();
+    headDeadline_ = ms > 0 ? nowMs() + ms : kNoDeadline;
+    armTimer();
+}
+
+// A deadline that went away or moved later leaves the timer alone: it fires
+// for nothing or early, and onTimer looks again.
+void ZizeClient::armTimer() {
+    const qint64 due = qMin(kindDeadline_, headDeadline_);
+    if (due == kNoDeadline || due >= timerDue_) return;
+    const qint64 now = nowMs();
+    const qint64 wait = std::clamp<qint64>(due - now, 0, std::numeric_limits<int>::max());
+    timer_.start(int(wait));
+    timerDue_ = now + wait;
+}
+
+void ZizeClient::onTimer() {
+    timerDue_ = kNoDeadline;
+    if (!inUse_) return;
+    const qint64 now = nowMs();
+    // Of two deadlines passed, the earlier one is the one that closes.
+    if (headDeadline_ <= now && headDeadline_ <= kindDeadline_)
+        onHeadTimeout();
+    else if (kindDeadline_ <= now)
+        onTimeout();
     else
-        timer_.stop();
+        armTimer();
 }
 
 bool ZizeClient::idleBetweenRequests() const {

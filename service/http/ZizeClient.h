@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -84,6 +85,11 @@ private:
     void closeConnection();
     void closeFile();
     void startTimer(Timer which);
+    void startHeadTimer();
+    void stopHeadTimer() { headDeadline_ = kNoDeadline; }
+    bool headTimerRunning() const { return headDeadline_ != kNoDeadline; }
+    void armTimer();
+    void onTimer();
     void onTimeout();
     void onHeadTimeout();
     bool idleBetweenRequests() const;
@@ -125,12 +131,21 @@ private:
     qint32 rest_ = 0;
     QByteArray chunkBuffer_;
 
+    // The time-outs are deadlines on the monotonic clock, in milliseconds,
+    // watched by one timer. A keep-alive connection moves its deadlines on
+    // every request; re-arming a timer each time would register and
+    // unregister it with the event dispatcher on every request. The timer is
+    // left running while it fires no later than the nearest deadline, and
+    // when it fires early it is armed again for the rest.
+    static constexpr qint64 kNoDeadline = std::numeric_limits<qint64>::max();
     QTimer timer_;
+    qint64 timerDue_ = kNoDeadline; // when timer_ fires, while it runs
     Timer timerKind_ = Timer::None;
+    qint64 kindDeadline_ = kNoDeadline;
     // The head of the current request must be complete within the head
     // time-out: from the connection's start for its first request, from the
     // first byte for each later one.
-    QTimer headTimer_;
+    qint64 headDeadline_ = kNoDeadline;
     int requestsServed_ = 0; // on this connection
     QElapsedTimer silentSince_; // the last byte received or the last answer sent
 

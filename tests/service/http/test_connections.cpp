@@ -432,6 +432,49 @@ TEST_F(ServerTest, PeerResetWhileItsAnswerWaitsFreesTheSlotQuietly) {
     }
 }
 
+TEST_F(ServerTest, KeepAliveTrafficMovesTheTimeOutsOn) {
+    // Each limit is shorter than the traffic before it: it must count from
+    // the last answer, or from the first byte of the request left unfinished.
+    struct Case {
+        const char* name;
+        int idleMs, requestMs, headMs;
+        QByteArray tail; // sent after the traffic, never completed
+        QString text;
+    };
+    const Case cases[] = {
+        {"idle after the last answer", 300, 5000, 5000, "",
+         QStringLiteral("Connection timed out: idle for 0.3 seconds")},
+        {"request begun after the traffic", 5000, 300, 5000,
+         "POST /q HTTP/1.1\r\nContent-Length: 9\r\n\r\nab",
+         QStringLiteral("Connection timed out: request not completed within 0.3 seconds")},
+        {"head begun after the traffic", 5000, 5000, 300, "GET /a.txt HTTP/1.1\r\nHost",
+         QStringLiteral("Connection timed out: request head not completed within 0.3 seconds")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.events.clear();
+        server->SetIdleTimeout(c.idleMs);
+        server->SetRequestTimeout(c.requestMs);
+        server->SetHeadTimeout(c.headMs);
+        RawClient client(port);
+        for (int i = 0; i < 7; ++i) {
+            if (i > 0) settle(100);
+            client.send(i % 2 ? "GET /a.txt HTTP/1.1\r\n\r\n" : "GET /q?x HTTP/1.1\r\n\r\n");
+            ASSERT_FALSE(client.takeResponse().isEmpty()) << "request " << i;
+            ASSERT_FALSE(client.closedByServer()) << "request " << i;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        if (!c.tail.isEmpty()) client.send(c.tail);
+        ASSERT_TRUE(client.waitForClose(3000));
+        EXPECT_GE(clock.elapsed(), 250);
+        std::vector<QString> timedOut;
+        for (const LoggedEvent& e : host.events)
+            if (e.Event.EventType == 1) timedOut.push_back(e.Event.Text);
+        EXPECT_EQ(timedOut, std::vector<QString>{c.text});
+    }
+}
+
 TEST_F(ServerTest, AWaitingConnectionWhosePeerLeftFreesItsSlotAtOnce) {
     server->SetMaxConnections(1);
     server->SetHeadTimeout(5000);
