@@ -7,6 +7,7 @@
 #include <QTcpServer>
 #include <QTimer>
 #include <QtGlobal>
+#include <unistd.h>
 
 namespace service::http {
 
@@ -17,8 +18,55 @@ constexpr qint16 kDefaultMaxConnections = 32;
 const QString kDefaultPage = QStringLiteral("index.htm");
 } // namespace
 
+// The listening socket. It keeps the accepted descriptors for the slots
+// instead of wrapping each in a QTcpSocket, and stops accepting while as
+// many wait as QTcpServer would keep: the rest stay in the system's backlog.
+// (QTcpServer accepts what the backlog holds in one go before the pause
+// takes effect, so a burst may leave a few more waiting.)
+class ConnectionListener : public QTcpServer {
+public:
+    using QTcpServer::QTcpServer;
+    ~ConnectionListener() override { dropPending(); }
+
+    bool hasPending() const { return !pending_.empty(); }
+    qintptr takePending() {
+        const qintptr descriptor = pending_.front();
+        pending_.pop_front();
+        if (paused_ && int(pending_.size()) < maxPendingConnections()) {
+            paused_ = false;
+            resumeAccepting();
+        }
+        return descriptor;
+    }
+    // Stops listening; the connections still waiting are closed unanswered.
+    void stop() {
+        close();
+        dropPending();
+        paused_ = false;
+    }
+
+protected:
+    void incomingConnection(qintptr descriptor) override {
+        pending_.push_back(descriptor);
+        if (!paused_ && int(pending_.size()) >= maxPendingConnections()) {
+            paused_ = true;
+            pauseAccepting();
+        }
+    }
+
+private:
+    void dropPending() {
+        for (const qintptr descriptor : pending_)
+            ::close(int(descriptor));
+        pending_.clear();
+    }
+
+    std::deque<qintptr> pending_;
+    bool paused_ = false;
+};
+
 Rozedaro::Rozedaro(RozedaroHost* host, const QString& allowedOrigin, QObject* parent)
-    : QObject(parent), host_(host), wskRequest(new QTcpServer(this)), allowedOrigin_(allowedOrigin),
+    : QObject(parent), host_(host), wskRequest(new ConnectionListener(this)), allowedOrigin_(allowedOrigin),
       evictionCheck_(new QTimer(this)) {
     evictionCheck_->setSingleShot(true);
     connect(evictionCheck_, &QTimer::timeout, this, &Rozedaro::acceptPending);
@@ -37,7 +85,7 @@ Rozedaro::Rozedaro(RozedaroHost* host, const QString& allowedOrigin, QObject* pa
 }
 
 Rozedaro::~Rozedaro() {
-    wskRequest->close();
+    wskRequest->stop();
     waiting_.clear();
     for (auto& slot : gcClients)
         slot->Shutdown();
@@ -121,7 +169,7 @@ void Rozedaro::StartListening(qint32 port, const QString& adapterIP) {
 }
 
 void Rozedaro::StopListening() {
-    wskRequest->close();
+    wskRequest->stop();
     for (std::size_t i = 0; i < gcClients.size(); ++i)
         if (gcClients[i]->InUse()) gcClients[i]->Shutdown();
 
@@ -147,7 +195,7 @@ void Rozedaro::onNewConnection() {
 // slot, no reply, no log line) until a slot is free again, or until a slot
 // that only holds a silent client can be closed for it.
 void Rozedaro::acceptPending() {
-    while (wskRequest->hasPendingConnections()) {
+    while (wskRequest->hasPending()) {
         ZizeClient* free = nullptr;
         for (auto& slot : gcClients) {
             if (!slot->InUse()) {
@@ -165,7 +213,7 @@ void Rozedaro::acceptPending() {
             scheduleEvictionCheck();
             return;
         }
-        free->Accept(wskRequest->nextPendingConnection());
+        free->Accept(wskRequest->takePending());
     }
 }
 
@@ -198,7 +246,7 @@ void Rozedaro::scheduleEvictionCheck() {
 }
 
 void Rozedaro::SlotFreed() {
-    if (wskRequest->hasPendingConnections())
+    if (wskRequest->hasPending())
         QMetaObject::invokeMethod(this, &Rozedaro::acceptPending, Qt::QueuedConnection);
 }
 
@@ -209,7 +257,7 @@ void Rozedaro::SlotIdle() {
 void Rozedaro::onListenerError(int number, const QString& description) {
     ZizeEvent event;
     if (number != kWouldBlock) {
-        wskRequest->close();
+        wskRequest->stop();
         event.EventType = kEventSocketError;
     } else {
         event.EventType = kEventSocketWarning;

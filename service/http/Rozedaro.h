@@ -16,10 +16,11 @@
 #include <memory>
 #include <vector>
 
-class QTcpServer;
 class QTimer;
 
 namespace service::http {
+
+class ConnectionListener;
 
 // Numbered errors raised by the server, with the source "Rozedaro".
 constexpr long kErrAlreadyListening = 0x8004A700;
@@ -125,7 +126,7 @@ private:
     void buildServerHeader();
 
     RozedaroHost* host_;
-    QTcpServer* wskRequest;
+    ConnectionListener* wskRequest;
     std::vector<std::unique_ptr<ZizeClient>> gcClients;
     QString allowedOrigin_;
     QString serverHeader_;

@@ -2,22 +2,21 @@
 #include "service/http/ZizeClient.h"
 #include "common/error/ComError.h"
 #include "service/http/AnsiText.h"
+#include "service/http/ClientSocket.h"
 #include "service/http/FileTable.h"
 #include "service/http/Rozedaro.h"
 #include "service/http/SocketErrors.h"
 #include <QFileInfo>
-#include <QHostAddress>
-#include <QTcpSocket>
+#include <algorithm>
+#include <chrono>
 
 namespace service::http {
 
 namespace {
 
-// An IPv4 client of the dual-stack listener is written as plain IPv4.
-QString addressText(const QHostAddress& address) {
-    bool isV4 = false;
-    const quint32 v4 = address.toIPv4Address(&isV4);
-    return isV4 ? QHostAddress(v4).toString() : address.toString();
+qint64 nowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 QString secondsText(int ms) {
@@ -28,9 +27,10 @@ QString secondsText(int ms) {
 
 ZizeClient::ZizeClient(Rozedaro& owner) : owner_(owner) {
     timer_.setSingleShot(true);
-    connect(&timer_, &QTimer::timeout, this, &ZizeClient::onTimeout);
-    headTimer_.setSingleShot(true);
-    connect(&headTimer_, &QTimer::timeout, this, &ZizeClient::onHeadTimeout);
+    // A coarse timer may fire late by a twentieth of the interval it was
+    // armed with, which need not be the deadline's own.
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &ZizeClient::onTimer);
 }
 
 ZizeClient::~ZizeClient() {
@@ -41,48 +41,40 @@ ZizeClient::~ZizeClient() {
     closeFile();
 }
 
-void ZizeClient::Accept(QTcpSocket* connection) {
+void ZizeClient::Accept(qintptr descriptor) {
     inUse_ = true;
     parser_.Reset();
     closeAfterResponse_ = false;
     answering_ = false;
     ++connection_;
+    // Bytes the client sent while it waited for the slot are reported by
+    // the socket's first turn in the event loop.
+    auto* connection = new ClientSocket(descriptor, this);
     wskClient = connection;
-    connection->setParent(this);
-    // The head and the body go out as separate sends; without this the
-    // body waits for the peer's delayed acknowledgement of the head.
-    connection->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    remoteIP_ = addressText(connection->peerAddress());
+    remoteIP_ = connection->peerAddressText();
     remotePort_ = connection->peerPort();
-    connect(connection, &QTcpSocket::readyRead, this, &ZizeClient::onDataArrival);
-    connect(connection, &QTcpSocket::bytesWritten, this, &ZizeClient::onBytesWritten);
-    connect(connection, &QTcpSocket::disconnected, this, &ZizeClient::onClose);
-    connect(connection, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
-        // The peer closing is the close notice, not an error.
-        if (error == QAbstractSocket::RemoteHostClosedError) return;
-        onError(socketErrorNumber(error), wskClient ? wskClient->errorString() : QString());
-    });
+    connect(connection, &ClientSocket::received, this, &ZizeClient::onDataArrival);
+    connect(connection, &ClientSocket::drained, this, &ZizeClient::onBytesWritten);
+    connect(connection, &ClientSocket::disconnected, this, &ZizeClient::onClose);
+    connect(connection, &ClientSocket::errorOccurred, this, &ZizeClient::onSocketError);
+    // The head time-out first: it is the nearer one, so the timer is armed once.
+    startHeadTimer();
     startTimer(Timer::Idle);
     requestsServed_ = 0;
     silentSince_.start();
-    if (owner_.HeadTimeout() > 0) headTimer_.start(owner_.HeadTimeout());
-    if (connection->bytesAvailable() > 0)
-        QMetaObject::invokeMethod(
-            connection, [this] { onDataArrival(); }, Qt::QueuedConnection);
 }
 
-void ZizeClient::onDataArrival() {
+void ZizeClient::onDataArrival(const char* data, qsizetype size) {
     if (!wskClient) return;
     ++receiveDepth_;
-    const QByteArray data = wskClient->readAll();
-    if (!data.isEmpty()) silentSince_.restart();
-    parser_.Append(data);
+    silentSince_.restart();
+    parser_.Append(QByteArray::fromRawData(data, size));
     // While an answer is under way, later requests wait in the buffer.
     if (!answering_) parseBuffered();
     if (--receiveDepth_ == 0 && !retired_.empty()) {
         auto retired = std::move(retired_);
         retired_.clear();
-        for (const QPointer<QTcpSocket>& socket : retired)
+        for (const QPointer<ClientSocket>& socket : retired)
             if (socket) release(socket);
     }
 }
@@ -95,10 +87,10 @@ void ZizeClient::parseBuffered() {
                 timerKind_ != Timer::Request)
                 startTimer(Timer::Request);
             if (parser_.State() == ParseState::AwaitingBody)
-                headTimer_.stop();
+                stopHeadTimer();
             else if ((parser_.HasBufferedData() || parser_.State() != ParseState::AwaitingRequestLine) &&
-                     !headTimer_.isActive() && owner_.HeadTimeout() > 0)
-                headTimer_.start(owner_.HeadTimeout());
+                     !headTimerRunning())
+                startHeadTimer();
             return;
         case RequestParser::Result::BadContentLength: {
             ZizeEvent record;
@@ -125,7 +117,7 @@ void ZizeClient::parseBuffered() {
 void ZizeClient::ProcessRequest(ParsedRequest request) {
     answering_ = true;
     startTimer(Timer::None);
-    headTimer_.stop();
+    stopHeadTimer();
     const RequestLineParts parts = SplitRequestLine(request.RequestLine);
 
     ZizeEvent record;
@@ -272,6 +264,12 @@ void ZizeClient::onClose() {
     closeConnection();
 }
 
+void ZizeClient::onSocketError(int number, const QString& description) {
+    // The peer closing is the close notice, not an error.
+    if (number == kConnectionReset) return;
+    onError(number, description);
+}
+
 void ZizeClient::onError(int number, const QString& description) {
     qint32 type = kEventSocketWarning;
     if (number != kWouldBlock) {
@@ -294,10 +292,10 @@ void ZizeClient::logSocketEvent(qint32 type, qint32 number, const QString& descr
 
 void ZizeClient::closeConnection() {
     const bool wasInUse = inUse_;
-    if (QTcpSocket* socket = wskClient) {
+    if (ClientSocket* socket = wskClient) {
         wskClient = nullptr;
         socket->disconnect(this);
-        if (socket->state() != QAbstractSocket::UnconnectedState) socket->disconnectFromHost();
+        socket->disconnectFromHost();
         if (receiveDepth_ > 0)
             retired_.emplace_back(socket);
         else
@@ -320,19 +318,19 @@ void ZizeClient::closeConnection() {
     inUse_ = false;
     closeAfterResponse_ = false;
     startTimer(Timer::None);
-    headTimer_.stop();
+    stopHeadTimer();
     ++connection_;
     if (wasInUse) owner_.SlotFreed();
 }
 
-void ZizeClient::release(QTcpSocket* socket) {
-    if (socket->state() == QAbstractSocket::UnconnectedState) {
+void ZizeClient::release(ClientSocket* socket) {
+    if (socket->isClosed()) {
         socket->deleteLater();
         return;
     }
     // Whatever was handed over is still flushed; a peer that never reads
     // does not keep the socket for ever.
-    connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &ClientSocket::disconnected, socket, &QObject::deleteLater);
     QTimer::singleShot(10000, socket, [socket] {
         socket->abort();
         socket->deleteLater();
@@ -353,10 +351,38 @@ void ZizeClient::startTimer(Timer which) {
     const int ms = which == Timer::Request ? owner_.RequestTimeout()
                    : which == Timer::Idle  ? owner_.IdleTimeout()
                                            : 0;
-    if (ms > 0)
-        timer_.start(ms);
+    kindDeadline_ = ms > 0 ? nowMs() + ms : kNoDeadline;
+    armTimer();
+}
+
+void ZizeClient::startHeadTimer() {
+    const int ms = owner_.HeadTimeout();
+    headDeadline_ = ms > 0 ? nowMs() + ms : kNoDeadline;
+    armTimer();
+}
+
+// A deadline that went away or moved later leaves the timer alone: it fires
+// for nothing or early, and onTimer looks again.
+void ZizeClient::armTimer() {
+    const qint64 due = qMin(kindDeadline_, headDeadline_);
+    if (due == kNoDeadline || due >= timerDue_) return;
+    const qint64 now = nowMs();
+    const qint64 wait = std::clamp<qint64>(due - now, 0, std::numeric_limits<int>::max());
+    timer_.start(int(wait));
+    timerDue_ = now + wait;
+}
+
+void ZizeClient::onTimer() {
+    timerDue_ = kNoDeadline;
+    if (!inUse_) return;
+    const qint64 now = nowMs();
+    // Of two deadlines passed, the earlier one is the one that closes.
+    if (headDeadline_ <= now && headDeadline_ <= kindDeadline_)
+        onHeadTimeout();
+    else if (kindDeadline_ <= now)
+        onTimeout();
     else
-        timer_.stop();
+        armTimer();
 }
 
 bool ZizeClient::idleBetweenRequests() const {

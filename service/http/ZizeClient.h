@@ -12,13 +12,13 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <limits>
 #include <optional>
 #include <vector>
 
-class QTcpSocket;
-
 namespace service::http {
 
+class ClientSocket;
 class Rozedaro;
 
 class ZizeClient : public QObject {
@@ -33,8 +33,8 @@ public:
     bool InUse() const { return inUse_; }
     qint16 Index() const { return index_; }
     void Init(qint16 IndexValue) { index_ = IndexValue; }
-    // Takes a pending connection; the slot becomes the socket's parent.
-    void Accept(QTcpSocket* connection);
+    // Takes a pending connection's descriptor.
+    void Accept(qintptr descriptor);
     void Shutdown() { closeConnection(); }
     // Whether the connection blocks nobody while it is silent: between two
     // requests of a keep-alive connection, or connected without a byte of a
@@ -55,7 +55,7 @@ private:
     enum class Timer { None, Request, Idle };
 
     // Receiving and acting on requests.
-    void onDataArrival();
+    void onDataArrival(const char* data, qsizetype size);
     void parseBuffered();
     void ProcessRequest(ParsedRequest request);
     void answerStatic(const QString& method, const QString& target, const HeaderMap& headers,
@@ -80,17 +80,23 @@ private:
 
     // Connection life.
     void onClose();
+    void onSocketError(int number, const QString& description);
     void onError(int number, const QString& description);
     void closeConnection();
     void closeFile();
     void startTimer(Timer which);
+    void startHeadTimer();
+    void stopHeadTimer() { headDeadline_ = kNoDeadline; }
+    bool headTimerRunning() const { return headDeadline_ != kNoDeadline; }
+    void armTimer();
+    void onTimer();
     void onTimeout();
     void onHeadTimeout();
     bool idleBetweenRequests() const;
     void logSocketEvent(qint32 type, qint32 number, const QString& description);
 
     Rozedaro& owner_;
-    QTcpSocket* wskClient = nullptr;
+    ClientSocket* wskClient = nullptr;
     quint64 connection_ = 0; // counts connections, so a late answer never reaches a later one
     qint16 index_ = 0;
     bool inUse_ = false;
@@ -125,12 +131,21 @@ private:
     qint32 rest_ = 0;
     QByteArray chunkBuffer_;
 
+    // The time-outs are deadlines on the monotonic clock, in milliseconds,
+    // watched by one timer. A keep-alive connection moves its deadlines on
+    // every request; re-arming a timer each time would register and
+    // unregister it with the event dispatcher on every request. The timer is
+    // left running while it fires no later than the nearest deadline, and
+    // when it fires early it is armed again for the rest.
+    static constexpr qint64 kNoDeadline = std::numeric_limits<qint64>::max();
     QTimer timer_;
+    qint64 timerDue_ = kNoDeadline; // when timer_ fires, while it runs
     Timer timerKind_ = Timer::None;
+    qint64 kindDeadline_ = kNoDeadline;
     // The head of the current request must be complete within the head
     // time-out: from the connection's start for its first request, from the
     // first byte for each later one.
-    QTimer headTimer_;
+    qint64 headDeadline_ = kNoDeadline;
     int requestsServed_ = 0; // on this connection
     QElapsedTimer silentSince_; // the last byte received or the last answer sent
 
@@ -138,8 +153,8 @@ private:
     // host's handler ran a nested event loop) is released only once that
     // event has returned.
     int receiveDepth_ = 0;
-    std::vector<QPointer<QTcpSocket>> retired_;
-    void release(QTcpSocket* socket);
+    std::vector<QPointer<ClientSocket>> retired_;
+    void release(ClientSocket* socket);
 };
 
 // The slot is busy with one connection; a connection that closes meanwhile

@@ -1,13 +1,11 @@
 // The three response heads and the sending of what follows them, one chunk
 // per completed send.
 #include "service/http/AnsiText.h"
+#include "service/http/ClientSocket.h"
 #include "service/http/FileTable.h"
 #include "service/http/Rozedaro.h"
 #include "service/http/ZizeClient.h"
-#include <QTcpSocket>
-#include <cerrno>
 #include <charconv>
-#include <sys/socket.h>
 
 namespace service::http {
 
@@ -148,33 +146,14 @@ QByteArray ZizeClient::TakeOut() {
     return used;
 }
 
+// The socket hands the bytes to the system at once and queues only what it
+// does not take. more (the next chunk follows at once) lets head and body
+// leave in one segment, as they would from one buffer. A failing send closes
+// the connection before this returns.
 void ZizeClient::send(const QByteArray& bytes, bool more) {
     if (!wskClient) return;
     sendOutstanding_ = true;
-    qsizetype done = 0;
-    // With nothing queued in the socket, the bytes go straight to the system:
-    // that spares the socket's notifier round trips, which cost more than the
-    // send itself for a small answer. Whatever the system does not take now
-    // (or an error) goes the socket's own way, which reports it.
-    if (wskClient->bytesToWrite() == 0 && wskClient->state() == QAbstractSocket::ConnectedState) {
-        const qintptr fd = wskClient->socketDescriptor();
-        while (done < bytes.size()) {
-            // MSG_MORE when the next chunk follows at once: head and body then
-            // leave in one segment, as they would from one buffer.
-            const ssize_t n = ::send(int(fd), bytes.constData() + done, std::size_t(bytes.size() - done),
-                                     MSG_NOSIGNAL | (more ? MSG_MORE : 0));
-            if (n > 0)
-                done += n;
-            else if (n < 0 && errno == EINTR)
-                continue;
-            else
-                break;
-        }
-    }
-    if (done < bytes.size()) {
-        wskClient->write(bytes.constData() + done, bytes.size() - done);
-        wskClient->flush();
-    }
+    wskClient->send(bytes.constData(), bytes.size(), more);
 }
 
 void ZizeClient::onBytesWritten() {
@@ -183,8 +162,8 @@ void ZizeClient::onBytesWritten() {
 
 // A send is complete once the socket has handed every byte to the system.
 // Each completion sends the next chunk, so a loop takes them up one after
-// the other while the system accepts them, and waits for bytesWritten when
-// it does not.
+// the other while the system accepts them, and waits for the socket's
+// drained notice when it does not.
 void ZizeClient::pump() {
     if (busy_ > 0) return;
     Busy busy(*this);

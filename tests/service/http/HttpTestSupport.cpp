@@ -2,7 +2,13 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace httptest {
 
@@ -102,6 +108,71 @@ QByteArray RawClient::takeResponse(bool headOnly, int timeoutMs) {
 
 bool RawClient::waitForClose(int timeoutMs) {
     return waitUntil([&] { return closed_; }, timeoutMs);
+}
+
+BareClient::BareClient(quint16 port, int receiveBuffer) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return;
+    if (receiveBuffer > 0) ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(port);
+    server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
+        ::close(fd);
+        return;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    fd_ = fd;
+}
+
+BareClient::~BareClient() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void BareClient::send(const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (fd_ >= 0 && done < bytes.size()) {
+        const ssize_t n =
+            ::send(fd_, bytes.constData() + done, std::size_t(bytes.size() - done), MSG_NOSIGNAL);
+        if (n > 0)
+            done += n;
+        else
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+}
+
+QByteArray BareClient::readNow(bool* ended) {
+    QByteArray out;
+    char buffer[65536];
+    while (fd_ >= 0) {
+        const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
+        if (n <= 0) {
+            if (ended) *ended = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+            break;
+        }
+        out.append(buffer, n);
+    }
+    return out;
+}
+
+QByteArray BareClient::readUntil(qsizetype n, int timeoutMs) {
+    QByteArray out;
+    waitUntil(
+        [&] {
+            out += readNow();
+            return out.size() >= n;
+        },
+        timeoutMs);
+    return out;
+}
+
+void BareClient::reset() {
+    if (fd_ < 0) return;
+    const linger hard{1, 0};
+    ::setsockopt(fd_, SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+    ::close(fd_);
+    fd_ = -1;
 }
 
 QByteArray maskDates(const QByteArray& response) {

@@ -69,6 +69,27 @@ private:
     quint16 localPort_ = 0;
 };
 
+// A bare, non-blocking connection to 127.0.0.1:port that reads only when
+// told, for a slow reader (receiveBuffer: a small window) or a hard reset.
+class BareClient {
+public:
+    explicit BareClient(quint16 port, int receiveBuffer = 0);
+    ~BareClient();
+    BareClient(const BareClient&) = delete;
+    BareClient& operator=(const BareClient&) = delete;
+    bool connected() const { return fd_ >= 0; }
+    void send(const QByteArray& bytes);
+    // What the server has sent and the system holds now; runs no event loop.
+    QByteArray readNow(bool* ended = nullptr);
+    // Reads while running the event loop until n bytes have arrived.
+    QByteArray readUntil(qsizetype n, int timeoutMs = 10000);
+    // Closes with a reset instead of an orderly end.
+    void reset();
+
+private:
+    int fd_ = -1;
+};
+
 // The response with its Date and Last-Modified values replaced by "<date>",
 // after checking that they have the HTTP date form.
 QByteArray maskDates(const QByteArray& response);

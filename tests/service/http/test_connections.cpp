@@ -1,6 +1,7 @@
 // The slot pool and its limit, silent clients giving way to waiting ones,
 // the time-outs, and one dynamic request at a time even when a handler runs a
 // nested event loop.
+#include "service/http/FileTable.h"
 #include "tests/service/http/ServerFixture.h"
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -388,4 +389,116 @@ TEST_F(ServerTest, ListenerErrorClosesTheListener) {
     RawClient again(server->ListeningPort());
     again.send("GET /a.txt HTTP/1.1\r\n\r\n");
     EXPECT_FALSE(again.takeResponse().isEmpty());
+}
+
+TEST_F(ServerTest, PeerResetWhileItsAnswerWaitsFreesTheSlotQuietly) {
+    write(QStringLiteral("VDir/big.bin"), QByteArray(8 * 1024 * 1024, 'f'));
+    host.answer = [](const DynamicCall&, DynamicResponse& r) {
+        r.RespStatus = 200;
+        r.RespStatusText = "ok";
+        r.RespBody = QByteArray(8 * 1024 * 1024, 'd');
+    };
+    struct Case {
+        const char* name;
+        QByteArray request;
+    };
+    const Case cases[] = {
+        {"static file", "GET /big.bin HTTP/1.1\r\n\r\n"},
+        {"dynamic answer", "GET /q?big HTTP/1.1\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(waitUntil([&] { return server->ClientsInUse() == 0; }));
+        host.events.clear();
+        {
+            BareClient reader(port, 16 * 1024);
+            ASSERT_TRUE(reader.connected());
+            reader.send(c.request);
+            ASSERT_TRUE(waitUntil([&] { return host.requestEvents().size() == 1; }));
+            settle(50); // the window is full and the rest waits in the server
+            EXPECT_EQ(server->ClientsInUse(), 1);
+            reader.reset();
+        }
+        ASSERT_TRUE(waitUntil([&] { return server->ClientsInUse() == 0; }));
+        EXPECT_EQ(service::http::FileTable::Instance().OpenCount(), 0);
+        // The peer's reset is its close notice: no socket error or warning.
+        for (const LoggedEvent& e : host.events)
+            EXPECT_TRUE(e.Event.EventType == 2)
+                << "type " << e.Event.EventType << ": " << e.Event.Text.toStdString();
+        // The slot serves the next connection from a clean state.
+        EXPECT_EQ(maskDates(roundTrip("GET /a.txt HTTP/1.1\r\n\r\n")),
+                  fileHead("HTTP/1.1", "text/plain", 5) + "hello");
+        EXPECT_EQ(server->ClientCount(), 1);
+    }
+}
+
+TEST_F(ServerTest, KeepAliveTrafficMovesTheTimeOutsOn) {
+    // Each limit is shorter than the traffic before it: it must count from
+    // the last answer, or from the first byte of the request left unfinished.
+    struct Case {
+        const char* name;
+        int idleMs, requestMs, headMs;
+        QByteArray tail; // sent after the traffic, never completed
+        QString text;
+    };
+    const Case cases[] = {
+        {"idle after the last answer", 300, 5000, 5000, "",
+         QStringLiteral("Connection timed out: idle for 0.3 seconds")},
+        {"request begun after the traffic", 5000, 300, 5000,
+         "POST /q HTTP/1.1\r\nContent-Length: 9\r\n\r\nab",
+         QStringLiteral("Connection timed out: request not completed within 0.3 seconds")},
+        {"head begun after the traffic", 5000, 5000, 300, "GET /a.txt HTTP/1.1\r\nHost",
+         QStringLiteral("Connection timed out: request head not completed within 0.3 seconds")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.events.clear();
+        server->SetIdleTimeout(c.idleMs);
+        server->SetRequestTimeout(c.requestMs);
+        server->SetHeadTimeout(c.headMs);
+        RawClient client(port);
+        for (int i = 0; i < 7; ++i) {
+            if (i > 0) settle(100);
+            client.send(i % 2 ? "GET /a.txt HTTP/1.1\r\n\r\n" : "GET /q?x HTTP/1.1\r\n\r\n");
+            ASSERT_FALSE(client.takeResponse().isEmpty()) << "request " << i;
+            ASSERT_FALSE(client.closedByServer()) << "request " << i;
+        }
+        QElapsedTimer clock;
+        clock.start();
+        if (!c.tail.isEmpty()) client.send(c.tail);
+        ASSERT_TRUE(client.waitForClose(3000));
+        EXPECT_GE(clock.elapsed(), 250);
+        std::vector<QString> timedOut;
+        for (const LoggedEvent& e : host.events)
+            if (e.Event.EventType == 1) timedOut.push_back(e.Event.Text);
+        EXPECT_EQ(timedOut, std::vector<QString>{c.text});
+    }
+}
+
+TEST_F(ServerTest, AWaitingConnectionWhosePeerLeftFreesItsSlotAtOnce) {
+    server->SetMaxConnections(1);
+    server->SetHeadTimeout(5000);
+    server->SetIdleTimeout(5000);
+    RawClient first(port);
+    first.send("GET /a.txt HTTP/1.1\r\n"); // holds the slot in the middle of a request
+    ASSERT_TRUE(
+        waitUntil([&] { return server->Client(0).State() == service::http::ParseState::AwaitingHeaders; }));
+    auto gone = std::make_unique<RawClient>(port);
+    ASSERT_TRUE(gone->connected());
+    settle(50);
+    gone.reset(); // leaves before it got the slot
+    RawClient third(port);
+    third.send("GET /q?third HTTP/1.1\r\n\r\n");
+    settle(50);
+    QElapsedTimer clock;
+    clock.start();
+    first.abort();
+    // The one that left takes the slot first and gives it up when it finds
+    // its peer gone, not at its time-out.
+    EXPECT_FALSE(third.takeResponse(false, 3000).isEmpty());
+    EXPECT_LT(clock.elapsed(), 2000);
+    ASSERT_EQ(host.calls.size(), 1u);
+    EXPECT_EQ(host.calls[0].Params, QStringLiteral("third"));
+    for (const LoggedEvent& e : host.events)
+        EXPECT_NE(e.Event.EventType, 1) << e.Event.Text.toStdString();
 }

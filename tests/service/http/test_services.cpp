@@ -2,10 +2,13 @@
 #include "common/error/ComError.h"
 #include "service/http/FileTable.h"
 #include "service/http/Rozedaro.h"
+#include "service/http/SocketErrors.h"
 #include "tests/service/http/HttpTestSupport.h"
 #include <QDir>
 #include <QTcpServer>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <gtest/gtest.h>
 
@@ -283,4 +286,25 @@ TEST(RozedaroServices, GetFreeFile) {
     EXPECT_EQ(table.OpenCount(), 0);
     EXPECT_FALSE(table.OpenForReading(Rozedaro::GetFreeFile(), QStringLiteral("/no/such/file")));
     EXPECT_EQ(table.OpenCount(), 0);
+}
+
+TEST(SocketErrors, SystemErrorsGetTheNumbersTheLogReadersKnow) {
+    struct Case {
+        int error;
+        int number;
+    };
+    const Case cases[] = {
+        {ECONNRESET, 10054},   {EPIPE, 10054},       {ECONNABORTED, 10053},
+        {ETIMEDOUT, 10060},    {EAGAIN, 10035},      {EWOULDBLOCK, 10035},
+        {ENOBUFS, 10055},      {ENOMEM, 10055},      {EMFILE, 10024},
+        {ENETDOWN, 10050},     {ENETUNREACH, 10051}, {EHOSTUNREACH, 10065},
+        {ECONNREFUSED, 10061}, {ENOTCONN, 10057},    {EADDRINUSE, 10048},
+        {EINVAL, 10022},       {EBADF, 10009},       {ENOENT, 10000} /* no closer Winsock number */,
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::strerror(c.error));
+        EXPECT_EQ(service::http::socketErrorNumberOfErrno(c.error), c.number);
+    }
+    // The text is the system's own, as Qt wrote it for such errors.
+    EXPECT_EQ(service::http::socketErrorText(ECONNRESET), QString::fromLocal8Bit(std::strerror(ECONNRESET)));
 }

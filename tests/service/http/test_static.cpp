@@ -167,6 +167,43 @@ TEST_F(ServerTest, FilesGoOutWhole) {
     EXPECT_EQ(service::http::FileTable::Instance().OpenCount(), 0);
 }
 
+TEST_F(ServerTest, SlowReaderGetsALargeFileWholeWhileOthersAreServed) {
+    // Beyond what the system buffers for a connection.
+    const qint64 size = 16 * 1024 * 1024 + 5;
+    QByteArray content(size, Qt::Uninitialized);
+    for (qint64 i = 0; i < size; ++i)
+        content[i] = char((i * 7919) % 251);
+    write(QStringLiteral("VDir/big.bin"), content);
+    BareClient slow(port, 16 * 1024);
+    ASSERT_TRUE(slow.connected());
+    slow.send("GET /big.bin HTTP/1.1\r\n\r\n");
+    // It reads nothing for a while: the server's sends fill the window and
+    // the rest waits, without holding up the next client.
+    settle(200);
+    EXPECT_EQ(service::http::FileTable::Instance().OpenCount(), 1);
+    EXPECT_EQ(maskDates(roundTrip("GET /a.txt HTTP/1.1\r\n\r\n")),
+              fileHead("HTTP/1.1", "text/plain", 5) + "hello");
+    const QByteArray expected = fileHead("HTTP/1.1", "application/octet-stream", size) + content;
+    // Then it reads in sips with pauses between them.
+    QByteArray got;
+    for (int i = 0; i < 5; ++i) {
+        got += slow.readNow();
+        settle(20);
+    }
+    const qsizetype headEnd = got.indexOf("\r\n\r\n");
+    ASSERT_GT(headEnd, 0);
+    const qsizetype total = headEnd + 4 + size;
+    got += slow.readUntil(total - got.size(), 20000);
+    ASSERT_EQ(got.size(), total);
+    EXPECT_TRUE(maskDates(got) == expected) << "the file arrived changed";
+    EXPECT_TRUE(waitUntil([] { return service::http::FileTable::Instance().OpenCount() == 0; }));
+    // Once it is out, the connection takes its next request.
+    slow.send("GET /a.txt HTTP/1.1\r\n\r\n");
+    const QByteArray next = fileHead("HTTP/1.1", "text/plain", 5) + "hello";
+    EXPECT_EQ(maskDates(slow.readUntil(next.size())), next);
+    EXPECT_EQ(host.requestEvents().size(), 3u);
+}
+
 TEST_F(ServerTest, ClientClosingDuringAFileLeavesTheSlotFree) {
     write(QStringLiteral("VDir/big.bin"), QByteArray(64 * 1024 * 1024, 'x'));
     {
