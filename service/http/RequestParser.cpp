@@ -10,14 +10,14 @@ bool isBlank(QChar c) {
     return c == u' ' || c == u'\t';
 }
 
-QString trimTrailingBlanks(const QString& s) {
+QStringView trimTrailingBlanks(QStringView s) {
     qsizetype end = s.size();
     while (end > 0 && isBlank(s[end - 1]))
         --end;
     return s.left(end);
 }
 
-QString trimLeadingBlanks(const QString& s) {
+QStringView trimLeadingBlanks(QStringView s) {
     qsizetype start = 0;
     while (start < s.size() && isBlank(s[start]))
         ++start;
@@ -80,12 +80,20 @@ RequestLineParts SplitRequestLine(const QString& line) {
 HeaderMap ParseHeaderBlock(const QString& block) {
     HeaderMap map;
     if (block.isEmpty()) return map;
-    for (const QString& line : block.split(QStringLiteral("\r\n"))) {
+    const QStringView text(block);
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype end = text.indexOf(u"\r\n", start);
+        const QStringView line = text.mid(start, (end < 0 ? text.size() : end) - start);
         const qsizetype colon = line.indexOf(u':');
-        if (colon < 0)
-            map.AddNameOnly(trimTrailingBlanks(line));
-        else
-            map.Add(trimTrailingBlanks(line.left(colon)), trimLeadingBlanks(line.mid(colon + 1)));
+        if (colon < 0) {
+            map.AddNameOnly(trimTrailingBlanks(line).toString());
+        } else {
+            map.Add(trimTrailingBlanks(line.left(colon)).toString(),
+                    trimLeadingBlanks(line.mid(colon + 1)).toString());
+        }
+        if (end < 0) break;
+        start = end + 2;
     }
     return map;
 }
