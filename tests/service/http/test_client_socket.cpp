@@ -126,6 +126,18 @@ QByteArray drainPeer(int fd, bool* ended = nullptr) {
     }
 }
 
+// Adds to `got` what the peer receives until the connection ends; false when
+// it has not ended within timeoutMs.
+bool drainPeerUntilEnd(int fd, QByteArray& got, int timeoutMs = 10000) {
+    bool ended = false;
+    return waitUntil(
+        [&] {
+            got += drainPeer(fd, &ended);
+            return ended;
+        },
+        timeoutMs);
+}
+
 QByteArray pattern(qsizetype size, int seed) {
     QByteArray bytes(size, Qt::Uninitialized);
     for (qsizetype i = 0; i < size; ++i)
@@ -251,13 +263,7 @@ TEST(ClientSocket, GracefulCloseFlushesWhatWaitsFirst) {
     settle(30);
     EXPECT_EQ(record.disconnected, 0) << "closed before what waited went out";
     QByteArray got;
-    bool ended = false;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            got += drainPeer(pair->peer, &ended);
-            return ended;
-        },
-        10000));
+    ASSERT_TRUE(drainPeerUntilEnd(pair->peer, got));
     EXPECT_TRUE(got == sent) << got.size() << " of " << sent.size();
     EXPECT_EQ(record.disconnected, 1);
     EXPECT_EQ(record.drained, 0);
@@ -277,14 +283,8 @@ TEST(ClientSocket, AbortDropsWhatWaitsAndClosesAtOnce) {
     EXPECT_EQ(record.disconnected, 1);
     EXPECT_EQ(socket.bytesToWrite(), 0);
     QByteArray got;
-    bool ended = false;
     // The peer sees the end, never the dropped bytes.
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            got += drainPeer(pair->peer, &ended);
-            return ended;
-        },
-        10000));
+    ASSERT_TRUE(drainPeerUntilEnd(pair->peer, got));
     EXPECT_LT(got.size(), sent.size());
     EXPECT_TRUE(sent.startsWith(got));
     socket.abort();
