@@ -1,13 +1,12 @@
 #include "service/http/Rozedaro.h"
 #include "common/error/ComError.h"
+#include "service/http/ConnectionListener.h"
 #include "service/http/SocketErrors.h"
 #include "service/http/ZizeClient.h"
 #include <QDir>
 #include <QHostAddress>
-#include <QTcpServer>
 #include <QTimer>
 #include <QtGlobal>
-#include <unistd.h>
 
 namespace service::http {
 
@@ -17,53 +16,6 @@ constexpr qint32 kDefaultPort = 1237;
 constexpr qint16 kDefaultMaxConnections = 32;
 const QString kDefaultPage = QStringLiteral("index.htm");
 } // namespace
-
-// The listening socket. It keeps the accepted descriptors for the slots
-// instead of wrapping each in a QTcpSocket, and stops accepting while as
-// many wait as QTcpServer would keep: the rest stay in the system's backlog.
-// (QTcpServer accepts what the backlog holds in one go before the pause
-// takes effect, so a burst may leave a few more waiting.)
-class ConnectionListener : public QTcpServer {
-public:
-    using QTcpServer::QTcpServer;
-    ~ConnectionListener() override { dropPending(); }
-
-    bool hasPending() const { return !pending_.empty(); }
-    qintptr takePending() {
-        const qintptr descriptor = pending_.front();
-        pending_.pop_front();
-        if (paused_ && int(pending_.size()) < maxPendingConnections()) {
-            paused_ = false;
-            resumeAccepting();
-        }
-        return descriptor;
-    }
-    // Stops listening; the connections still waiting are closed unanswered.
-    void stop() {
-        close();
-        dropPending();
-        paused_ = false;
-    }
-
-protected:
-    void incomingConnection(qintptr descriptor) override {
-        pending_.push_back(descriptor);
-        if (!paused_ && int(pending_.size()) >= maxPendingConnections()) {
-            paused_ = true;
-            pauseAccepting();
-        }
-    }
-
-private:
-    void dropPending() {
-        for (const qintptr descriptor : pending_)
-            ::close(int(descriptor));
-        pending_.clear();
-    }
-
-    std::deque<qintptr> pending_;
-    bool paused_ = false;
-};
 
 Rozedaro::Rozedaro(RozedaroHost* host, const QString& allowedOrigin, QObject* parent)
     : QObject(parent), host_(host), wskRequest(new ConnectionListener(this)), allowedOrigin_(allowedOrigin),
