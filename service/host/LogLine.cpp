@@ -29,16 +29,12 @@ void appendNumber(QString& line, qint64 value) {
 }
 
 void appendTimestamp(QString& line, const QDateTime& timestamp) {
-    if (!timestamp.isValid()) {
+    const QDate d = timestamp.date(); // invalid when the timestamp is
+    if (!d.isValid() || d.year() < 0 || d.year() > 9999) {
         line += timestamp.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         return;
     }
-    const QDate d = timestamp.date();
     const QTime t = timestamp.time();
-    if (d.year() < 0 || d.year() > 9999) {
-        line += timestamp.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        return;
-    }
     appendDigits(line, d.year(), 4);
     line += u'-';
     appendDigits(line, d.month(), 2);

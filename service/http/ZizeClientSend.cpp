@@ -76,7 +76,7 @@ void ZizeClient::SendError(const QString& pageText, bool withBody) {
 
 void ZizeClient::SendDynamicHeaders(float status, const QString& statusText, const QString& mime,
                                     const QString& extraHeaders) {
-    const QString now = nowUtc();
+    const QString& now = nowUtc();
     AppendOut(httpVersion_);
     AppendOut(u" ");
     AppendOut(statusNumber(status));

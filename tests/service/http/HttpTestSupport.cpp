@@ -110,6 +110,20 @@ bool RawClient::waitForClose(int timeoutMs) {
     return waitUntil([&] { return closed_; }, timeoutMs);
 }
 
+QByteArray receiveAvailable(int fd, ssize_t* last, int* error) {
+    QByteArray out;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n <= 0) {
+            if (last) *last = n;
+            if (error) *error = n < 0 ? errno : 0;
+            return out;
+        }
+        out.append(buffer, n);
+    }
+}
+
 BareClient::BareClient(quint16 port, int receiveBuffer) {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0) return;
@@ -143,16 +157,11 @@ void BareClient::send(const QByteArray& bytes) {
 }
 
 QByteArray BareClient::readNow(bool* ended) {
-    QByteArray out;
-    char buffer[65536];
-    while (fd_ >= 0) {
-        const ssize_t n = ::recv(fd_, buffer, sizeof buffer, 0);
-        if (n <= 0) {
-            if (ended) *ended = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
-            break;
-        }
-        out.append(buffer, n);
-    }
+    if (fd_ < 0) return {};
+    ssize_t last = 0;
+    int error = 0;
+    const QByteArray out = receiveAvailable(fd_, &last, &error);
+    if (ended) *ended = last == 0 || (error != EAGAIN && error != EWOULDBLOCK);
     return out;
 }
 

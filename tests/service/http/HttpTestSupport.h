@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QTcpSocket>
 #include <functional>
+#include <sys/types.h>
 #include <vector>
 
 namespace httptest {
@@ -13,6 +14,11 @@ namespace httptest {
 bool waitUntil(const std::function<bool()>& cond, int timeoutMs = 5000);
 // Runs the event loop for ms (to show that something does NOT happen).
 void settle(int ms);
+
+// Everything a non-blocking descriptor holds now, without waiting. How the
+// reading stopped: `last` is recv's result (0 for the peer's orderly end)
+// and `error` its errno when that was negative.
+QByteArray receiveAvailable(int fd, ssize_t* last = nullptr, int* error = nullptr);
 
 struct DynamicCall {
     QString Method, URI, Params;

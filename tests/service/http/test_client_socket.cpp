@@ -3,7 +3,6 @@
 #include "service/http/ClientSocket.h"
 #include "tests/service/http/HttpTestSupport.h"
 #include <arpa/inet.h>
-#include <cerrno>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -111,19 +110,12 @@ struct Record {
     }
 };
 
-// Everything the peer can read now, and whether it saw the end.
+// Everything the peer can read now, and whether it saw the orderly end.
 QByteArray drainPeer(int fd, bool* ended = nullptr) {
-    QByteArray out;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-        if (n > 0) {
-            out.append(buffer, n);
-            continue;
-        }
-        if (ended && n == 0) *ended = true;
-        return out;
-    }
+    ssize_t last = -1;
+    const QByteArray out = receiveAvailable(fd, &last);
+    if (ended && last == 0) *ended = true;
+    return out;
 }
 
 // Adds to `got` what the peer receives until the connection ends; false when
