@@ -5,7 +5,7 @@
 -- create tables; otherwise run this file once. The service needs select,
 -- insert and update rights on it.
 
-CREATE TABLE IF NOT EXISTS code_counter_s (
+CREATE TABLE code_counter_s (
     tablename text NOT NULL,
     fieldname text NOT NULL,
     prefix text NOT NULL,

@@ -5,7 +5,7 @@
 -- in the file that creates each table.
 
 -- A payment method: 1 is cash, every higher id another method (card, transfer).
-CREATE TABLE IF NOT EXISTS carabayar_m (
+CREATE TABLE carabayar_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     carabayar text
@@ -13,18 +13,18 @@ CREATE TABLE IF NOT EXISTS carabayar_m (
 
 -- How a receipt was paid: one row per payment method used (nosbmfk is the
 -- receipt's norec).
-CREATE TABLE IF NOT EXISTS strukbuktipenerimaancarabayar_t (
+CREATE TABLE strukbuktipenerimaancarabayar_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     nosbmfk text,
     objectcarabayarfk integer,
     totaldibayar numeric(18, 2)
 );
-CREATE INDEX IF NOT EXISTS strukbuktipenerimaancarabayar_t_nosbmfk ON strukbuktipenerimaancarabayar_t (nosbmfk);
+CREATE INDEX strukbuktipenerimaancarabayar_t_nosbmfk ON strukbuktipenerimaancarabayar_t (nosbmfk);
 
 -- A product group: 26 consultation, 1-4, 8-11, 13 and 14 procedures, 25 the
 -- registration products (ticket, embossed card).
-CREATE TABLE IF NOT EXISTS kelompokproduk_m (
+CREATE TABLE kelompokproduk_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     kelompokproduk text
@@ -40,7 +40,7 @@ CREATE TABLE jabatan_m (
 -- --- extracts the hospital's back end computes and the reports only read -------------------
 
 -- The lines of one extract of the general cash book (idbukukasumum).
-CREATE TABLE IF NOT EXISTS tempbukukasumum_t (
+CREATE TABLE tempbukukasumum_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     idbukukasumum integer NOT NULL,
@@ -55,10 +55,10 @@ CREATE TABLE IF NOT EXISTS tempbukukasumum_t (
     saldoawal numeric(18, 2),
     saldoakhir numeric(18, 2)
 );
-CREATE INDEX IF NOT EXISTS tempbukukasumum_t_idbukukasumum ON tempbukukasumum_t (idbukukasumum);
+CREATE INDEX tempbukukasumum_t_idbukukasumum ON tempbukukasumum_t (idbukukasumum);
 
 -- The figures of one cash and bank count (idtempberita): "kas" rows and one "bank" row.
-CREATE TABLE IF NOT EXISTS temp_ba_kasbank_t (
+CREATE TABLE temp_ba_kasbank_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     idtempberita integer NOT NULL,
@@ -69,10 +69,10 @@ CREATE TABLE IF NOT EXISTS temp_ba_kasbank_t (
     saldoawal numeric(18, 2),
     saldoakhir numeric(18, 2)
 );
-CREATE INDEX IF NOT EXISTS temp_ba_kasbank_t_idtempberita ON temp_ba_kasbank_t (idtempberita);
+CREATE INDEX temp_ba_kasbank_t_idtempberita ON temp_ba_kasbank_t (idtempberita);
 
 -- The attachment of a count (idtemplampiran): the cash by denomination and the bank balances.
-CREATE TABLE IF NOT EXISTS temp_lampiranba_kasbank_t (
+CREATE TABLE temp_lampiranba_kasbank_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     idtemplampiran integer NOT NULL,
@@ -90,10 +90,10 @@ CREATE TABLE IF NOT EXISTS temp_lampiranba_kasbank_t (
     depositobank numeric(18, 2),
     terbilangbank text
 );
-CREATE INDEX IF NOT EXISTS temp_lampiranba_kasbank_t_idtemplampiran ON temp_lampiranba_kasbank_t (idtemplampiran);
+CREATE INDEX temp_lampiranba_kasbank_t_idtemplampiran ON temp_lampiranba_kasbank_t (idtemplampiran);
 
 -- The rows of one prepared discharged-patient report (idlappulang).
-CREATE TABLE IF NOT EXISTS templaporanpasienpulang_t (
+CREATE TABLE templaporanpasienpulang_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     idlappulang integer NOT NULL,
@@ -116,4 +116,4 @@ CREATE TABLE IF NOT EXISTS templaporanpasienpulang_t (
     namarekanan text,
     inap text
 );
-CREATE INDEX IF NOT EXISTS templaporanpasienpulang_t_idlappulang ON templaporanpasienpulang_t (idlappulang);
+CREATE INDEX templaporanpasienpulang_t_idlappulang ON templaporanpasienpulang_t (idlappulang);

@@ -6,21 +6,21 @@
 
 -- The packaging kind of a dispensed line: 2 ready-made, 1 an ingredient of a
 -- compounded mixture ("Racikan").
-CREATE TABLE IF NOT EXISTS jeniskemasan_m (
+CREATE TABLE jeniskemasan_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     jeniskemasan text
 );
 
 -- The unit a product is dispensed in.
-CREATE TABLE IF NOT EXISTS satuanstandar_m (
+CREATE TABLE satuanstandar_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     satuanstandar text
 );
 
 -- The chronic-medicine lines of a prescription (the columns of pelayananpasien_t).
-CREATE TABLE IF NOT EXISTS pelayananpasienobatkronis_t (
+CREATE TABLE pelayananpasienobatkronis_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     strukresepfk text,
@@ -37,11 +37,11 @@ CREATE TABLE IF NOT EXISTS pelayananpasienobatkronis_t (
     satuanviewfk integer,
     qtydetailresep numeric(18, 2)
 );
-CREATE INDEX IF NOT EXISTS pelayananpasienobatkronis_t_strukresepfk ON pelayananpasienobatkronis_t (strukresepfk);
+CREATE INDEX pelayananpasienobatkronis_t_strukresepfk ON pelayananpasienobatkronis_t (strukresepfk);
 
 -- A return of drugs to the pharmacy: the prescription they came with, the
 -- employee who recorded it and the room that took them back.
-CREATE TABLE IF NOT EXISTS strukretur_t (
+CREATE TABLE strukretur_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     noretur text,
@@ -53,7 +53,7 @@ CREATE TABLE IF NOT EXISTS strukretur_t (
 );
 
 -- One returned line of a return.
-CREATE TABLE IF NOT EXISTS pelayananpasienretur_t (
+CREATE TABLE pelayananpasienretur_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     strukreturfk text,
@@ -69,10 +69,10 @@ CREATE TABLE IF NOT EXISTS pelayananpasienretur_t (
     hargadiscount numeric(18, 2),
     jasa numeric(18, 2)
 );
-CREATE INDEX IF NOT EXISTS pelayananpasienretur_t_strukreturfk ON pelayananpasienretur_t (strukreturfk);
+CREATE INDEX pelayananpasienretur_t_strukreturfk ON pelayananpasienretur_t (strukreturfk);
 
 -- The pharmacy's waiting queue, one row per queued prescription.
-CREATE TABLE IF NOT EXISTS antrianapotik_t (
+CREATE TABLE antrianapotik_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     noantri text,
@@ -80,10 +80,10 @@ CREATE TABLE IF NOT EXISTS antrianapotik_t (
     tglresep timestamp,
     noresep text
 );
-CREATE INDEX IF NOT EXISTS antrianapotik_t_noresep ON antrianapotik_t (noresep);
+CREATE INDEX antrianapotik_t_noresep ON antrianapotik_t (noresep);
 
 -- Routes of administration.
-CREATE TABLE IF NOT EXISTS routefarmasi (
+CREATE TABLE routefarmasi (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     name text
@@ -92,15 +92,15 @@ CREATE TABLE IF NOT EXISTS routefarmasi (
 -- A drug form of a registration (norec_pd the registration's norec) and its
 -- drug lines: who hands the drug over, who gives it, and the times of day
 -- it is given (1 = marked).
-CREATE TABLE IF NOT EXISTS formulirobat_t (
+CREATE TABLE formulirobat_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     norec_pd text,
     alergi text
 );
-CREATE INDEX IF NOT EXISTS formulirobat_t_norec_pd ON formulirobat_t (norec_pd);
+CREATE INDEX formulirobat_t_norec_pd ON formulirobat_t (norec_pd);
 
-CREATE TABLE IF NOT EXISTS formulirobatdetail_t (
+CREATE TABLE formulirobatdetail_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     formulirobatfk text,
@@ -115,4 +115,4 @@ CREATE TABLE IF NOT EXISTS formulirobatdetail_t (
     issore smallint,
     ismalam smallint
 );
-CREATE INDEX IF NOT EXISTS formulirobatdetail_t_formulirobatfk ON formulirobatdetail_t (formulirobatfk);
+CREATE INDEX formulirobatdetail_t_formulirobatfk ON formulirobatdetail_t (formulirobatfk);

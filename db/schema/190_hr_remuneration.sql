@@ -7,22 +7,22 @@
 -- --- training ---------------------------------------------------------------------------
 
 -- The holders of positions (jabatan_m): an employee may hold several mappings.
-CREATE TABLE IF NOT EXISTS mappegawaijabatantounitkerja_m (
+CREATE TABLE mappegawaijabatantounitkerja_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     objectpegawaifk integer,
     objectjabatanfk integer
 );
-CREATE INDEX IF NOT EXISTS mappegawaijabatantounitkerja_m_pegawai ON mappegawaijabatantounitkerja_m (objectpegawaifk);
+CREATE INDEX mappegawaijabatantounitkerja_m_pegawai ON mappegawaijabatantounitkerja_m (objectpegawaifk);
 
 -- The participant's origin and an employee's last education.
-CREATE TABLE IF NOT EXISTS asalproduk_m (
+CREATE TABLE asalproduk_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     asalproduk text
 );
 -- The levels of education (pendidikan_m) are in 050_registration.sql.
-CREATE TABLE IF NOT EXISTS narasumber_m (
+CREATE TABLE narasumber_m (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     namalengkap text
@@ -30,7 +30,7 @@ CREATE TABLE IF NOT EXISTS narasumber_m (
 
 
 -- A training plan: its first and last day, its room and its speaker.
-CREATE TABLE IF NOT EXISTS strukplanning_t (
+CREATE TABLE strukplanning_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     noplanning text,
@@ -44,25 +44,25 @@ CREATE TABLE IF NOT EXISTS strukplanning_t (
     objectruanganfk integer,
     narasumberfk integer
 );
-CREATE INDEX IF NOT EXISTS strukplanning_t_noplanning ON strukplanning_t (noplanning);
+CREATE INDEX strukplanning_t_noplanning ON strukplanning_t (noplanning);
 
 -- The participants of a plan.
-CREATE TABLE IF NOT EXISTS strukplanningdetail_t (
+CREATE TABLE strukplanningdetail_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     noplanningfk text,
     pegawaifk integer,
     asalprodukfk integer
 );
-CREATE INDEX IF NOT EXISTS strukplanningdetail_t_noplanningfk ON strukplanningdetail_t (noplanningfk);
+CREATE INDEX strukplanningdetail_t_noplanningfk ON strukplanningdetail_t (noplanningfk);
 
 -- The agenda of a plan and its items.
-CREATE TABLE IF NOT EXISTS strukagenda_t (
+CREATE TABLE strukagenda_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     noplanningfk text
 );
-CREATE TABLE IF NOT EXISTS strukagendadetail_t (
+CREATE TABLE strukagendadetail_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     strukagendafk text,
@@ -73,7 +73,7 @@ CREATE TABLE IF NOT EXISTS strukagendadetail_t (
 );
 
 -- The evaluations of a plan's speaker and of its organisation, with their scores.
-CREATE TABLE IF NOT EXISTS evaluasinarasumber_t (
+CREATE TABLE evaluasinarasumber_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     noplanningfk text,
@@ -83,7 +83,7 @@ CREATE TABLE IF NOT EXISTS evaluasinarasumber_t (
     saran text,
     totalnilai numeric(18, 2)
 );
-CREATE TABLE IF NOT EXISTS evaluasinarasumberdetail_t (
+CREATE TABLE evaluasinarasumberdetail_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     evaluasinarasumberfk text,
@@ -102,7 +102,7 @@ CREATE TABLE IF NOT EXISTS evaluasinarasumberdetail_t (
     penampilanfasilitator numeric(18, 2),
     kerjasamaantartimpengajar numeric(18, 2)
 );
-CREATE TABLE IF NOT EXISTS evaluasipenyelenggara_t (
+CREATE TABLE evaluasipenyelenggara_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     noplanningfk text,
@@ -112,7 +112,7 @@ CREATE TABLE IF NOT EXISTS evaluasipenyelenggara_t (
     saran text,
     totalnilai numeric(18, 2)
 );
-CREATE TABLE IF NOT EXISTS evaluasipenyelenggaradetail_t (
+CREATE TABLE evaluasipenyelenggaradetail_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     evaluasipenyelenggarafk text,
@@ -129,22 +129,22 @@ CREATE TABLE IF NOT EXISTS evaluasipenyelenggaradetail_t (
 
 
 -- A cancelled visit.
-CREATE TABLE IF NOT EXISTS batalregistrasi_t (
+CREATE TABLE batalregistrasi_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     pasiendaftarfk text
 );
-CREATE INDEX IF NOT EXISTS batalregistrasi_t_pasiendaftarfk ON batalregistrasi_t (pasiendaftarfk);
+CREATE INDEX batalregistrasi_t_pasiendaftarfk ON batalregistrasi_t (pasiendaftarfk);
 
 -- A remuneration batch and its shares: one share of one service, of a type
 -- (jenispagufk 7 doctor, 8 paramedic, 9 post, 10 board, 11 board staff,
 -- 12 management), earned by a room and a doctor.
-CREATE TABLE IF NOT EXISTS strukpagu_t (
+CREATE TABLE strukpagu_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     periodeawal timestamp
 );
-CREATE TABLE IF NOT EXISTS strukdetailpagu_t (
+CREATE TABLE strukdetailpagu_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     strukpagufk text,
@@ -156,22 +156,22 @@ CREATE TABLE IF NOT EXISTS strukdetailpagu_t (
     jenispagunilai numeric(18, 2),
     tglpelayanan timestamp
 );
-CREATE INDEX IF NOT EXISTS strukdetailpagu_t_strukpagufk ON strukdetailpagu_t (strukpagufk);
-CREATE INDEX IF NOT EXISTS strukdetailpagu_t_pelayananpasienfk ON strukdetailpagu_t (pelayananpasienfk);
+CREATE INDEX strukdetailpagu_t_strukpagufk ON strukdetailpagu_t (strukpagufk);
+CREATE INDEX strukdetailpagu_t_pelayananpasienfk ON strukdetailpagu_t (pelayananpasienfk);
 
 -- A pay closing and its employee lines; a line without a share names itself in jenis.
-CREATE TABLE IF NOT EXISTS strukclosing_t (
+CREATE TABLE strukclosing_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     noclosing text,
     tglclosing timestamp
 );
-CREATE TABLE IF NOT EXISTS detailjenispagu_t (
+CREATE TABLE detailjenispagu_t (
     id integer PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     detailjenispagu text
 );
-CREATE TABLE IF NOT EXISTS detailpegawaipagu_t (
+CREATE TABLE detailpegawaipagu_t (
     norec text PRIMARY KEY,
     statusenabled boolean NOT NULL DEFAULT true,
     strukclosingfk text,
@@ -182,4 +182,4 @@ CREATE TABLE IF NOT EXISTS detailpegawaipagu_t (
     jpid integer,
     djpid integer
 );
-CREATE INDEX IF NOT EXISTS detailpegawaipagu_t_strukclosingfk ON detailpegawaipagu_t (strukclosingfk);
+CREATE INDEX detailpegawaipagu_t_strukclosingfk ON detailpegawaipagu_t (strukclosingfk);

@@ -3,6 +3,7 @@
 // generated from the table holds every object the table can name.
 #include "departments/progressnotes/table/SectionTable.h"
 #include "platform/report/Report.h"
+#include "tests/support/TestDatabase.h"
 #include "tools/cppt_ranap_template/RanapTemplate.h"
 
 #include <QFile>
@@ -184,8 +185,7 @@ TEST(OutpatientTemplates, HoldEveryItemOfTheirTablesInItsSection) {
 }
 
 TEST(RanapTemplate, CheckedInFileIsTheGeneratorsOutput) {
-    QFile file(qEnvironmentVariable("PRINTVB_SOURCE_DIR") +
-               QStringLiteral("/departments/progressnotes/templates/crEmrCpptRanapFix.xml"));
+    QFile file(testsupport::sourcePath(QStringLiteral("departments/progressnotes/templates/crEmrCpptRanapFix.xml")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     EXPECT_TRUE(file.readAll() == tools::ranapTemplateXml().toUtf8())
         << "run: cmake --build build --target regenerate-cppt-ranap-template";
