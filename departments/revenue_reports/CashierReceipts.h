@@ -5,23 +5,15 @@
 // namaLogin), one filter scheme (cashier, department, room) and the two
 // queries that deliver the rows: per receipt, and per visit unit.
 //
-// The cash and non-cash columns take each payment-method row's own amount:
-// a receipt paid partly in cash and partly by card gives two rows whose
-// parts add up to what was received, not the receipt's whole amount twice.
-// A payment-method row without an amount of its own (a single-method
-// receipt written before parts were recorded) carries the receipt's amount.
+// Every total of these lists counts a receipt, a payment part and a bill
+// once: a row carries its own payment part (PaymentParts.h), and a bill's
+// own amounts stand on its first listed row only.
+#include "departments/revenue_reports/PaymentParts.h"
 #include "departments/revenue_reports/RevenueReports.h"
 
 #include <QString>
 
 namespace revenue_reports {
-
-// The amount of one payment-method row of a receipt (aliases sbm, sbmc, cb).
-inline const QString kPaymentPart = QStringLiteral("coalesce(sbmc.totaldibayar, sbm.totaldibayar)");
-// tunai and nontunai of a receipt row: its part by method 1 (cash) or above.
-inline const QString kCashColumns = QStringLiteral(
-    "CASE WHEN cb.id = 1 THEN coalesce(sbmc.totaldibayar, sbm.totaldibayar) ELSE 0 END AS tunai, "
-    "CASE WHEN cb.id > 1 THEN coalesce(sbmc.totaldibayar, sbm.totaldibayar) ELSE 0 END AS nontunai");
 
 // The request's filters; an empty value adds no condition.
 struct ReceiptFilters {

@@ -1,6 +1,6 @@
 #include "departments/revenue_reports/frmPenerimaanPertransaksiDetail.h"
 
-#include "departments/revenue_reports/CashierReceipts.h"
+#include "departments/revenue_reports/PaymentParts.h"
 #include "departments/revenue_reports/ReceiptTransactions.h"
 #include "service/db/Koneksi.h"
 
@@ -12,21 +12,32 @@ namespace {
 // The service lines and the sale lines of a bill are summed apart, each per
 // bill, and joined to the receipt after: pairing every sale line with every
 // service line would count each line once per line of the other kind. A
-// line without a recorded discount or fee counts it as 0.
-// %1 the period, %2 the filters, %3 the cash columns.
+// line without a recorded discount or fee counts it as 0. A row carries its
+// own payment part; the bill's own amounts (its lines, the guarantor's share,
+// what the patient has to pay) stand on its first row, so a bill paid in parts
+// or in several receipts counts once in the totals.
+// %1 the period, %2 the filters, %3 the cash columns, %4 the payment part,
+// %5 the first row of a bill, %6 the payment-method rows.
 const char* kDetailSql = R"sql(
 SELECT %3,
-       coalesce(nl.nl_akomodasi, 0) AS nl_akomodasi, coalesce(nl.nl_farmasi, 0) AS nl_farmasi,
-       coalesce(nl.nl_laundry, 0) AS nl_laundry, coalesce(nl.nl_jenazah, 0) AS nl_jenazah,
-       coalesce(sv.karcis, 0) AS karcis, coalesce(sv.konsul, 0) AS konsul, coalesce(sv.tindakan, 0) AS tindakan,
-       coalesce(sv.lab, 0) AS lab, coalesce(sv.radiologi, 0) AS radiologi, coalesce(sv.farmasi, 0) AS farmasi,
+       CASE WHEN %5 THEN coalesce(nl.nl_akomodasi, 0) END AS nl_akomodasi,
+       CASE WHEN %5 THEN coalesce(nl.nl_farmasi, 0) END AS nl_farmasi,
+       CASE WHEN %5 THEN coalesce(nl.nl_laundry, 0) END AS nl_laundry,
+       CASE WHEN %5 THEN coalesce(nl.nl_jenazah, 0) END AS nl_jenazah,
+       CASE WHEN %5 THEN coalesce(sv.karcis, 0) END AS karcis,
+       CASE WHEN %5 THEN coalesce(sv.konsul, 0) END AS konsul,
+       CASE WHEN %5 THEN coalesce(sv.tindakan, 0) END AS tindakan,
+       CASE WHEN %5 THEN coalesce(sv.lab, 0) END AS lab,
+       CASE WHEN %5 THEN coalesce(sv.radiologi, 0) END AS radiologi,
+       CASE WHEN %5 THEN coalesce(sv.farmasi, 0) END AS farmasi,
        coalesce(pd.noregistrasi, sp.nostruk) AS noregistrasi, sbm.tglsbm, ps.nocm,
        coalesce(ps.namapasien, sp.namapasien_klien) AS namapasien,
        coalesce(kp.kelompokpasien, 'non layanan') AS kelompokpasien, ru.namaruangan, pg.namalengkap,
-       pg2.namalengkap AS kasir, sbm.totaldibayar, coalesce(sp.totalprekanan, 0) AS hutangpenjamin,
-       sp.totalharusdibayar, lu.namauser AS namalogin
+       pg2.namalengkap AS kasir, %4 AS totaldibayar,
+       CASE WHEN %5 THEN coalesce(sp.totalprekanan, 0) END AS hutangpenjamin,
+       CASE WHEN %5 THEN sp.totalharusdibayar END AS totalharusdibayar, lu.namauser AS namalogin
 FROM strukbuktipenerimaan_t sbm
-LEFT JOIN strukbuktipenerimaancarabayar_t sbmc ON sbmc.nosbmfk = sbm.norec
+%6
 LEFT JOIN carabayar_m cb ON cb.id = sbmc.objectcarabayarfk
 JOIN strukpelayanan_t sp ON sp.norec = sbm.nostrukfk
 LEFT JOIN loginuser_s lu ON lu.id = sbm.objectpegawaipenerimafk
@@ -65,7 +76,7 @@ LEFT JOIN LATERAL (
     LEFT JOIN kelompokproduk_m kpr ON kpr.id = jp.objectkelompokprodukfk
 ) sv ON true
 WHERE %1%2
-ORDER BY pd.noregistrasi NULLS LAST, sbm.tglsbm, sbm.norec, cb.id
+ORDER BY pd.noregistrasi NULLS LAST, sbm.tglsbm, sbm.norec, cb.id, sbmc.norec
 )sql";
 
 } // namespace
@@ -81,7 +92,8 @@ void frmPenerimaanPertransaksiDetail::Cetak(QString& idKasir, QString& tglAwal, 
     const QString period = periodCondition(q, QStringLiteral("sbm.tglsbm"), tglAwal, tglAkhir);
     const QString filters = transactionFilters(q, idDokter, idRuangan, idKasir);
     auto& rpt = newReport(QStringLiteral("crPenerimaanPertransaksiDetail"));
-    SqlText = QString::fromUtf8(kDetailSql).arg(period, filters, kCashColumns);
+    SqlText = QString::fromUtf8(kDetailSql).arg(period, filters, kCashColumns, kPaymentPart, kFirstRowOfBill,
+                                                kPaymentRowsJoin);
     rpt.Database().AddADOCommand(service::db::DbConnectionString(), q.command(SqlText));
     fillTransactionTexts(rpt, strIdPegawai, tglAwal, tglAkhir);
     bindColumns(rpt, {"kasir", "tglsbm", "namaruangan", "nocm", "noregistrasi", "namapasien", "kelompokpasien",

@@ -1,0 +1,53 @@
+#pragma once
+// The payment-method rows of a receipt, each with the part of the receipt it
+// paid, for every report that splits money by payment method.
+//
+// A receipt paid with two methods has two rows whose parts add up to what was
+// received; a report that puts the receipt's (or the bill's) whole amount on
+// each method's row counts it once per method. A row recorded without a part
+// of its own (written before parts were kept) takes what the receipt's known
+// parts leave, shared evenly among the rows without one: a single-method
+// receipt's row carries the whole receipt, and the parts never add up to more
+// than was received.
+#include <QString>
+
+namespace revenue_reports {
+
+// "LEFT JOIN LATERAL (...) sbmc ON true" after the receipt `sbm`: one row per
+// payment-method row (none when the receipt has none), with
+//   sbmc.norec, sbmc.objectcarabayarfk  as stored,
+//   sbmc.totaldibayar                   the row's part of the receipt,
+//   sbmc.bagian                         that part's share of the receipt (the
+//                                       shares of one receipt add up to 1;
+//                                       even shares for a receipt of 0).
+// Join carabayar_m cb on sbmc.objectcarabayarfk after it, as before.
+inline const QString kPaymentRowsJoin = QStringLiteral(R"sql(LEFT JOIN LATERAL (
+    SELECT part.norec, part.objectcarabayarfk, part.totaldibayar,
+           CASE WHEN coalesce(sum(part.totaldibayar) OVER (), 0) <> 0
+                THEN part.totaldibayar / sum(part.totaldibayar) OVER ()
+                ELSE 1.0 / count(*) OVER () END AS bagian
+    FROM (SELECT m.norec, m.objectcarabayarfk,
+                 coalesce(m.totaldibayar,
+                          (sbm.totaldibayar - coalesce(sum(m.totaldibayar) OVER (), 0))
+                              / nullif(count(*) FILTER (WHERE m.totaldibayar IS NULL) OVER (), 0)) AS totaldibayar
+          FROM strukbuktipenerimaancarabayar_t m
+          WHERE m.nosbmfk = sbm.norec) part
+) sbmc ON true)sql");
+
+// tunai and nontunai of a receipt's method row: its part by method 1 (cash)
+// or above; 0 in both for a receipt without a method row.
+inline const QString kCashColumns = QStringLiteral(
+    "CASE WHEN cb.id = 1 THEN sbmc.totaldibayar ELSE 0 END AS tunai, "
+    "CASE WHEN cb.id > 1 THEN sbmc.totaldibayar ELSE 0 END AS nontunai");
+
+// The amount received on a receipt's row: the method row's part, or the whole
+// receipt when it has no method row.
+inline const QString kPaymentPart = QStringLiteral("coalesce(sbmc.totaldibayar, sbm.totaldibayar)");
+
+// True on the first listed row of a bill (receipt by receipt, method by
+// method): the bill's own amounts stand on that row only, so a bill paid in
+// parts or in several receipts counts once in every total of the list.
+inline const QString kFirstRowOfBill = QStringLiteral(
+    "row_number() OVER (PARTITION BY sp.norec ORDER BY sbm.tglsbm, sbm.norec, cb.id, sbmc.norec) = 1");
+
+} // namespace revenue_reports
