@@ -12,7 +12,9 @@ namespace {
 
 // The posting's guarantor bills, line by line: equal lines of one bill
 // (product, price, quantity, discount) make one row, which sums their
-// amounts, so the listing's columns add up to what the bills billed.
+// amounts, so the listing's columns add up to what the bills billed. A bill
+// with several guarantor bills in the posting lists its lines once, under
+// the first of them.
 QString listingSql() {
     const QString columns = QString::fromUtf8(kPostingBillColumns);
     return QStringLiteral(R"sql(
@@ -35,6 +37,11 @@ LEFT JOIN detailjenisproduk_m djp ON djp.id = pr.objectdetailjenisprodukfk
 LEFT JOIN jenisproduk_m jp ON jp.id = djp.objectjenisprodukfk
 LEFT JOIN kelompokproduk_m kpr ON kpr.id = jp.objectkelompokprodukfk
 WHERE spp.noverifikasi IS NOT NULL AND php.noposting = $1
+  AND spp.norec = (SELECT min(spp1.norec)
+                   FROM strukpelayananpenjamin_t spp1
+                   JOIN postinghutangpiutang_t php1 ON php1.nostrukfk = spp1.norec
+                   WHERE spp1.nostrukfk = spp.nostrukfk AND spp1.noverifikasi IS NOT NULL
+                     AND php1.noposting = $1)
 GROUP BY sp.totalharusdibayar, sp.totalprekanan, )sql") +
            columns +
            QStringLiteral(

@@ -398,13 +398,13 @@ TEST_F(FfsDocuments, AServiceOfSeveralComponentsCountsOnce) {
         {"laboratory detail",
          [&] { return call(&frmCRLaporanffsPenunjang::CetakLaporan, {"", day, day, "sri.kasir~1", "", "", ""}); },
          detail("1", "90,000.00"), 3},
-        // L01, L04, L07, L08 and L10: five services on seven lines.
+        // L01, L04, L05, L07, L08 and L10: six services on eight lines.
         {"laboratory detail of a week",
          [&] {
              return call(&frmCRLaporanffsPenunjang::CetakLaporan,
                          {"1", "2024-03-04", "2024-03-10", "sri.kasir~1", "", "", ""});
          },
-         detail("5", "490,000.00"), 7},
+         detail("6", "590,000.00"), 8},
         {"radiology detail",
          [&] {
              return call(&frmCRLaporanffsPenunjangRad::CetakLaporan,

@@ -368,6 +368,23 @@ TEST_F(Receivables, ListingSumsEqualLinesOfABill) {
                       {"fldMaterai", "3,000.00"},
                       {"fldGrandTotal", "303,000.00"},
                       {"txtTerbilang", "# TIGA RATUS TIGA RIBU  RUPIAH #"}});
+
+    // A bill of two guarantor bills lists its line once; the total is what both owe.
+    recorder.clear();
+    posting = "pst-8";
+    fresh([&] {
+        defaultInstance<frmCRLaporanTagihanPenjamin>().CetakLaporanTagihanPenjamin(kasir, posting, nama,
+                                                                                   view);
+    });
+    const auto& twoShares = printed("Tagihan-Printer");
+    EXPECT_EQ(rows(twoShares, {"fldnoregistrasi", "fldkonsul", "fldtindakan"}),
+              QStringList{"R8|0.00|100,000.00"});
+    EXPECT_EQ(twoShares.textsOf("fldbb"), QStringList{"100,000.00"});
+    expectTexts(twoShares, {{"fldTotalTindakan", "100,000.00"},
+                            {"fldTotal", "100,000.00"},
+                            {"fldMaterai", "0.00"},
+                            {"fldGrandTotal", "100,000.00"},
+                            {"txtTerbilang", "# SERATUS RIBU  RUPIAH #"}});
 }
 
 // A bill with two posted guarantor bills and two receipts: every report
