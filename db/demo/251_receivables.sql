@@ -26,6 +26,13 @@
 --                  cetak-DaftarPembayaranPiutangPerusahaanPeriode=&a=2024-12-01&b=2025-01-31&c=&d=&e=Sri&f=false
 --                  cetak-DaftarRekapPembayaranPiutangPerusahaanPeriode=&a=2024-12-01&b=2025-01-31&c=&d=Sri&e=false
 --                  cetak-transaksipiutangperusahaan=&a=2024-12-01&b=2025-01-31&c=&d=&e=Sri&f=false
+--   PST2502000001  posting of 10 February 2025 for PT Mitra Sehat Abadi (21003):
+--                  one bill of two equal consultations of 150,000.00, which the
+--                  listing shows as one row of 300,000.00 (stamp duty 3000), and
+--                  two payments on it (100,000 and 50,000), so the card's balance
+--                  in words is 150,000, however many receipts the bill has:
+--                  cetak-LaporanTagihanPenjamin=&a=PST2502000001&b=Sri&c=false
+--                  cetak-KartuPiutangPerusahaan=&a=21003&b=Sri&c=false
 
 -- --- companies, the poster, patients, products ------------------------------------------------
 INSERT INTO rekanan_m (id, namarekanan, alamatlengkap) VALUES
@@ -106,3 +113,32 @@ INSERT INTO strukbuktipenerimaan_t (norec, nosbm, nostrukfk, tglsbm, totaldibaya
   ('DEMO-PT-SBM-3', 'SBM2501-21002', 'DEMO-PT-SP-5', '2025-01-20 09:30', 50000,
    'Pembayaran piutang PST2501000001', 76),
   ('DEMO-PT-SBM-4', 'SBM2412-21002', 'DEMO-PT-SP-2', '2024-12-05 12:00', 25000, 'Iur biaya pasien', 1);
+
+-- --- February 2025: equal lines of one bill and two payments on it ------------------------------
+INSERT INTO rekanan_m (id, namarekanan, alamatlengkap) VALUES
+  (21003, 'PT Mitra Sehat Abadi', 'Jl. Asia Afrika No. 3, Lembah Hijau');
+INSERT INTO pasien_m (id, nocm, namapasien) VALUES (21005, '21000005', 'Dimas Pratama');
+INSERT INTO pasiendaftar_t (norec, noregistrasi, tglregistrasi, nocmfk, objectruanganlastfk,
+                            objectkelompokpasienlastfk, objectrekananfk) VALUES
+  ('DEMO-PT-PD-6', '2502210001', '2025-02-03 08:00', 21005, 1003, 5, 21003);
+INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk) VALUES
+  ('DEMO-PT-APD-6', 'DEMO-PT-PD-6', 1003);
+INSERT INTO strukpelayanan_t (norec, nostruk, noregistrasifk, nocmfk, objectruanganfk, tglstruk,
+                              totalharusdibayar, totalprekanan) VALUES
+  ('DEMO-PT-SP-6', 'SP2502-21001', 'DEMO-PT-PD-6', 21005, 1003, '2025-02-03 12:00', 300000, 300000);
+INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargajual, hargadiscount, strukfk) VALUES
+  ('DEMO-PT-PP-13', 'DEMO-PT-APD-6', 21001, '2025-02-03 09:00', 1, 150000, 0, 'DEMO-PT-SP-6'),
+  ('DEMO-PT-PP-14', 'DEMO-PT-APD-6', 21001, '2025-02-03 09:00', 1, 150000, 0, 'DEMO-PT-SP-6');
+INSERT INTO strukpelayananpenjamin_t (norec, nostrukfk, kdrekananpenjamin, totalppenjamin, totalharusdibayar,
+                                      totalsudahdibayar, totalbiaya, noverifikasi) VALUES
+  ('DEMO-PT-SPP-6', 'DEMO-PT-SP-6', 21003, 300000, 300000, 150000, 300000, 'VER-2502-001');
+INSERT INTO strukposting_t (norec, noposting, tglposting, keteranganlainnya, kdhistorylogins) VALUES
+  ('DEMO-PT-STP-3', 'PST2502000001', '2025-02-10 10:00', 'Tagihan Februari 2025 PT Mitra Sehat Abadi', 21001);
+INSERT INTO postinghutangpiutang_t (norec, noposting, nostrukfk) VALUES
+  ('DEMO-PT-PHP-6', 'PST2502000001', 'DEMO-PT-SPP-6');
+INSERT INTO strukbuktipenerimaan_t (norec, nosbm, nostrukfk, tglsbm, totaldibayar, keteranganlainnya,
+                                    objectkelompoktransaksifk) VALUES
+  ('DEMO-PT-SBM-5', 'SBM2502-21001', 'DEMO-PT-SP-6', '2025-02-20 10:00', 100000,
+   'Pembayaran piutang PST2502000001 tahap 1', 76),
+  ('DEMO-PT-SBM-6', 'SBM2502-21002', 'DEMO-PT-SP-6', '2025-02-25 10:00', 50000,
+   'Pembayaran piutang PST2502000001 tahap 2', 76);

@@ -26,6 +26,11 @@ inline const QString kGroupJoin =
 inline const QString kNameWithGroup = QStringLiteral(
     "upper(concat(ps.namapasien, ' (' || kp.kelompokpasien || ')')) AS namapasien");
 
+// A detail lists a service once for each of its price components; this
+// column names the service and the staff member it is listed under, so the
+// template counts the services ("Jumlah layanan") and not their components.
+inline const QString kServiceOfStaff = QStringLiteral("concat(pp.norec, '/', ppp.norec) AS layanan");
+
 // The officer role of the doctor in charge of a service.
 inline const QString kDoctorInCharge = QStringLiteral("ppp.objectjenispetugaspefk = 4");
 

@@ -38,7 +38,7 @@ ReportShape laboratoryShape(bool recap) {
     shape.innerSelect = head + QStringLiteral(R"sql(,
        pp.norec AS norec_ppd, ppd.tglpelayanan, pr.namaproduk, pg.namalengkap,
        CASE WHEN ppd.komponenhargafk = {component} THEN {fee} ELSE 0 END AS total, 0 AS remun,
-       {fee} AS "totalTarif", pg.objecttypepegawaifk)sql") + joins;
+       {fee} AS "totalTarif", pg.objecttypepegawaifk, )sql") + kServiceOfStaff + joins;
     shape.conditions = {kDoctorInCharge, QStringLiteral("ru.objectdepartemenfk = 3")};
     shape.groupOrder = {QStringLiteral("x.namalengkap")};
     shape.fields = {{"harihari"}, {"tglregistrasi"}, {"tglregistrasi", "fldtglregistrasi2"}, {"namaproduk"},

@@ -27,12 +27,15 @@ ReportShape radiologyShape(bool recap) {
                         kNameWithGroup + QStringLiteral(R"sql(,
        pp.norec AS norec_ppd, ppd.tglpelayanan, pr.namaproduk, pg.namalengkap,
        CASE WHEN ppd.komponenhargafk = {component} THEN {fee} ELSE 0 END AS total, 0 AS remun,%1
-       {fee} AS "totalTarif", pg.objecttypepegawaifk)sql")
+       {fee} AS "totalTarif", pg.objecttypepegawaifk, )sql")
                             .arg(recap ? QStringLiteral(" pp.jumlah,") : QString()) +
-                        kServiceJoins + kDoctorJoin + kGroupJoin + kRoomJoin +
+                        kServiceOfStaff + kServiceJoins + kDoctorJoin + kGroupJoin + kRoomJoin +
                         QStringLiteral("\nLEFT JOIN ruangan_m ru1 ON ru1.id = pd.objectruanganlastfk");
     shape.conditions = {kDoctorInCharge, QStringLiteral("ru.id = 35"),
                         QStringLiteral("ru1.objectdepartemenfk = ANY({origin})")};
+    // The recap lists the medical fee alone: a service's quantity counts once,
+    // not once for each of its price components.
+    if (recap) shape.conditions << QStringLiteral("ppd.komponenhargafk = {component}");
     shape.priceColumn = QStringLiteral("ppd.hargasatuan");
     shape.signatories = {{.position = 82, .recordset = 2, .signatory = 1},
                          {.position = 155, .recordset = 3, .signatory = 2, .title = !recap, .vacantTitle = "-"},

@@ -1,7 +1,8 @@
 #pragma once
-// The radiology (room 35) fee-for-service detail and recap: every price
-// component of a counted service of the doctor in charge, priced by
-// hargasatuan, with the medical fee (component 35) of the line. personKa
+// The radiology (room 35) fee-for-service detail and recap: the detail lists
+// every price component of a counted service of the doctor in charge, priced
+// by hargasatuan, with the medical fee (component 35) of the line; the recap
+// only the medical-fee lines, so a service's quantity counts once. personKa
 // chooses the patients by the department of the registration's last room:
 // 1 the outpatient side (18, 27, 28, 24), 2 the inpatient side (16, 25); it is
 // read as a number ("02" is 2). Any other value refuses the request: the

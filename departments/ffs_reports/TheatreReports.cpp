@@ -15,7 +15,7 @@ const QString kDetailColumns = QStringLiteral(R"sql(SELECT {kpid} AS kpid, to_ch
                                QStringLiteral(R"sql(,
        pp.norec AS norec_ppd, ppd.tglpelayanan, pr.namaproduk, pg.namalengkap,
        CASE WHEN ppd.komponenhargafk = {component} THEN {fee} ELSE 0 END AS total, 0 AS remun,
-       {fee} AS "totalTarif", pg.objecttypepegawaifk{kpids})sql");
+       {fee} AS "totalTarif", pg.objecttypepegawaifk{kpids}, )sql") + kServiceOfStaff;
 
 const QString kRecapColumns = QStringLiteral(R"sql(SELECT kp.id AS kpid, to_char(pp.tglpelayanan, 'Day') AS hari,
        pp.tglpelayanan AS tglregistrasi, pd.noregistrasi, ru.namaruangan, ps.nocm, )sql") + kNameWithGroup +
@@ -43,9 +43,9 @@ ReportShape theatreShape(bool recap, int officerRole) {
     columns.replace(QStringLiteral("{kpids}"), operatorRole ? QString() : QStringLiteral(", kp.id AS kpids"));
     shape.innerSelect = columns + kJoins;
     shape.conditions = {QStringLiteral("ppp.objectjenispetugaspefk = %1").arg(officerRole)};
-    // The operator's recap lists the chosen component alone; the
-    // anaesthetist's and assistant's list every component, the others at 0.
-    if (recap && operatorRole) shape.conditions << QStringLiteral("ppd.komponenhargafk = {component}");
+    // A recap lists the chosen component alone: a service's quantity counts
+    // once, not once for each of its price components.
+    if (recap) shape.conditions << QStringLiteral("ppd.komponenhargafk = {component}");
     shape.conditions << QStringLiteral("ru.objectdepartemenfk = 25");
     shape.component = Component::ByFeeKind;
     if (recap) {

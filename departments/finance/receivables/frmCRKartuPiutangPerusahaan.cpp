@@ -32,10 +32,13 @@ QString detailPart(bool payments, const QString& conditions) {
         QStringLiteral(" AS keteranganlainnya, php.noposting, rkn.id AS idrekanan, rkn.namarekanan,\n"
                        "       'KPS-' || rkn.id || ' ' || rkn.namarekanan AS kps, 0 AS adm,\n       ") +
         QString::fromUtf8(kAmounts) + QStringLiteral("\n") + postedLinesFrom(QStringLiteral("JOIN"));
-    if (payments) sql += QStringLiteral("JOIN strukbuktipenerimaan_t sbm ON sbm.nostrukfk = spy.norec\n");
-    sql += QStringLiteral("WHERE ") + conditions;
+    // Receipts of one bill alike in description make one payment row, in
+    // which each invoice line counts once.
     if (payments)
-        sql += QStringLiteral(" AND sbm.objectkelompoktransaksifk = ") + QString::number(kReceivablePayments);
+        sql += QStringLiteral("JOIN (SELECT DISTINCT nostrukfk, keteranganlainnya FROM strukbuktipenerimaan_t\n"
+                              "      WHERE objectkelompoktransaksifk = %1) sbm ON sbm.nostrukfk = spy.norec\n")
+                   .arg(kReceivablePayments);
+    sql += QStringLiteral("WHERE ") + conditions;
     sql += QStringLiteral("\nGROUP BY sp.tglposting, ") + description +
            QStringLiteral(", php.noposting, rkn.id, rkn.namarekanan, php.statusenabled\n");
     return sql;
@@ -54,27 +57,33 @@ void frmCRKartuPiutangPerusahaan::Cetak(QString& ID, QString& idPerusahaan, QStr
     const QString company =
         idPerusahaan.isEmpty() ? QString() : QStringLiteral("WHERE rkn.id = ") + q.id(idPerusahaan) + "\n";
     auto& rpt = newReport(QStringLiteral("crKartuPiutangPerusahaan"), kCard);
-    // Every receipt of a bill, of any transaction group, is a line of its own.
-    SqlText =
-        QStringLiteral("SELECT sp.norec, sbm.tglsbm, sbm.keteranganlainnya, php.noposting,\n"
+    // Every receipt of a bill, of any transaction group, is a line of its
+    // own; receipts of one bill alike in date and description make one line,
+    // in which each invoice line counts once.
+    const QString columns =
+        QStringLiteral("sp.norec, sbm.tglsbm, sbm.keteranganlainnya, php.noposting,\n"
                        "       'KPS - ' || rkn.id AS idrekanan, rkn.namarekanan, php.statusenabled, "
                        "p.namalengkap,\n       ") +
-        QString::fromUtf8(kAmounts) + QStringLiteral(R"sql(
-FROM postinghutangpiutang_t php
-LEFT JOIN strukpelayananpenjamin_t spp ON spp.norec = php.nostrukfk
-LEFT JOIN strukpelayanan_t spy ON spy.norec = spp.nostrukfk
-LEFT JOIN strukbuktipenerimaan_t sbm ON sbm.nostrukfk = spp.nostrukfk
-LEFT JOIN pasiendaftar_t pd ON pd.norec = spy.noregistrasifk
-LEFT JOIN rekanan_m rkn ON rkn.id = pd.objectrekananfk
-LEFT JOIN strukposting_t sp ON sp.noposting = php.noposting
-)sql") + QString::fromUtf8(kPostedByJoins) +
-        company +
-        QStringLiteral(
-            R"sql(GROUP BY sp.norec, sbm.tglsbm, sbm.keteranganlainnya, php.noposting, rkn.id, rkn.namarekanan,
+        QString::fromUtf8(kAmounts);
+    const QString receipts = QStringLiteral(
+        "LEFT JOIN (SELECT DISTINCT nostrukfk, tglsbm, keteranganlainnya FROM strukbuktipenerimaan_t) sbm\n"
+        "       ON sbm.nostrukfk = spp.nostrukfk\n");
+    SqlText = QStringLiteral("SELECT ") + columns + QStringLiteral("\n") +
+              postedLinesFrom(QStringLiteral("LEFT JOIN")) + receipts + QString::fromUtf8(kPostedByJoins) +
+              company +
+              QStringLiteral(
+                  R"sql(GROUP BY sp.norec, sbm.tglsbm, sbm.keteranganlainnya, php.noposting, rkn.id, rkn.namarekanan,
          php.statusenabled, p.namalengkap
 ORDER BY php.noposting, sbm.tglsbm NULLS FIRST
 )sql");
-    service::db::OpenRs1(SqlText, q.values());
+    // The balance in words counts each posted invoice line once: the card
+    // repeats a line's balance on every receipt of its bill.
+    const QString balanceSql =
+        QStringLiteral("SELECT ") + QString::fromUtf8(kAmounts) + QStringLiteral("\n") +
+        postedLinesFrom(QStringLiteral("LEFT JOIN")) + QString::fromUtf8(kPostedByJoins) + company +
+        QStringLiteral("GROUP BY sp.norec, php.noposting, rkn.id, rkn.namarekanan, php.statusenabled, "
+                       "p.namalengkap\n");
+    service::db::OpenRs1(balanceSql, q.values());
     const double balance = wholeSumOf(Rs1, QStringLiteral("saldo"));
     rpt.Database().AddADOCommand(service::db::DbConnectionString(), q.command(SqlText));
     report_window::fillLetterhead(rpt);

@@ -19,21 +19,26 @@ constexpr int kRecap = 1;
 const QString kPrintKey = QStringLiteral("LaporanPembayaranPiutangPerusahaan");
 
 // A payment is a receipt of group 76 on the bill of a posted invoice line.
+// A bill may have several posted guarantor bills: its receipt counts once,
+// under the first posting (by number) that the conditions keep.
 QString paymentsSql(const QString& conditions) {
     return QStringLiteral(R"sql(
-SELECT sbm.tglsbm, php.noposting, rkn.id AS idrekanan, rkn.namarekanan, php.statusenabled,
-       sbm.keteranganlainnya, sum(sbm.totaldibayar) AS totaldibayar
-FROM postinghutangpiutang_t php
-LEFT JOIN strukpelayananpenjamin_t spp ON spp.norec = php.nostrukfk
-JOIN strukbuktipenerimaan_t sbm ON sbm.nostrukfk = spp.nostrukfk
-LEFT JOIN strukpelayanan_t spy ON spy.norec = spp.nostrukfk
-LEFT JOIN pasiendaftar_t pd ON pd.norec = spy.noregistrasifk
-LEFT JOIN rekanan_m rkn ON rkn.id = pd.objectrekananfk
-LEFT JOIN strukposting_t sp ON sp.noposting = php.noposting
-WHERE )sql") +
+SELECT tglsbm, noposting, idrekanan, namarekanan, statusenabled, keteranganlainnya,
+       sum(totaldibayar) AS totaldibayar
+FROM (SELECT DISTINCT ON (sbm.norec) sbm.tglsbm, php.noposting, rkn.id AS idrekanan, rkn.namarekanan,
+             php.statusenabled, sbm.keteranganlainnya, sbm.totaldibayar
+      FROM postinghutangpiutang_t php
+      LEFT JOIN strukpelayananpenjamin_t spp ON spp.norec = php.nostrukfk
+      JOIN strukbuktipenerimaan_t sbm ON sbm.nostrukfk = spp.nostrukfk
+      LEFT JOIN strukpelayanan_t spy ON spy.norec = spp.nostrukfk
+      LEFT JOIN pasiendaftar_t pd ON pd.norec = spy.noregistrasifk
+      LEFT JOIN rekanan_m rkn ON rkn.id = pd.objectrekananfk
+      LEFT JOIN strukposting_t sp ON sp.noposting = php.noposting
+      WHERE )sql") +
            conditions + QStringLiteral(R"sql(
-GROUP BY sbm.tglsbm, php.noposting, rkn.id, rkn.namarekanan, php.statusenabled, sbm.keteranganlainnya
-ORDER BY sbm.tglsbm, php.noposting
+      ORDER BY sbm.norec, php.noposting, php.norec) payments
+GROUP BY tglsbm, noposting, idrekanan, namarekanan, statusenabled, keteranganlainnya
+ORDER BY tglsbm, noposting
 )sql");
 }
 
@@ -109,10 +114,12 @@ void frmCRPembayaranPiutangPerusahaan::cetakRekap(QString& tglAwal, QString& tgl
             revenue_reports::optionalId(q, QStringLiteral("rkn.id"), idPerusahaan);
         auto& rpt = newReport(QStringLiteral("crRekapPembayaranPiutangPerusahaan"), kRecap);
         // The days print as "dd-MM-yyyy" and are ordered by the date itself,
-        // so a period over two months keeps its days in calendar order.
+        // so a period over two months keeps its days in calendar order. A
+        // receipt counts once, however many posted guarantor bills its bill has.
         SqlText = QStringLiteral(R"sql(
 SELECT tglbayar, adm, sum(totaldibayar) AS totaldibayar
-FROM (SELECT to_char(sbm.tglsbm, 'DD-MM-YYYY') AS tglbayar, sbm.tglsbm::date AS hari, 0 AS adm, sbm.totaldibayar
+FROM (SELECT DISTINCT ON (sbm.norec) to_char(sbm.tglsbm, 'DD-MM-YYYY') AS tglbayar, sbm.tglsbm::date AS hari,
+             0 AS adm, sbm.totaldibayar
       FROM postinghutangpiutang_t php
       JOIN strukpelayananpenjamin_t spp ON spp.norec = php.nostrukfk
       JOIN strukbuktipenerimaan_t sbm ON sbm.nostrukfk = spp.nostrukfk

@@ -266,14 +266,16 @@ TEST_F(FfsQueries, TheatreAnaesthetistAndAssistant) {
         {"a room outside the theatre", {"", kFrom, kTo, "sri.kasir", "", "", "2", "1406"}, {}},
     };
     run<frmLaporanffsIBSAnes>(&frmLaporanffsIBSAnes::CetakLaporan, anaesthetist);
+    // The recaps list the chosen component's line alone, as the operator's does.
     run<frmRekapffsIBSAnes>(&frmRekapffsIBSAnes::CetakLaporan,
-                            {{"every component, the others at 0", {"", kFrom, kTo, "sri.kasir", "", "", "2", ""}, {t + "0", t + "300000", t + "0"}}});
-    const std::vector<Case> assistant = {
-        {"the assistant's fee", {"", kFrom, kTo, "sri.kasir", "", "", "3", ""}, {t + "0", t + "0", t + "200000"}},
-        {"the fee kind is exact text", {"", kFrom, kTo, "sri.kasir", "", "", "3.0", ""}, {}, "Jenis jasa tidak valid"},
-    };
-    run<frmLaporanffsIBSAsist>(&frmLaporanffsIBSAsist::CetakLaporan, assistant);
-    run<frmRekapffsIBSAsist>(&frmRekapffsIBSAsist::CetakLaporan, assistant);
+                            {{"the chosen component alone", {"", kFrom, kTo, "sri.kasir", "", "", "2", ""}, {t + "300000"}}});
+    const Case wrongKind = {"the fee kind is exact text", {"", kFrom, kTo, "sri.kasir", "", "", "3.0", ""}, {}, "Jenis jasa tidak valid"};
+    run<frmLaporanffsIBSAsist>(
+        &frmLaporanffsIBSAsist::CetakLaporan,
+        {{"the assistant's fee", {"", kFrom, kTo, "sri.kasir", "", "", "3", ""}, {t + "0", t + "0", t + "200000"}}, wrongKind});
+    run<frmRekapffsIBSAsist>(
+        &frmRekapffsIBSAsist::CetakLaporan,
+        {{"the assistant's component alone", {"", kFrom, kTo, "sri.kasir", "", "", "3", ""}, {t + "200000"}}, wrongKind});
 
     // One service with an anaesthetist and an assistant: in both, each under its own staff member.
     auto* anaes = call<frmLaporanffsIBSAnes>(&frmLaporanffsIBSAnes::CetakLaporan,
@@ -319,7 +321,12 @@ TEST_F(FfsQueries, RadiologyOrigin) {
         {"origin not a number", {"", kFrom, kTo, "sri.kasir", "", "", "", "rawat"}, {}, "Asal pasien tidak valid"},
     };
     run<frmCRLaporanffsPenunjangRad>(&frmCRLaporanffsPenunjangRad::CetakLaporan, cases);
-    run<frmCRRekapffsPenunjangRad>(&frmCRRekapffsPenunjangRad::CetakLaporan, cases);
+    // The recap lists the medical-fee line alone; the origin rule is the detail's.
+    std::vector<Case> recap = cases;
+    recap[0] = {"1: last in a clinic; the medical fee alone", {"", kFrom, kTo, "sri.kasir", "", "", "", "1"}, {x + "150000"}};
+    recap[1] = {"01 reads as 1", {"", kFrom, kTo, "sri.kasir", "", "", "", "01"}, {x + "150000"}};
+    recap[2] = {"its tariff", {"", kFrom, kTo, "sri.kasir", "", "", "", "1"}, {x + "150000"}, nullptr, "totalTarif"};
+    run<frmCRRekapffsPenunjangRad>(&frmCRRekapffsPenunjangRad::CetakLaporan, recap);
 }
 
 TEST_F(FfsQueries, OutpatientDetailClosesTheSharedConnection) {

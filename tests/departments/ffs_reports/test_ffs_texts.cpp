@@ -352,6 +352,81 @@ TEST_F(FfsDocuments, PatientTypesAndSignatoriesOfTheOtherWindows) {
     expectTexts(asist, {{"txtTipePasien", "TIPE PASIEN : ALL"}, {"txtJudulJasa", "Jasa Asisten Spesialis"}});
 }
 
+// A service listed once for each of its price components counts once in
+// "Jumlah layanan", and a recap sums the quantity of the chosen component's
+// line alone: the operation B1 (components 35, 21 and 22, one anaesthetist,
+// one assistant), the laboratory service L10 (35, 30 and 25) and the X-ray
+// X01 (35, 30 and 25), each of quantity 1.
+TEST_F(FfsDocuments, AServiceOfSeveralComponentsCountsOnce) {
+    const auto render = [](report_window::ReportForm* window) {
+        EXPECT_NE(window, nullptr) << reason().toStdString();
+        return window ? window->reportAt(0)->render() : platform::document::RenderedDocument{};
+    };
+    const QString day = "2024-03-05";
+    const auto detail = [](const char* services, const char* fees) {
+        return Texts{{"fldJumlahDokter", services}, {"fldTotalDokter", fees},
+                     {"fldJumlahSemua", services},  {"fldTotalSemua", fees}};
+    };
+    const auto recap = [](const char* quantity, const char* fees) {
+        return Texts{{"fldJumlahLayanan", quantity}, {"fldTotalLayanan", fees}, {"fldJumlahDokter", quantity},
+                     {"fldTotalDokter", fees},       {"fldJumlahSemua", quantity}, {"fldTotalSemua", fees}};
+    };
+    const struct {
+        const char* what;
+        std::function<report_window::ReportForm*()> print;
+        Texts totals;
+        int lines; // the rows the report lists
+    } cases[] = {
+        {"operator detail",
+         [&] { return call(&frmCRLaporanffsIBS::CetakLaporan, {"", day, day, "sri.kasir", "", "", "1", ""}); },
+         detail("1", "400,000.00"), 3},
+        {"operator recap",
+         [&] { return call(&frmCRRekapffsIBS::CetakLaporan, {"", day, day, "sri.kasir", "", "", "1", ""}); },
+         recap("1", "400,000.00"), 1},
+        {"anaesthetist detail",
+         [&] { return call(&frmLaporanffsIBSAnes::CetakLaporan, {"", day, day, "sri.kasir", "", "", "2", ""}); },
+         detail("1", "300,000.00"), 3},
+        {"anaesthetist recap",
+         [&] { return call(&frmRekapffsIBSAnes::CetakLaporan, {"", day, day, "sri.kasir", "", "", "2", ""}); },
+         recap("1", "300,000.00"), 1},
+        {"assistant detail",
+         [&] { return call(&frmLaporanffsIBSAsist::CetakLaporan, {"", day, day, "sri.kasir", "", "", "3", ""}); },
+         detail("1", "200,000.00"), 3},
+        {"assistant recap",
+         [&] { return call(&frmRekapffsIBSAsist::CetakLaporan, {"", day, day, "sri.kasir", "", "", "3", ""}); },
+         recap("1", "200,000.00"), 1},
+        {"laboratory detail",
+         [&] { return call(&frmCRLaporanffsPenunjang::CetakLaporan, {"", day, day, "sri.kasir~1", "", "", ""}); },
+         detail("1", "90,000.00"), 3},
+        // L01, L04, L05, L07, L08 and L10: six services on eight lines.
+        {"laboratory detail of a week",
+         [&] {
+             return call(&frmCRLaporanffsPenunjang::CetakLaporan,
+                         {"1", "2024-03-04", "2024-03-10", "sri.kasir~1", "", "", ""});
+         },
+         detail("6", "590,000.00"), 8},
+        {"radiology detail",
+         [&] {
+             return call(&frmCRLaporanffsPenunjangRad::CetakLaporan,
+                         {"", "2024-03-09", "2024-03-09", "sri.kasir", "", "", "", "1"});
+         },
+         detail("1", "150,000.00"), 3},
+        {"radiology recap",
+         [&] {
+             return call(&frmCRRekapffsPenunjangRad::CetakLaporan,
+                         {"", "2024-03-09", "2024-03-09", "sri.kasir", "", "", "", "1"});
+         },
+         recap("1", "150,000.00"), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        report_window::ReportForm* window = c.print();
+        EXPECT_EQ(lines(window).size(), c.lines);
+        expectTexts(render(window), c.totals);
+        closePreviews();
+    }
+}
+
 TEST_F(FfsDocuments, OutpatientPrintButtonPrintsOnLaporanPenerimaan) {
     auto* window = call(&frmLaporanffsRJ::CetakLaporan, {"1", kFrom, kTo, "sri.kasir", "1", "", "", "", "", ""});
     ASSERT_NE(window, nullptr) << reason().toStdString();

@@ -14,6 +14,13 @@
 // no guarantor bill. Receipts of group 76: 150,000 on SP-1 2024-03-20,
 // 100,000 on SP-1 2024-04-01, 50,000 on SP-2 2024-03-02; a receipt of
 // group 1 of 999 on SP-1 2024-03-15.
+//
+// July, company 3 (PT Tiga):
+//  SPP-7   SP-7  R7  300,000 paid 0       pst-7 (2024-07-10)  two equal consultations of 150,000
+//  SPP-8A  SP-8  R8   60,000 paid 50,000  pst-8 (2024-07-11)  two guarantor bills of one bill,
+//  SPP-8B  SP-8  R8   40,000 paid 30,000  pst-8               both posted
+// SP-8 has two receipts of group 76 alike in date and description
+// ("Bayar 8", 2024-07-15): 50,000 and 30,000.
 #include "departments/finance/receivables/frmCRKartuPiutangPerusahaan.h"
 #include "departments/finance/receivables/frmCRLaporanTagihanPenjamin.h"
 #include "departments/finance/receivables/frmCRLaporanTagihanPenjaminSurat.h"
@@ -37,10 +44,12 @@ using testsupport::department::expectTexts;
 const char* kFixture = R"sql(
 INSERT INTO kelompokpasien_m (id, kelompokpasien) VALUES (3, 'Asuransi'), (5, 'Perusahaan');
 INSERT INTO ruangan_m (id, namaruangan) VALUES (10, 'Poli Dalam'), (11, NULL);
-INSERT INTO rekanan_m (id, namarekanan, alamatlengkap) VALUES (1, 'PT Satu', 'Jl. Satu'), (2, 'PT Dua', NULL);
+INSERT INTO rekanan_m (id, namarekanan, alamatlengkap) VALUES (1, 'PT Satu', 'Jl. Satu'), (2, 'PT Dua', NULL),
+  (3, 'PT Tiga', NULL);
 INSERT INTO pegawai_m (id, namalengkap) VALUES (1, 'Ani Poster');
 INSERT INTO loginuser_s (id, namauser, objectpegawaifk) VALUES (1, 'ani', 1);
-INSERT INTO pasien_m (id, nocm, namapasien) VALUES (1, '0001', 'Budi'), (2, '0002', 'Citra'), (3, '0003', 'Dedi');
+INSERT INTO pasien_m (id, nocm, namapasien) VALUES (1, '0001', 'Budi'), (2, '0002', 'Citra'), (3, '0003', 'Dedi'),
+  (4, '0004', 'Eka');
 INSERT INTO kelompokproduk_m (id, kelompokproduk) VALUES (26, 'Konsultasi'), (1, 'Tindakan');
 INSERT INTO jenisproduk_m (id, jenisproduk, objectkelompokprodukfk) VALUES (601, 'Konsul', 26), (602, 'Tindakan', 1);
 INSERT INTO detailjenisproduk_m (id, detailjenisproduk, objectjenisprodukfk) VALUES (601, 'Konsul', 601), (602, 'Tindakan', 602);
@@ -49,33 +58,43 @@ INSERT INTO produk_m (id, namaproduk, objectdetailjenisprodukfk) VALUES
 INSERT INTO pasiendaftar_t (norec, noregistrasi, tglregistrasi, nocmfk, objectkelompokpasienlastfk, objectrekananfk) VALUES
   ('PD-1', 'R1', '2024-03-01 08:00', 1, 5, 1), ('PD-2', 'R2', '2024-03-05 08:00', 2, 3, 2),
   ('PD-3', 'R3', '2024-03-03 08:00', 3, 5, 1), ('PD-4', 'R4', '2024-04-02 08:00', 1, 5, 1),
-  ('PD-5', 'R5', '2024-05-02 08:00', 2, 3, 2);
+  ('PD-5', 'R5', '2024-05-02 08:00', 2, 3, 2), ('PD-7', 'R7', '2024-07-01 08:00', 4, 5, 3),
+  ('PD-8', 'R8', '2024-07-02 08:00', 4, 5, 3);
 INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk) VALUES
-  ('AP-1', 'PD-1', 10), ('AP-2', 'PD-2', 10), ('AP-3', 'PD-3', 10), ('AP-4', 'PD-4', 11), ('AP-5', 'PD-5', 10);
+  ('AP-1', 'PD-1', 10), ('AP-2', 'PD-2', 10), ('AP-3', 'PD-3', 10), ('AP-4', 'PD-4', 11), ('AP-5', 'PD-5', 10),
+  ('AP-7', 'PD-7', 10), ('AP-8', 'PD-8', 10);
 INSERT INTO strukpelayanan_t (norec, noregistrasifk, objectruanganfk, tglstruk, totalharusdibayar, totalprekanan) VALUES
   ('SP-1', 'PD-1', 10, '2024-03-01 12:00', 400000, 100000), ('SP-1B', 'PD-1', 10, '2024-03-02 12:00', 250000, 250000),
   ('SP-2', 'PD-2', 10, '2024-03-05 12:00', 210000, 200000.50), ('SP-3', 'PD-3', 10, '2024-03-03 12:00', 1000000, 1000000),
-  ('SP-4', 'PD-4', 11, '2024-04-02 12:00', 50000, 50000), ('SP-5', 'PD-5', 10, '2024-05-02 12:00', 70000, 70000);
+  ('SP-4', 'PD-4', 11, '2024-04-02 12:00', 50000, 50000), ('SP-5', 'PD-5', 10, '2024-05-02 12:00', 70000, 70000),
+  ('SP-7', 'PD-7', 10, '2024-07-01 12:00', 300000, 300000), ('SP-8', 'PD-8', 10, '2024-07-02 12:00', 100000, 100000);
 INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, jumlah, hargajual, hargadiscount, strukfk) VALUES
   ('PP-1', 'AP-1', 395, 1, 50000, NULL, 'SP-1'), ('PP-2', 'AP-1', 601, 1, 150000, 0, 'SP-1'),
   ('PP-3', 'AP-1', 602, 2, 100000, 5000, 'SP-1'), ('PP-1B', 'AP-1', 601, 1, 250000, 0, 'SP-1B'),
   ('PP-4', 'AP-2', 602, 1, 200000.50, 0, 'SP-2'), ('PP-5', 'AP-3', 602, 1, 1000000, 0, 'SP-3'),
-  ('PP-6', 'AP-4', 601, 1, 50000, 0, 'SP-4'), ('PP-7', 'AP-5', 601, 1, 70000, 0, 'SP-5');
+  ('PP-6', 'AP-4', 601, 1, 50000, 0, 'SP-4'), ('PP-7', 'AP-5', 601, 1, 70000, 0, 'SP-5'),
+  ('PP-7A', 'AP-7', 601, 1, 150000, 0, 'SP-7'), ('PP-7B', 'AP-7', 601, 1, 150000, 0, 'SP-7'),
+  ('PP-8', 'AP-8', 602, 1, 100000, 0, 'SP-8');
 INSERT INTO strukpelayananpenjamin_t (norec, nostrukfk, totalppenjamin, totalharusdibayar, totalsudahdibayar, totalbiaya, noverifikasi) VALUES
   ('SPP-1', 'SP-1', 400000, 400000, 250000, 400000, 'V1'), ('SPP-2', 'SP-2', 200000.50, 200000.50, 50000, 210000, 'V2'),
   ('SPP-3', 'SP-3', 1000000, 1000000, 0, 1000000, NULL), ('SPP-4', 'SP-4', 50000, 50000, 60000, 50000, 'V4'),
-  ('SPP-5', 'SP-5', 70000, 70000, 0, 70000, 'V5');
+  ('SPP-5', 'SP-5', 70000, 70000, 0, 70000, 'V5'), ('SPP-7', 'SP-7', 300000, 300000, 0, 300000, 'V7'),
+  ('SPP-8A', 'SP-8', 60000, 60000, 50000, 60000, 'V8A'), ('SPP-8B', 'SP-8', 40000, 40000, 30000, 40000, 'V8B');
 INSERT INTO strukposting_t (norec, noposting, tglposting, keteranganlainnya, statusenabled, kdhistorylogins) VALUES
   ('STP-1', 'pst-1', '2024-03-10 10:00', 'Posting Maret', true, 1),
   ('STP-2', 'P2', '2024-04-05 10:00', 'Posting April', true, 1),
   ('STP-3', 'P3', '2024-05-02 10:00', 'Posting Mei', false, 1),
-  ('STP-4', 'P4', '2024-06-01 10:00', 'Posting tanpa tagihan', true, 1);
+  ('STP-4', 'P4', '2024-06-01 10:00', 'Posting tanpa tagihan', true, 1),
+  ('STP-7', 'pst-7', '2024-07-10 10:00', 'Posting Juli', true, 1),
+  ('STP-8', 'pst-8', '2024-07-11 10:00', 'Posting Juli II', true, 1);
 INSERT INTO postinghutangpiutang_t (norec, noposting, nostrukfk) VALUES
   ('PHP-1', 'pst-1', 'SPP-1'), ('PHP-2', 'pst-1', 'SPP-2'), ('PHP-3', 'pst-1', 'SPP-3'),
-  ('PHP-4', 'P2', 'SPP-4'), ('PHP-5', 'P3', 'SPP-5');
+  ('PHP-4', 'P2', 'SPP-4'), ('PHP-5', 'P3', 'SPP-5'), ('PHP-7', 'pst-7', 'SPP-7'), ('PHP-8A', 'pst-8', 'SPP-8A'),
+  ('PHP-8B', 'pst-8', 'SPP-8B');
 INSERT INTO strukbuktipenerimaan_t (norec, nostrukfk, tglsbm, totaldibayar, keteranganlainnya, objectkelompoktransaksifk) VALUES
   ('SBM-1', 'SP-1', '2024-03-20 10:00', 150000, 'Bayar 1', 76), ('SBM-2', 'SP-1', '2024-04-01 10:00', 100000, 'Bayar 2', 76),
-  ('SBM-3', 'SP-2', '2024-03-02 10:00', 50000, 'Bayar 3', 76), ('SBM-4', 'SP-1', '2024-03-15 10:00', 999, 'Iur', 1);
+  ('SBM-3', 'SP-2', '2024-03-02 10:00', 50000, 'Bayar 3', 76), ('SBM-4', 'SP-1', '2024-03-15 10:00', 999, 'Iur', 1),
+  ('SBM-8A', 'SP-8', '2024-07-15 10:00', 50000, 'Bayar 8', 76), ('SBM-8B', 'SP-8', '2024-07-15 10:00', 30000, 'Bayar 8', 76);
 )sql";
 
 class Receivables : public testsupport::department::DepartmentTest {
@@ -298,18 +317,27 @@ TEST_F(Receivables, CardOverEveryCompanyOrOne) {
         QStringList rows;
         QString words;
     };
-    // Every receipt of a bill, of any group, is a line; a bill without one a line of its own.
+    // Every receipt of a bill, of any group, is a line; a bill without one a
+    // line of its own. The words count each posted invoice line once, however
+    // many receipts its bill has: what the balance recap prints.
     const Case cases[] = {
-        // posted bills of every status, verified or not
+        // posted bills of every status, verified or not: 1,140,000 + 150,000.50
+        // + 70,000 + 320,000, to the even 1,680,000
         {"",
          {"P2||KPS - 1|-10,000.00", "P3||KPS - 2|70,000.00", "pst-1||KPS - 1|1,000,000.00",
           "pst-1|02-03-2024|KPS - 2|150,000.50", "pst-1|15-03-2024|KPS - 1|150,000.00",
-          "pst-1|20-03-2024|KPS - 1|150,000.00", "pst-1|01-04-2024|KPS - 1|150,000.00"},
-         "# SATU JUTA ENAM RATUS ENAM PULUH RIBU  RUPIAH #"},
+          "pst-1|20-03-2024|KPS - 1|150,000.00", "pst-1|01-04-2024|KPS - 1|150,000.00",
+          "pst-7||KPS - 3|300,000.00", "pst-8|15-07-2024|KPS - 3|20,000.00"},
+         "# SATU JUTA ENAM RATUS DELAPAN PULUH RIBU  RUPIAH #"},
+        // SPP-1 150,000 (on three receipts) + SPP-3 1,000,000 + SPP-4 -10,000
         {"1",
          {"P2||KPS - 1|-10,000.00", "pst-1||KPS - 1|1,000,000.00", "pst-1|15-03-2024|KPS - 1|150,000.00",
           "pst-1|20-03-2024|KPS - 1|150,000.00", "pst-1|01-04-2024|KPS - 1|150,000.00"},
-         "# SATU JUTA EMPAT RATUS EMPAT PULUH RIBU  RUPIAH #"},
+         "# SATU JUTA SERATUS EMPAT PULUH RIBU  RUPIAH #"},
+        // Two receipts alike make one line, in which SPP-8A and SPP-8B count once:
+        // 100,000 - 80,000.
+        {"3", {"pst-7||KPS - 3|300,000.00", "pst-8|15-07-2024|KPS - 3|20,000.00"},
+         "# TIGA RATUS DUA PULUH RIBU  RUPIAH #"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.company.toStdString());
@@ -320,6 +348,96 @@ TEST_F(Receivables, CardOverEveryCompanyOrOne) {
         EXPECT_EQ(rows(doc, fields), c.rows);
         EXPECT_EQ(doc.textOf("txtTerbilang"), c.words);
     }
+}
+
+TEST_F(Receivables, ListingSumsEqualLinesOfABill) {
+    QString kasir, posting = "pst-7", nama = "Sri", view = "false";
+    fresh([&] {
+        defaultInstance<frmCRLaporanTagihanPenjamin>().CetakLaporanTagihanPenjamin(kasir, posting, nama,
+                                                                                   view);
+    });
+    const auto& doc = printed("Tagihan-Printer");
+    // The two equal consultations make one row of both.
+    EXPECT_EQ(rows(doc, {"fldnoregistrasi", "fldkarcis", "fldkonsul", "fldtindakan"}),
+              QStringList{"R7|0.00|300,000.00|0.00"});
+    expectTexts(doc, {{"fldTotalKonsul", "300,000.00"},
+                      {"fldTotalTindakan", "0.00"},
+                      {"fldaa", "300,000.00"},
+                      {"fldbb", "300,000.00"},
+                      {"fldTotal", "300,000.00"},
+                      {"fldMaterai", "3,000.00"},
+                      {"fldGrandTotal", "303,000.00"},
+                      {"txtTerbilang", "# TIGA RATUS TIGA RIBU  RUPIAH #"}});
+
+    // A bill of two guarantor bills lists its line once; the total is what both owe.
+    recorder.clear();
+    posting = "pst-8";
+    fresh([&] {
+        defaultInstance<frmCRLaporanTagihanPenjamin>().CetakLaporanTagihanPenjamin(kasir, posting, nama,
+                                                                                   view);
+    });
+    const auto& twoShares = printed("Tagihan-Printer");
+    EXPECT_EQ(rows(twoShares, {"fldnoregistrasi", "fldkonsul", "fldtindakan"}),
+              QStringList{"R8|0.00|100,000.00"});
+    EXPECT_EQ(twoShares.textsOf("fldbb"), QStringList{"100,000.00"});
+    expectTexts(twoShares, {{"fldTotalTindakan", "100,000.00"},
+                            {"fldTotal", "100,000.00"},
+                            {"fldMaterai", "0.00"},
+                            {"fldGrandTotal", "100,000.00"},
+                            {"txtTerbilang", "# SERATUS RIBU  RUPIAH #"}});
+}
+
+// A bill with two posted guarantor bills and two receipts: every report
+// counts each receipt and each invoice line once, and they agree.
+TEST_F(Receivables, ABillOfTwoGuarantorBillsAndTwoReceiptsCountsOnce) {
+    QString from = "2024-07-01", to = "2024-07-31", company, posting, nama = "Sri", view = "false";
+    fresh([&] {
+        defaultInstance<frmCRKartuPiutangPerusahaan>().cetakDetailPeriode(from, to, company, posting, nama,
+                                                                          view);
+    });
+    const auto& detail = printed("Tagihan-Printer");
+    EXPECT_EQ(rows(detail, {"fldNoPosting", "fldKeterangan", "fldTotalPenjamin", "fldTotalDibayar", "fldSaldo"}),
+              (QStringList{"pst-7|Posting Juli|300,000.00|0.00|300,000.00",
+                           "pst-8|Bayar 8|100,000.00|80,000.00|20,000.00",
+                           "pst-8|Posting Juli II|100,000.00|80,000.00|20,000.00"}));
+    EXPECT_EQ(detail.textOf("txtTerbilang"), "# TIGA RATUS DUA PULUH RIBU  RUPIAH #");
+
+    recorder.clear();
+    fresh([&] {
+        defaultInstance<frmCRKartuPiutangPerusahaan>().cetakRekapSaldo(from, to, company, posting, nama,
+                                                                       view);
+    });
+    const auto& recap = printed("Saldo-Printer");
+    EXPECT_EQ(rows(recap, {"fldIdRekanan", "fldSaldo"}), QStringList{"KPS - 3|320,000.00"});
+    EXPECT_EQ(recap.textOf("txtTerbilang"), "# TIGA RATUS DUA PULUH RIBU  RUPIAH #");
+
+    const QStringList fields = {"fldTanggal", "fldNoPosting", "fldNamaRekanan", "fldKeterangan",
+                                "fldTotalDibayar"};
+    const QStringList paid{"15-07-2024|pst-8|PT Tiga|Bayar 8|80,000.00"};
+    recorder.clear();
+    posting = "pst-8";
+    fresh([&] { defaultInstance<frmCRPembayaranPiutangPerusahaan>().Cetak(posting, nama, view); });
+    const auto& ofPosting = printed("Bayar-Printer");
+    EXPECT_EQ(rows(ofPosting, fields), paid);
+    EXPECT_EQ(ofPosting.textOf("txtTerbilang"), "# DELAPAN PULUH RIBU  RUPIAH #");
+
+    recorder.clear();
+    QString collecting;
+    fresh([&] {
+        defaultInstance<frmCRPembayaranPiutangPerusahaan>().cetakTgl(from, to, company, collecting, nama,
+                                                                     view);
+    });
+    const auto& ofPeriod = printed("Bayar-Printer");
+    EXPECT_EQ(rows(ofPeriod, fields), paid);
+    EXPECT_EQ(ofPeriod.textOf("txtTerbilang"), "# DELAPAN PULUH RIBU  RUPIAH #");
+
+    recorder.clear();
+    fresh([&] {
+        defaultInstance<frmCRPembayaranPiutangPerusahaan>().cetakRekap(from, to, company, nama, view);
+    });
+    const auto& perDay = printed("Bayar-Printer");
+    EXPECT_EQ(rows(perDay, {"fldTanggal", "fldTotalDibayar"}), QStringList{"15-07-2024|80,000.00"});
+    EXPECT_EQ(perDay.textOf("fldTotal"), "80,000.00");
 }
 
 TEST_F(Receivables, DetailCountsEachPostedLineOnceInWords) {

@@ -5,6 +5,8 @@
 //            facility fee 40 x2 and a medical fee 20 x2. R110-2 (general, last
 //            room Poli Dalam): Hematologi 60 on a bill whose status is unset,
 //            no fee rows. R110-3: on a cancelled bill. A drug of the lab: never.
+//  October   R110-4 (BPJS, last room Anggrek): two equal Hematologi lines of
+//            50,000, each with a medical fee of 10,000.
 //  February  R111-1 (BPJS, last room Poli Dalam): physiotherapy 70 on 1 Feb
 //            00:00, a ticket 25 and a ticket without quantity. R111-2 (general,
 //            last room Anggrek): physiotherapy 70 x2 on 29 Feb 23:59:30, a
@@ -27,11 +29,11 @@ const char* kLabRehab = R"sql(
 INSERT INTO pasiendaftar_t (norec, noregistrasi, tglregistrasi, nocmfk, objectruanganlastfk, objectkelompokpasienlastfk,
                             objectruanganasalfk) VALUES
   ('LP10-PD1', 'R110-1', '2024-08-01 08:00', 1, 1, 2, NULL), ('LP10-PD2', 'R110-2', '2024-08-02 08:00', 2, 2, 1, NULL),
-  ('LP10-PD3', 'R110-3', '2024-08-03 08:00', 2, 2, 1, NULL),
+  ('LP10-PD3', 'R110-3', '2024-08-03 08:00', 2, 2, 1, NULL), ('LP10-PD4', 'R110-4', '2024-10-01 08:00', 1, 1, 2, NULL),
   ('LP11-PD1', 'R111-1', '2024-02-01 00:00', 1, 2, 2, 2), ('LP11-PD2', 'R111-2', '2024-02-05 08:00', 2, 1, 1, 1),
   ('LP11-PD3', 'R111-3', '2024-02-06 08:00', 3, 2, 3, 2);
 INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk) VALUES
-  ('LP10-A1', 'LP10-PD1', 3), ('LP10-A2', 'LP10-PD2', 3), ('LP10-A3', 'LP10-PD3', 3),
+  ('LP10-A1', 'LP10-PD1', 3), ('LP10-A2', 'LP10-PD2', 3), ('LP10-A3', 'LP10-PD3', 3), ('LP10-A4', 'LP10-PD4', 3),
   ('LP11-A1', 'LP11-PD1', 4), ('LP11-A2', 'LP11-PD2', 4), ('LP11-A3', 'LP11-PD3', 2);
 INSERT INTO strukpelayanan_t (norec, nostruk, statusenabled) VALUES ('LP10-SP2', 'S102', NULL),
   ('LP10-SP3', 'S103', false);
@@ -40,6 +42,8 @@ INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, ju
   ('LP10-P2', 'LP10-A2', 405, '2024-08-06 10:00:00', 1, 60, 5, 'LP10-SP2'),
   ('LP10-P3', 'LP10-A3', 405, '2024-08-07 10:00:00', 1, 60, NULL, 'LP10-SP3'),
   ('LP10-P4', 'LP10-A1', 413, '2024-08-05 10:00:00', 1, 10, NULL, NULL),
+  ('LP10-P5', 'LP10-A4', 405, '2024-10-02 10:00:00', 1, 50000, NULL, NULL),
+  ('LP10-P6', 'LP10-A4', 405, '2024-10-02 10:00:00', 1, 50000, NULL, NULL),
   ('LP11-P1', 'LP11-A1', 406, '2024-02-01 00:00', 1, 70, NULL, NULL),
   ('LP11-P2', 'LP11-A1', 395, '2024-02-01 00:10', 1, 25, NULL, NULL),
   ('LP11-P3', 'LP11-A1', 395, '2024-02-01 00:20', NULL, 25, NULL, NULL),
@@ -49,7 +53,8 @@ INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, ju
   ('LP11-P7', 'LP11-A3', 407, '2024-02-06 09:00', 1, 45, NULL, NULL),
   ('LP11-P8', 'LP11-A1', 406, '2024-03-01 00:00', 1, 70, NULL, NULL);
 INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, produkfk, komponenhargafk, hargajual, jumlah) VALUES
-  ('LP10-D1', 'LP10-P1', 405, 38, 40, 2), ('LP10-D2', 'LP10-P1', 405, 35, 20, 2);
+  ('LP10-D1', 'LP10-P1', 405, 38, 40, 2), ('LP10-D2', 'LP10-P1', 405, 35, 20, 2),
+  ('LP10-D3', 'LP10-P5', 405, 35, 10000, 1), ('LP10-D4', 'LP10-P6', 405, 35, 10000, 1);
 INSERT INTO kalender_s (id, tanggal)
 SELECT d, DATE '2024-02-01' + d - 1 FROM generate_series(1, 29) AS d WHERE d <> 20;
 )sql";
@@ -99,6 +104,22 @@ TEST_F(LabAndRehab, LaboratoryRecapByCareArea) {
     EXPECT_ANY_THROW(
         defaultInstance<frmCrRekapHarianPemeriksaanLaborat>().Cetak(from, to, dept, none, none, nama, view));
     EXPECT_TRUE(recorder.jobs().isEmpty());
+}
+
+TEST_F(LabAndRehab, LaboratoryRecapSumsEqualLinesIntoOneRow) {
+    QString from = "2024-10-01 00:00:00", to = "2024-10-31 23:59:59", all, none, nama = "Sri", view = "false";
+    report_window::beginCall();
+    defaultInstance<frmCrRekapHarianPemeriksaanLaborat>().Cetak(from, to, all, none, none, nama, view);
+    const auto doc = printed("Penerimaan");
+    // Both lines in one row: their quantities, subtotals and fees together.
+    EXPECT_EQ(rows(doc, {"fldnoregistrasi", "fldjumlah", "fldhargajual", "fldsubtotal", "flddiskon",
+                         "fldjasasarana", "fldjasamedis"}),
+              QStringList{"R110-4|2|50,000.00|100,000.00|0.00||20,000.00"});
+    testsupport::department::expectTexts(doc, {{"fldTJumlah", "2"},
+                                               {"fldTSubtotal", "100,000.00"},
+                                               {"fldTDiskon", "0.00"},
+                                               {"fldTJasaSarana", "0.00"},
+                                               {"fldTJasaMedis", "20,000.00"}});
 }
 
 const QStringList kTicketFields = {"fldQtyBpjs",    "fldTarifBpjs",    "fldTotalBpjs",
