@@ -12,7 +12,7 @@ namespace {
 // A line hangs on its own bill (pp.strukfk) and that bill's last receipt,
 // whose payment parts come as one row: a registration of two bills, or a
 // receipt paid two ways, lists and sums each line once.
-
+//
 // The list: %1 the period on pd.tglregistrasi, %2 the room, doctor and
 // patient-group conditions, %3 the receipt's payment parts. A split receipt
 // marks its lines as not paid in cash; `verif` tells whether the

@@ -70,7 +70,8 @@ void frmRekapPenerimaan::CetakRekapPenerimaan(QString& idKasir, QString& tglAwal
         const QString visit = optionalId(q, QStringLiteral("apd.objectpegawaifk"), idDokter) +
                               optionalId(q, QStringLiteral("apd.objectruanganfk"), idRuangan);
         const QString cashier = optionalId(q, QStringLiteral("pg2.id"), idKasir);
-        SqlText = QString::fromUtf8(kRecapSql).arg(period, visit, cashier, paymentPartsJoin(QStringLiteral("sbm.norec")));
+        const QString payments = paymentPartsJoin(QStringLiteral("sbm.norec"));
+        SqlText = QString::fromUtf8(kRecapSql).arg(period, visit, cashier, payments);
         rpt.Database().AddADOCommand(service::db::DbConnectionString(), q.command(SqlText));
 
         rpt.SetText(QStringLiteral("txtKasir"), NamaKasir);
