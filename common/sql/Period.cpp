@@ -28,7 +28,9 @@ const QString kLastInstant = QStringLiteral(" 23:59:59.999999");
 
 QString periodEnd(const QString& tglAkhir) {
     static const QRegularExpression dateOnly(QStringLiteral(R"(^\s*[\d/-]+\s*$)"));
-    static const QRegularExpression lastMinute(QStringLiteral(R"(^\s*[\d/-]+[ T]23:59\s*$)"));
+    // "23:59", "23:59:00" and "23:59:00.000" name the same instant, the start
+    // of the day's last minute.
+    static const QRegularExpression lastMinute(QStringLiteral(R"(^\s*[\d/-]+[ T]23:59(?::00(?:\.0+)?)?\s*$)"));
     const QDate day = dateOf(tglAkhir);
     if (!day.isValid()) return tglAkhir;
     if (dateOnly.match(tglAkhir).hasMatch() || lastMinute.match(tglAkhir).hasMatch())

@@ -9,6 +9,27 @@
 // parts leave, shared evenly among the rows without one: a single-method
 // receipt's row carries the whole receipt, and the parts never add up to more
 // than was received.
+//
+// paymentPartsJoin: how a receipt was paid, as one row per receipt, so that a report can join
+// a bill's receipt without repeating the bill (or its lines) once per
+// payment method. The row, under the alias "pay":
+//
+//   parts, cashparts, noncashparts  how many payment-method rows, of cash
+//                                   (carabayar_m 1) and of any other method
+//   firstmethod                     the lowest method id (the only one of a
+//                                   receipt paid one way)
+//   cashpaid, noncashpaid           the parts' amounts by kind (read as
+//                                   kPaymentRowsJoin reads them); null when
+//                                   no part has an amount nor the receipt one
+//   cashshare, noncashshare         the fraction of the receipt paid each way:
+//                                   by the parts' amounts, or, when none has
+//                                   one, by the number of parts; 0 without parts
+//
+// A receipt paid 60,000 in cash and 40,000 by card thus gives 60,000 and
+// 40,000 (or 0.6 and 0.4 of each line it pays), never the whole on each.
+//
+// Both read the parts through the same rule, so a report that lists the rows
+// and one that sums them per receipt agree.
 #include <QString>
 
 namespace revenue_reports {
@@ -49,5 +70,10 @@ inline const QString kPaymentPart = QStringLiteral("coalesce(sbmc.totaldibayar, 
 // parts or in several receipts counts once in every total of the list.
 inline const QString kFirstRowOfBill = QStringLiteral(
     "row_number() OVER (PARTITION BY sp.norec ORDER BY sbm.tglsbm, sbm.norec, cb.id, sbmc.norec) = 1");
+
+// "LEFT JOIN LATERAL (...) pay ON true" for the receipt whose norec is the
+// SQL expression `receipt` (for instance "sbm.norec"); a null receipt gives a
+// row of no parts.
+QString paymentPartsJoin(const QString& receipt);
 
 } // namespace revenue_reports

@@ -1,5 +1,6 @@
 #include "departments/revenue_reports/frmCrPasienDalamPerawatan.h"
 
+#include "common/sql/Period.h"
 #include "departments/revenue_reports/RevenueReports.h"
 #include "service/db/Koneksi.h"
 
@@ -12,7 +13,7 @@ namespace {
 // nothing to the charges or to the administration fee's base, whatever their
 // quantity or fee. The discount counts once per unit, as the fee's base
 // takes it. A null price, discount or fee counts 0. %1 and %2 the period
-// bounds, %3 the filters.
+// bounds, the last day whole, %3 the filters.
 const char* kInCareSql = R"sql(
 SELECT tglregistrasi, hari, noregistrasi, nocm, namapasien, namakelas, kelompokpasien, namarekanan, namaruangan,
        biayaadmin, biayamaterai, total, biayaadmin + biayamaterai + total AS totaltagihan, diskon, deposit,
@@ -63,7 +64,9 @@ void frmCrPasienDalamPerawatan::Cetak(QString& tglAwal, QString& tglAkhir, QStri
     auto& rpt = newReport(QStringLiteral("crPasienDalamPerawatan"));
     QueryParams q;
     const QString from = q.timestamp(tglAwal);
-    const QString to = q.timestamp(tglAkhir);
+    // A bare end date (or one at the day's last minute) keeps the patients
+    // registered later that day; the printed period stays as sent.
+    const QString to = q.timestamp(common::sql::periodEnd(tglAkhir));
     const QString filters = optionalId(q, QStringLiteral("objectruanganlastfk"), idRuangan) +
                             optionalId(q, QStringLiteral("objectkelompokpasienlastfk"), idKelompok) +
                             containsText(q, QStringLiteral("noregistrasi"), noreg) +

@@ -11,22 +11,28 @@ namespace {
 // Four blocks merged by room: A the procedures of each room (patients outside
 // group 2), B the prescriptions of patients outside group 2, C the chronic
 // prescriptions of group 2, D the over-the-counter sales; B to D are one
-// "Farmasi" row each, present even when empty. %1 %3 %5 %7 the period of each
-// block, %2 block A's cashier and department conditions, %4 %6 %8 the
-// cashier condition, %9 the products that are not procedures.
+// "Farmasi" row each, present even when empty. A and B take a line once when
+// its bill has an enabled receipt in the period (of a listed cashier),
+// however many such receipts the bill has, and count a null price, discount
+// or fee as 0; C and D count each receipt once with its own amount. %1 %3 %5
+// %7 the period of each block, %2 %4 %6 %8 the cashier condition, %9 the
+// products that are not procedures, %10 block A's department condition.
 const char* kProcedureSql = R"sql(
 SELECT namaruangan, sum(qty) AS qty, sum(total) AS total
 FROM (
-    SELECT ru.namaruangan, sum(pp.jumlah) AS qty, sum(pp.jumlah * (pp.hargajual - pp.hargadiscount)) AS total
+    SELECT ru.namaruangan, sum(pp.jumlah) AS qty,
+           sum(pp.jumlah * (coalesce(pp.hargajual, 0) - coalesce(pp.hargadiscount, 0))) AS total
     FROM pelayananpasien_t pp
     JOIN antrianpasiendiperiksa_t apd ON apd.norec = pp.noregistrasifk
     JOIN pasiendaftar_t pd ON pd.norec = apd.noregistrasifk
     JOIN strukpelayanan_t sp ON sp.norec = pp.strukfk
-    JOIN strukbuktipenerimaan_t sbm ON sbm.nostrukfk = sp.norec AND sbm.statusenabled = true
     LEFT JOIN ruangan_m ru ON ru.id = apd.objectruanganfk
-    LEFT JOIN loginuser_s lu ON lu.id = sbm.objectpegawaipenerimafk
-    LEFT JOIN pegawai_m pg ON pg.id = lu.objectpegawaifk
-    WHERE pp.strukresepfk IS NULL AND %1 AND pd.objectkelompokpasienlastfk <> 2 AND pp.produkfk NOT IN %9%2
+    WHERE pp.strukresepfk IS NULL AND pd.objectkelompokpasienlastfk <> 2 AND pp.produkfk NOT IN %9%10
+      AND EXISTS (SELECT 1
+                  FROM strukbuktipenerimaan_t sbm
+                  LEFT JOIN loginuser_s lu ON lu.id = sbm.objectpegawaipenerimafk
+                  LEFT JOIN pegawai_m pg ON pg.id = lu.objectpegawaifk
+                  WHERE sbm.nostrukfk = sp.norec AND sbm.statusenabled = true AND %1%2)
     GROUP BY ru.namaruangan
     UNION ALL
     SELECT 'Farmasi', count(namapasien), sum(amount)
@@ -39,14 +45,16 @@ FROM (
         JOIN pasiendaftar_t pd ON pd.norec = apd.noregistrasifk
         JOIN pasien_m pm ON pm.id = pd.nocmfk
         JOIN strukpelayanan_t sp ON sp.norec = pp.strukfk
-        JOIN strukbuktipenerimaan_t sbm ON sbm.nostrukfk = sp.norec AND sbm.statusenabled = true
         LEFT JOIN ruangan_m ru ON ru.id = apd.objectruanganfk
-        LEFT JOIN loginuser_s lu ON lu.id = sbm.objectpegawaipenerimafk
-        LEFT JOIN pegawai_m pg ON pg.id = lu.objectpegawaifk
         LEFT JOIN kelompokpasien_m kp ON kp.id = pd.objectkelompokpasienlastfk
-        WHERE %3 AND pd.objectkelompokpasienlastfk <> 2 AND pp.strukresepfk IS NOT NULL%4
+        WHERE pd.objectkelompokpasienlastfk <> 2 AND pp.strukresepfk IS NOT NULL
+          AND EXISTS (SELECT 1
+                      FROM strukbuktipenerimaan_t sbm
+                      LEFT JOIN loginuser_s lu ON lu.id = sbm.objectpegawaipenerimafk
+                      LEFT JOIN pegawai_m pg ON pg.id = lu.objectpegawaifk
+                      WHERE sbm.nostrukfk = sp.norec AND sbm.statusenabled = true AND %3%4)
         GROUP BY pd.tglregistrasi, pm.nocm, pd.noregistrasi, pm.namapasien, ru.namaruangan, kp.kelompokpasien,
-                 pd.tglpulang, sp.nostruk, sbm.nosbm, pg.namalengkap
+                 pd.tglpulang, sp.nostruk
     ) b
     UNION ALL
     SELECT 'Farmasi', count(*), sum(totaldibayar)
@@ -90,11 +98,9 @@ void frmLaporanPenerimaanTindakanPoli::Cetak(QString& idKasir, QString& tglAwal,
         QStringList parts;
         for (int block = 0; block < 4; ++block) {
             parts << periodCondition(q, QStringLiteral("sbm.tglsbm"), tglAwal, tglAkhir);
-            QString conditions = cashierListCondition(q, QStringLiteral("pg.id"), idPegawai);
-            if (block == 0) conditions += optionalId(q, QStringLiteral("ru.objectdepartemenfk"), idDept);
-            parts << conditions;
+            parts << cashierListCondition(q, QStringLiteral("pg.id"), idPegawai);
         }
-        parts << kNotProcedures;
+        parts << kNotProcedures << optionalId(q, QStringLiteral("ru.objectdepartemenfk"), idDept);
         QString sql = QString::fromUtf8(kProcedureSql);
         for (const QString& part : parts) sql = sql.arg(part);
         SqlText = sql;

@@ -11,7 +11,10 @@ using service::db::SqlText;
 namespace {
 
 // %1 the period on the registration time, %2 the room and patient-group
-// conditions. A registration without a bill passes the status condition.
+// conditions. Each line counts once, with its own bill: a registration of
+// two bills does not repeat its lines. A line on a cancelled bill is left
+// out, an unbilled line counts; a registration whose every bill is cancelled
+// is left out entirely, one without any bill is listed.
 const char* kRecapSql = R"sql(
 SELECT apd.objectruanganfk, ru.namaruangan, apd.objectpegawaifk, pg.namalengkap,
        CASE WHEN pd.objectkelompokpasienlastfk = 1 THEN pd.noregistrasi END AS "NonPJ",
@@ -39,8 +42,10 @@ LEFT JOIN jenisproduk_m jp ON jp.id = djp.objectjenisprodukfk
 LEFT JOIN kelompokproduk_m kp ON kp.id = jp.objectkelompokprodukfk
 LEFT JOIN pasien_m ps ON ps.id = pd.nocmfk
 LEFT JOIN kelompokpasien_m kps ON kps.id = pd.objectkelompokpasienlastfk
-LEFT JOIN strukpelayanan_t sp ON sp.noregistrasifk = pd.norec
-WHERE %1 AND djp.objectjenisprodukfk <> 97 AND sp.statusenabled IS NULL%2
+LEFT JOIN strukpelayanan_t sp ON sp.norec = pp.strukfk
+WHERE %1 AND djp.objectjenisprodukfk <> 97 AND sp.statusenabled IS NULL
+  AND (NOT EXISTS (SELECT 1 FROM strukpelayanan_t b WHERE b.noregistrasifk = pd.norec)
+       OR EXISTS (SELECT 1 FROM strukpelayanan_t b WHERE b.noregistrasifk = pd.norec AND b.statusenabled IS NULL))%2
 GROUP BY apd.norec, pp.norec, pd.noregistrasi, apd.objectruanganfk, ru.namaruangan, apd.objectpegawaifk,
          pg.namalengkap, sp.norec, pd.objectkelompokpasienlastfk
 ORDER BY pg.namalengkap, apd.objectpegawaifk

@@ -203,11 +203,15 @@ TEST_F(CashReceipts, PerDoctorLeavesBpjsOutOfTheListOnly) {
     ASSERT_TRUE(lastOutcome().delivered) << lastOutcome().reason.toStdString();
     const auto& doc = onlyJob().document;
     EXPECT_FALSE(column(doc, "fldnoregistrasi").contains("2412000002"));
-    EXPECT_EQ(column(doc, "fldnoregistrasi").size(), 8); // the bills of a registration repeat its lines
+    // Each line once, with its own bill: neither PD-B's second bill nor PD-E's two payment rows repeat it.
+    EXPECT_EQ(column(doc, "fldnoregistrasi").size(), 7);
+    // Cash: PD-A's 290,000, the 100,000 line of PD-C's paid (later cancelled) bill, half of PD-E's
+    // 100,000 (its two payment rows carry no amounts of their own); non-cash: PD-B's 200,000 and the
+    // other half; guarantor: the billed lines of PD-B (200,000 + 70,000) and PD-C (100,000).
     expectTexts(doc, {{"txtPeriode", "Periode : " + kFrom + " s/d " + kTo},
-                      {"txtTunai", "540,000.00"},
-                      {"txtNonTunai", "370,000.00"},
-                      {"txtPenjamin", "690,000.00"},
+                      {"txtTunai", "440,000.00"},
+                      {"txtNonTunai", "250,000.00"},
+                      {"txtPenjamin", "370,000.00"},
                       {"txtJasaMedis", "620,000.00"},
                       {"txtJasaMedisPph", "46,500.00"}});
     // The patient group narrows the list; the summary stays.

@@ -513,11 +513,12 @@ TEST_F(ClinicReceipts, ProceduresPerRoomAndOnePharmacyRow) {
         QStringList rooms, qty, totals;
     };
     // Pharmacy: PD-E's prescription 31,000, PD-C's chronic prescription (BPJS) 95,000, the sale 30,000.
+    // Poli Dalam: the 50,000 ticket, whose discount is null, counts with its whole amount.
     const Case cases[] = {
         {"all", "", "", kFrom, {"Farmasi", "Melati", "Poli Anak", "Poli Dalam"}, {"3", "2", "2", "1"},
-         {"156,000.00", "200,000.00", "108,000.00", ""}},
+         {"156,000.00", "200,000.00", "108,000.00", "50,000.00"}},
         {"the department narrows the rooms only", "", "18", kFrom, {"Farmasi", "Poli Anak", "Poli Dalam"},
-         {"3", "2", "1"}, {"156,000.00", "108,000.00", ""}},
+         {"3", "2", "1"}, {"156,000.00", "108,000.00", "50,000.00"}},
         {"one cashier", "4", "", kFrom, {"Farmasi", "Melati", "Poli Anak"}, {"1", "2", "1"},
          {"31,000.00", "200,000.00", "8,000.00"}},
         {"nothing received: the pharmacy row stays", "", "", "2024-12-31 17:00:00", {"Farmasi"}, {"0"}, {""}},
@@ -535,7 +536,8 @@ TEST_F(ClinicReceipts, ProceduresPerRoomAndOnePharmacyRow) {
     }
     recorder.clear();
     procedures("3,4");
-    expectTexts(onlyJob().document, {{"txtNamaKasir", " Sri Wahyuni, Tono"}});
+    expectTexts(onlyJob().document,
+                {{"txtNamaKasir", " Sri Wahyuni, Tono"}, {"fldTotalQty", "8"}, {"fldTotalTotal", "514,000.00"}});
 }
 
 } // namespace

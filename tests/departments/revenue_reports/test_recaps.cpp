@@ -34,13 +34,16 @@ template <class Window> void closePreviewsOf(QList<Window*> shown) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST_F(Recaps, ReceiptsRecapPerBillAndVisit) {
+TEST_F(Recaps, ReceiptsRecapPerBill) {
     struct Case {
         QString kasir;
-        QStringList cash;
+        QStringList rooms, counts;
+        int wholeBills; // rows with SP-A's whole 300,000 in cash
     };
-    // The bill of two visits gives a row for each, with its whole amounts.
-    const Case cases[] = {{"", {"", "100,000.00", "300,000.00", "300,000.00"}}, {"4", {""}}};
+    // The bill of two visits gives one row, under the visit of its first lines, with its whole amounts;
+    // PD-E's bill, paid two ways, one row; the BPJS bill one row.
+    const Case cases[] = {{"", {"Melati", "Poli Penyakit Dalam", "Poli Penyakit Dalam"}, {"0", "1", "1"}, 1},
+                          {"4", {"Melati"}, {"0"}, 0}};
     for (const Case& c : cases) {
         recorder.clear();
         QString kasir = c.kasir, from = kFrom, to = kTo, ruangan, dokter, nama = "Sri", view = "false";
@@ -49,9 +52,21 @@ TEST_F(Recaps, ReceiptsRecapPerBillAndVisit) {
         endRequest();
         ASSERT_TRUE(lastOutcome().delivered) << lastOutcome().reason.toStdString();
         EXPECT_EQ(onlyJob().printer, "Rekap-Penerimaan");
-        QStringList cash = column(onlyJob().document, "fldP_CH");
-        std::sort(cash.begin(), cash.end());
-        EXPECT_EQ(cash, c.cash);
+        const auto& doc = onlyJob().document;
+        QStringList rooms = column(doc, "fldnamaruangan"), counts = column(doc, "fldCH");
+        std::sort(rooms.begin(), rooms.end());
+        std::sort(counts.begin(), counts.end());
+        EXPECT_EQ(rooms, c.rooms);
+        EXPECT_EQ(counts, c.counts);
+        EXPECT_EQ(column(doc, "fldP_CH").count("300,000.00"), c.wholeBills);
+        if (c.kasir.isEmpty()) {
+            // dr. Ana's visit holds SP-A's first lines: her sub-total is the bill's 300,000 and its
+            // medical fee of 80,000 + 100,000, once; dr. Budi's sub-total holds the other bills.
+            EXPECT_EQ(column(doc, "fldnamalengkap"), (QStringList{"dr. Ana", "dr. Budi"}));
+            EXPECT_EQ(column(doc, "fldDokterPCH").value(0), "300,000.00");
+            EXPECT_EQ(column(doc, "fldDokterJasa").value(0), "180,000.00");
+            EXPECT_EQ(doc.textOf("fldTotalJasa"), "380,000.00");
+        }
     }
     EXPECT_EQ(column(onlyJob().document, "fldP_JM"), QStringList{"200,000.00"});
     EXPECT_EQ(onlyJob().document.textOf("txtPeriode"), "Periode : " + kFrom + " s/d " + kTo);

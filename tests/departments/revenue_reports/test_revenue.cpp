@@ -88,10 +88,12 @@ TEST_F(Revenue, RemunerationRevenueRows) {
     endRequest();
     ASSERT_TRUE(lastOutcome().delivered) << lastOutcome().reason.toStdString();
     const auto& doc = onlyJob().document;
-    // Medical-fee rows in the window, once per bill and payment row of the registration.
-    EXPECT_EQ(column(doc, "fldnoregistrasi"), (QStringList{"2412000001", "2412000001", "2412000002", "2412000002",
-                                                          "2412000002", "2412000002", "2412000005", "2412000005"}));
-    EXPECT_EQ(column(doc, "fldsbm").count("-"), 2); // the cancelled bill has no receipt
+    // Medical-fee rows in the window, each once: PD-B's second bill does not repeat its lines, nor does
+    // PD-E's receipt paid two ways.
+    EXPECT_EQ(column(doc, "fldnoregistrasi"),
+              (QStringList{"2412000001", "2412000001", "2412000002", "2412000002", "2412000005"}));
+    EXPECT_EQ(column(doc, "fldsbm").count("-"), 1); // the line of the cancelled bill, which has no receipt
+    EXPECT_EQ(column(doc, "fldcc"), (QStringList{"-", "-", "v", "-", "v"}));
     EXPECT_EQ(doc.textOf("txtPeriode"), "Periode : " + kFrom + " s/d " + kTo);
 }
 
