@@ -14,8 +14,8 @@ namespace dental {
 
 // What the chart window hands the preview.
 struct PreviewTexts {
-    QString visitKey;  // the chart window's visit
-    QString chartKey;  // catatanodonto_t.norec of the stored chart the print checked
+    QString visitKey; // the chart window's visit
+    QString chartKey; // catatanodonto_t.norec of the stored chart the print checked
     QString nocm, tglDaftar, thn, kelas, jenisPasien;
 };
 

@@ -53,7 +53,8 @@ void openItems(const ItemQuery& query, const QString& nocm, const QString& emr) 
 }
 
 bool instanceExists(const QString& nocm, const QString& emr, const std::vector<long long>& formIds) {
-    return !service::db::OpenRecordset(QString::fromLatin1(kInstanceSql), {emr, nocm, formList(formIds)}).Eof();
+    return !service::db::OpenRecordset(QString::fromLatin1(kInstanceSql), {emr, nocm, formList(formIds)})
+                .Eof();
 }
 
 } // namespace emr

@@ -176,7 +176,8 @@ std::vector<SkippedItem> fillItems(platform::report::Report& report, service::db
             }
             plan.push_back(p);
         }
-        if (!ownWritten && (dateLost || (anyLost && !anyRead))) plan.push_back({{As::Stored}, whenUnreadable, own});
+        if (!ownWritten && (dateLost || (anyLost && !anyRead)))
+            plan.push_back({{As::Stored}, whenUnreadable, own});
 
         // An object named after a stored item that the section does not hold:
         // the item is left out, with a line in the log, and the form goes on.
@@ -233,8 +234,10 @@ std::vector<SkippedItem> fillItems(platform::report::Report& report, service::db
             case As::DateTime: {
                 // A date without a time prints the date alone.
                 QString stamp = date.toString(QStringLiteral("dd-MM-yyyy"));
-                if (time.isValid()) stamp += QLatin1Char(' ') + time.toString(QStringLiteral("HH:mm"));
-                else if (hasTimePart) stamp += QLatin1Char(' ') + storedTime;
+                if (time.isValid())
+                    stamp += QLatin1Char(' ') + time.toString(QStringLiteral("HH:mm"));
+                else if (hasTimePart)
+                    stamp += QLatin1Char(' ') + storedTime;
                 report.SetText(t.section, t.object, stamp);
                 break;
             }

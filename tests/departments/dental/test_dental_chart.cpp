@@ -415,7 +415,7 @@ namespace {
 
 // The colour a preview's chart picture shows at tooth `tooth`'s surface
 // marked by a click at {50, 200} of its box.
-QColor surfaceColour(const platform::report::Report& report, int tooth) {
+QColor surfaceColour(platform::report::Report& report, int tooth) {
     const platform::document::RenderedDocument doc = report.render();
     const platform::document::PlacedItem* picture = doc.find("picOdonto");
     if (!picture) return {};

@@ -281,7 +281,8 @@ TEST_F(FilledForms, AnInstanceOfAnotherFormPrintsNothingAndOneWithoutValuesPrint
     // Disabled values still say which form the instance is: a screening instance whose
     // values are all disabled is no triage sheet either.
     const QString disabled = instance(21028, kRatna, {{21002801, "datetime", kStamp}});
-    testsupport::exec("UPDATE emrpasiend_t SET statusenabled = false WHERE emrpasienfk = 'N" + disabled + "'");
+    testsupport::exec("UPDATE emrpasiend_t SET statusenabled = false WHERE emrpasienfk = 'N" + disabled +
+                      "'");
     begin();
     three(defaultInstance<frmCetakEmrTriasePengkajianIGD>(), kRatna, disabled);
     endRequest();

@@ -217,31 +217,36 @@ TEST(ItemFill, TheDateAndTheTimeOfAValueAreReadApart) {
     // and its minute.
     const FillRule rule = {
         .skip = {},
-        .departures = {{.ids = {1008}, .writes = {{As::Date}, {As::Time, "txt{id}jam"}}},
-                       {.ids = {1003}, .writes = {{As::DateTime}}},
-                       {.ids = {1001},
-                        .writes = {{As::Day, "txt1002"}, {As::Year, "txt1005"}, {As::TimeMinutes, "txt1007"}}}}};
+        .departures = {
+            {.ids = {1008}, .writes = {{As::Date}, {As::Time, "txt{id}jam"}}},
+            {.ids = {1003}, .writes = {{As::DateTime}}},
+            {.ids = {1001},
+             .writes = {{As::Day, "txt1002"}, {As::Year, "txt1005"}, {As::TimeMinutes, "txt1007"}}}}};
     struct Value {
         const char* what;
         const char* value;
-        const char* date;      // txt1008
-        const char* jam;       // txt1008jam
-        const char* stamp;     // txt1003
-        const char* time;      // txt1004
-        const char* dayParts;  // txt1002 / txt1005 / txt1007
-        const char* dayOwn;    // txt1001
+        const char* date;     // txt1008
+        const char* jam;      // txt1008jam
+        const char* stamp;    // txt1003
+        const char* time;     // txt1004
+        const char* dayParts; // txt1002 / txt1005 / txt1007
+        const char* dayOwn;   // txt1001
     };
     const Value values[] = {
-        {"full", "2024-03-05 14:30:15", "05-03-2024", "14:30:15", "05-03-2024 14:30", "14:30:15", "05/2024/14:30", "."},
+        {"full", "2024-03-05 14:30:15", "05-03-2024", "14:30:15", "05-03-2024 14:30", "14:30:15",
+         "05/2024/14:30", "."},
         {"date only", "2024-03-05", "05-03-2024", "", "05-03-2024", "2024-03-05", "05/2024/", "."},
-        {"HH:mm", "2024-03-05 14:30", "05-03-2024", "14:30:00", "05-03-2024 14:30", "14:30:00", "05/2024/14:30", "."},
-        {"T between", "2024-03-05T08:05", "05-03-2024", "08:05:00", "05-03-2024 08:05", "08:05:00", "05/2024/08:05", "."},
+        {"HH:mm", "2024-03-05 14:30", "05-03-2024", "14:30:00", "05-03-2024 14:30", "14:30:00",
+         "05/2024/14:30", "."},
+        {"T between", "2024-03-05T08:05", "05-03-2024", "08:05:00", "05-03-2024 08:05", "08:05:00",
+         "05/2024/08:05", "."},
         {"a time alone", "14:30", "14:30", "14:30:00", "14:30", "14:30:00", "//14:30", "14:30"},
         {"unreadable time", "2024-03-05 siang", "05-03-2024", "siang", "05-03-2024 siang", "2024-03-05 siang",
          "05/2024/siang", "."},
-        {"unreadable", "kemarin sore", "kemarin sore", "", "kemarin sore", "kemarin sore", "//", "kemarin sore"},
-        {"impossible date", "2024-02-30 10:00", "2024-02-30 10:00", "10:00:00", "2024-02-30 10:00", "10:00:00",
-         "//10:00", "2024-02-30 10:00"},
+        {"unreadable", "kemarin sore", "kemarin sore", "", "kemarin sore", "kemarin sore", "//",
+         "kemarin sore"},
+        {"impossible date", "2024-02-30 10:00", "2024-02-30 10:00", "10:00:00", "2024-02-30 10:00",
+         "10:00:00", "//10:00", "2024-02-30 10:00"},
     };
     for (const Value& v : values) {
         SCOPED_TRACE(v.what);

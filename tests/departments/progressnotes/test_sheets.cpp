@@ -227,7 +227,7 @@ TEST_F(Sheets, AnInstanceOfAnotherFormPrintsNothing) {
     // prints) answers that nothing was found; its own form's instance prints.
     const QString outpatient = instance(94, kWulan, {{4248, "textarea", "rajal"}});
     const QString inpatient = instance(443, kWulan, {{4248, "textarea", "ranap"}});
-    const QString newStyle = instance(210222, kWulan, {{4248, "textarea", "baru"}});
+    const QString newStyle = instance(210222, kWulan, {{22034961, "textarea", "baru"}});
     const QString foreign = instance(449, kWulan, {{4248, "textarea", "form lain"}});
     for (const QString& emr : {inpatient, newStyle, foreign}) {
         print<frmCetakEmrCppt>(kWulan, "APD-PN-1", emr);
@@ -244,7 +244,7 @@ TEST_F(Sheets, AnInstanceOfAnotherFormPrintsNothing) {
     print<frmCetakEmrCppt>(kWulan, "APD-PN-1", outpatient);
     EXPECT_EQ(printed().textOf("txt4248"), "rajal");
     print<frmCetakEmrCpptNew>(kWulan, "APD-PN-1", newStyle);
-    EXPECT_EQ(printed().pageCount(), 1);
+    EXPECT_EQ(printed().textOf("txt22034961"), "baru");
     // Without any value row an instance is the blank sheet of whichever form.
     const QString empty = instance(449, kWulan, {});
     print<frmCetakEmrCpptNew>(kWulan, "APD-PN-1", empty);
