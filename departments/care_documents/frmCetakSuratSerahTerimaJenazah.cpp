@@ -11,8 +11,10 @@ using service::db::Rs1;
 
 namespace {
 
-// One registration with its hand-over record (the first, when there are
-// several), the officers, the person responsible and the time of death.
+// One registration with its hand-over record, the officers, the person
+// responsible and the time of death. A registration with several hand-over
+// records still gives one row, from the record of the lowest key: the
+// template prints a letter per row.
 QString letterSql() {
     return QStringLiteral(R"sql(
 SELECT pr.namalengkap AS petugas, jb.namajabatan, sl.umur, pm.nocm AS norm, pd.noregistrasi, pm.namapasien,
@@ -27,7 +29,9 @@ SELECT pr.namalengkap AS petugas, jb.namajabatan, sl.umur, pm.nocm AS norm, pd.n
        sl.penanggungjawab AS namapenanggungjawab
 FROM pasiendaftar_t pd
 JOIN pasien_m pm ON pm.id = pd.nocmfk
-LEFT JOIN suratpelimpahanjenazah_t sl ON sl.pasiendaftarfk = pd.norec
+LEFT JOIN LATERAL (
+  SELECT s.* FROM suratpelimpahanjenazah_t s WHERE s.pasiendaftarfk = pd.norec ORDER BY s.norec LIMIT 1
+) sl ON true
 LEFT JOIN pegawai_m pr ON pr.id = sl.petugasruanganfk
 LEFT JOIN pegawai_m pj ON pj.id = sl.petugasjenazahfk
 LEFT JOIN jabatan_m jb ON jb.id = sl.jabatanfk

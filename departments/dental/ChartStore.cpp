@@ -140,7 +140,7 @@ LEFT JOIN jeniskelamin_m jk ON jk.id = pm.objectjeniskelaminfk
 LEFT JOIN pegawai_m dok ON dok.id = co.objectdokterfk
 LEFT JOIN ruangan_m ru ON ru.id = co.objectruanganfk
 LEFT JOIN departemen_m dp ON dp.id = ru.objectdepartemenfk
-WHERE co.norec = )sql") + QLatin1String(kLatestChart);
+WHERE co.norec = $1)sql");
 }
 
 QString tenDigits(const QString& code) {

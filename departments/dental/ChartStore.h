@@ -73,8 +73,8 @@ SaveOutcome saveChart(const ChartHeader& header, const OdontogramModel& model, c
 // The ten-digit key made of a NextCode value.
 QString tenDigits(const QString& code);
 
-// The query of the print preview: the latest chart of patient $1 with its
-// visit, patient, doctor, room and the room's department.
+// The query of the print preview: the stored chart $1 (catatanodonto_t.norec)
+// with its visit, patient, doctor, room and the room's department.
 QString previewQuery();
 // The check of the print: a row when patient $1 has a saved chart.
 QString latestNoteQuery();

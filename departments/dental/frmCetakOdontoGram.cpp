@@ -40,7 +40,9 @@ void frmCetakOdontoGram::Tampilkan(const PreviewTexts& texts, const QString& pic
     picturePath_ = picturePath;
     QFile file(picturePath);
     const QByteArray picture = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (platform::report::Report* open = reportAt(0); open && isVisible()) {
+    const bool sameChart = shown_.visitKey == texts.visitKey && shown_.nocm == texts.nocm &&
+                           shown_.chartKey == texts.chartKey;
+    if (platform::report::Report* open = reportAt(0); open && isVisible() && sameChart) {
         // The preview stays as it was loaded; its picture is the new file.
         open->SetPicture(QStringLiteral("picOdonto"), picture);
         CRViewer1().Refresh();
@@ -48,12 +50,15 @@ void frmCetakOdontoGram::Tampilkan(const PreviewTexts& texts, const QString& pic
         activateWindow();
         return;
     }
+    // Another visit, patient or chart: the texts of the open preview would
+    // belong to someone else than the new picture, so it is loaded again.
+    shown_ = {};
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
         if (!service::db::ConnectionIsOpen()) service::db::OpenConnection();
         auto& report = newReport(QStringLiteral("crOdontoGram"));
         report_window::fillLetterhead(report);
-        report.Database().AddADOCommand(service::db::DbConnectionString(), {previewQuery(), {texts.nocm}});
+        report.Database().AddADOCommand(service::db::DbConnectionString(), {previewQuery(), {texts.chartKey}});
         report.SetText(QStringLiteral("txtTglDaftar"), texts.tglDaftar);
         report.SetText(QStringLiteral("txtUmur"), texts.thn + QStringLiteral(" thn"));
         report.SetText(QStringLiteral("txtKelas"), texts.kelas);
@@ -73,6 +78,9 @@ void frmCetakOdontoGram::Tampilkan(const PreviewTexts& texts, const QString& pic
                                          QStringLiteral("{ado.%1}").arg(QLatin1String(f.column)));
         report.SetPicture(QStringLiteral("picOdonto"), picture);
         showPreview(report);
+        shown_ = texts;
+        raise();
+        activateWindow();
     } catch (...) {
         QApplication::restoreOverrideCursor();
         throw;

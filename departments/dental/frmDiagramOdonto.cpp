@@ -446,6 +446,8 @@ void frmDiagramOdonto::cmdCetakOdonto_Click() {
         }
         if (!CaptureChart()) return;
         PreviewTexts texts;
+        texts.visitKey = visitKey_;
+        texts.chartKey = latest.Fields("norec").toString();
         texts.nocm = patientNocm_;
         texts.tglDaftar = field("txtTglDaftar").text();
         texts.thn = field("txtThn").text();

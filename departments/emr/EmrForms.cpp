@@ -53,7 +53,7 @@ void FilledWindow::printForm(const FilledForm& form, const QString& nocm, const 
     beginPrintProcedure();
     auto& rpt = newReport(form.templateName);
     skipped_.clear();
-    if (!instanceExists(nocm, emr)) return stopCall(report_window::kNoData);
+    if (!instanceExists(nocm, emr, form.items.formIds)) return stopCall(report_window::kNoData);
 
     service::db::SqlText = patientSql(form.patient);
     rpt.Database().AddADOCommand(service::db::DbConnectionString(), {service::db::SqlText, {nocm}});

@@ -82,7 +82,7 @@ void frmCetakEmrKeteranganKelahiran::Cetak(QString& nocm, QString& norecapd, QSt
     beginPrintProcedure();
     auto& rpt = newReport(QStringLiteral("crEmrKeteranganKelahiran"));
     skipped_.clear();
-    if (!instanceExists(nocm, emr)) return stopCall(report_window::kNoData);
+    if (!instanceExists(nocm, emr, kItems.formIds)) return stopCall(report_window::kNoData);
 
     openItems(kItems, nocm, emr);
     const QString registration = Rs1.Eof() ? QString() : Rs1.Text(QStringLiteral("noregistrasifk"));

@@ -40,7 +40,7 @@ void frmCetakEmrPemulasaranJenazah::Cetak(QString& nocm, QString& emr, QString& 
     beginPrintProcedure();
     auto& rpt = newReport(QStringLiteral("crEmrPemulasaranJenazah"));
     skipped_.clear();
-    if (!instanceExists(nocm, emr)) return stopCall(report_window::kNoData);
+    if (!instanceExists(nocm, emr, kItems.formIds)) return stopCall(report_window::kNoData);
 
     // The items first: the header needs the instance's registration. An
     // instance without one (a null key) is an empty key.

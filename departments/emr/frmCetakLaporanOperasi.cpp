@@ -39,7 +39,8 @@ void frmCetakLaporanOperasi::Cetak(QString& nocm, QString& emr, QString& noreg, 
     service::db::SqlText =
         QString::fromLatin1(kHeaderSql)
             .arg(common::sql::patientAddressJoin(QStringLiteral("pm.id"), QStringLiteral("alm")));
-    if (service::db::OpenRecordset(service::db::SqlText, {noreg, nocm}).Eof() || !instanceExists(nocm, emr))
+    if (service::db::OpenRecordset(service::db::SqlText, {noreg, nocm}).Eof() ||
+        !instanceExists(nocm, emr, kForm.items.formIds))
         return stopCall(report_window::kNoData);
 
     rpt.Database().AddADOCommand(service::db::DbConnectionString(), {service::db::SqlText, {noreg, nocm}});

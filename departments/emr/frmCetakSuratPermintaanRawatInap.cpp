@@ -72,7 +72,7 @@ void frmCetakSuratPermintaanRawatInap::Cetak(QString& nocm, QString& emr, QStrin
     beginPrintProcedure();
     auto& rpt = newReport(QStringLiteral("crSuratPermintaanRawatInap"));
     skipped_.clear();
-    if (!instanceExists(nocm, emr)) return stopCall(report_window::kNoData);
+    if (!instanceExists(nocm, emr, kItems.formIds)) return stopCall(report_window::kNoData);
 
     service::db::SqlText = patientSql({.birthPattern = QStringLiteral("DD-MM-YYYY"), .oneRow = true});
     openItems(kItems, nocm, emr);

@@ -32,8 +32,9 @@ QString headerSql() {
 ProgressNoteSheet::ProgressNoteSheet() : EmrWindow(emr::kPenolakanKey) {}
 
 bool ProgressNoteSheet::startSheet(platform::report::Report& report, const QString& nocm,
-                                   const QString& norec_apd, const QString& emr) {
-    if (!emr::instanceExists(nocm, emr)) {
+                                   const QString& norec_apd, const QString& emr,
+                                   const std::vector<long long>& formIds) {
+    if (!emr::instanceExists(nocm, emr, formIds)) {
         stopCall(report_window::kNoData);
         return false;
     }

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace progressnotes {
 
 // The header query: $1 the visit-queue row's norec, $2 the patient's nocm.
@@ -22,10 +24,11 @@ protected:
 
     // The header as the report's data source, the letterhead and the six
     // header fields. False (the call stopped with "Data tidak ditemukan") when
-    // the instance `emr` is not one of the patient's or the visit has no
-    // header row for the patient.
+    // the instance `emr` is not one of the patient's, is an instance of
+    // another form than `formIds`, or the visit has no header row for the
+    // patient.
     bool startSheet(platform::report::Report& report, const QString& nocm, const QString& norec_apd,
-                    const QString& emr);
+                    const QString& emr, const std::vector<long long>& formIds);
 };
 
 } // namespace progressnotes

@@ -21,6 +21,9 @@ WHERE emrdp.statusenabled = true AND emrp.nocm = $1 AND emrp.norec = $2 AND emr.
 ORDER BY emrdp.emrdfk, emrdp.norec
 )sql";
 
+// The forms of the sheet, as the item query names them.
+const std::vector<long long> kForms = {94};
+
 struct ItemPlace {
     long long id;
     const char* section;
@@ -43,7 +46,7 @@ void frmCetakEmrCppt::Cetak(QString& nocm, QString& norec_apd, QString& emr, QSt
     using namespace service::db;
     beginPrintProcedure();
     auto& rpt = newReport(QStringLiteral("crEmrCpptRajal"));
-    if (!startSheet(rpt, nocm, norec_apd, emr)) return;
+    if (!startSheet(rpt, nocm, norec_apd, emr, kForms)) return;
 
     SqlText2 = QString::fromLatin1(kItemSql);
     OpenRs1(SqlText2, {nocm, emr});

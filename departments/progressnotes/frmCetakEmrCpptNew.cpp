@@ -28,6 +28,9 @@ WHERE emrdp.statusenabled = true AND emrp.nocm = $1 AND emrp.norec = $2 AND emr.
 ORDER BY emrdp.emrdfk, emrdp.norec
 )sql";
 
+// The forms of the sheet, as the item query names them.
+const std::vector<long long> kForms = {210222};
+
 struct SectionRange {
     long long first;
     long long last;
@@ -74,7 +77,7 @@ void frmCetakEmrCpptNew::Cetak(QString& nocm, QString& norec_apd, QString& emr, 
     using namespace service::db;
     beginPrintProcedure();
     auto& rpt = newReport(QStringLiteral("crEmrCpptRajalNew"));
-    if (!startSheet(rpt, nocm, norec_apd, emr)) return;
+    if (!startSheet(rpt, nocm, norec_apd, emr, kForms)) return;
 
     SqlText2 = QString::fromLatin1(kItemSql);
     OpenRs1(SqlText2, {nocm, emr});

@@ -23,6 +23,9 @@ WHERE emrdp.statusenabled = true AND emrp.nocm = $1 AND emrp.norec = $2
 ORDER BY emrdp.emrdfk, emrdp.norec
 )sql";
 
+// The forms of the sheet, as the item query names them.
+const std::vector<long long> kForms = {443, 444, 445, 446, 447, 448};
+
 } // namespace
 
 void frmCetakEmrCpptRanap::InitSectioncppt1(PageTable& scppt1) {
@@ -60,7 +63,7 @@ void frmCetakEmrCpptRanap::Cetak(QString& nocm, QString& norec_apd, QString& emr
     InitSectioncppt5(scppt[4]);
     InitSectioncppt6(scppt[5]);
     auto& rpt = newReport(QStringLiteral("crEmrCpptRanapFix"));
-    if (!startSheet(rpt, nocm, norec_apd, emr)) return;
+    if (!startSheet(rpt, nocm, norec_apd, emr, kForms)) return;
 
     SqlText2 = QString::fromLatin1(kItemSql);
     OpenRs1(SqlText2, {nocm, emr});

@@ -133,6 +133,9 @@ TEST_F(EmrE2E, KeysThatSelectNothingAndRowsWithoutADocumentAnswerError) {
         {EMR "cek-konek", R"({"Status":"Ok!!"})"},
         {EMR "cetak-emr-asesmen-rj=1&a=00970001&b=TIDAK-ADA&c=false",
          R"({"Status":"Error","Message":"Data tidak ditemukan"})"},
+        // the patient's screening instance handed to the triage sheet
+        {EMR "cetak-emr-triase-pengkajian-igd=1&a=00970001&b=DEMO-EMR-21028&c=false",
+         R"({"Status":"Error","Message":"Data tidak ditemukan"})"},
         {EMR "cetak-emr-hasilrad=1&a=1&b=2&c=3&d=false",
          R"({"Status":"Error","Message":"Dokumen belum tersedia"})"},
         {EMR "cetak-emr-cppt-rajal=1&a=00970001&b=x&c=y&d=false",

@@ -27,8 +27,10 @@ QString itemSql(const ItemQuery& query);
 // the instance key bound. Raises what OpenRs1 raises.
 void openItems(const ItemQuery& query, const QString& nocm, const QString& emr);
 
-// Whether `emr` is the norec of an instance of the patient `nocm`. A key that
-// names no instance prints nothing; an instance without values still prints.
-bool instanceExists(const QString& nocm, const QString& emr);
+// Whether `emr` is the norec of an instance of the patient `nocm` that is one
+// of the forms `formIds`. A key that names no instance, or an instance whose
+// value rows all belong to other forms, prints nothing; an instance without
+// any value rows still prints its blank form.
+bool instanceExists(const QString& nocm, const QString& emr, const std::vector<long long>& formIds);
 
 } // namespace emr

@@ -49,14 +49,6 @@ bool readsDate(As as) {
     }
 }
 
-bool readsTime(As as) {
-    return as == As::Time || as == As::TimeMinutes || as == As::DateTime;
-}
-
-QTime readMinutes(const QString& value) {
-    return QTime::fromString(value.mid(11, 5), QStringLiteral("HH:mm"));
-}
-
 struct Target {
     QString section;
     QString object;
@@ -89,7 +81,17 @@ QDate readDate(const QString& value) {
 }
 
 QTime readTime(const QString& value) {
-    return QTime::fromString(value.mid(11, 8), QStringLiteral("HH:mm:ss"));
+    const QString ss = QStringLiteral("HH:mm:ss"), mm = QStringLiteral("HH:mm");
+    if (const QTime t = QTime::fromString(value.mid(11, 8), ss); t.isValid()) return t;
+    // A time stored to the minute ("2024-03-05 14:30") is that minute's
+    // first second, unless more of a time follows it.
+    const QChar next = value.size() > 16 ? value.at(16) : QChar();
+    if (next != QLatin1Char(':') && !next.isDigit())
+        if (const QTime t = QTime::fromString(value.mid(11, 5), mm); t.isValid()) return t;
+    // A value that is only a time of day.
+    const QString bare = value.trimmed();
+    if (const QTime t = QTime::fromString(bare, ss); t.isValid()) return t;
+    return QTime::fromString(bare, mm);
 }
 
 bool tickedUnlessEmpty(const QVariant& value) {
@@ -140,37 +142,42 @@ std::vector<SkippedItem> fillItems(platform::report::Report& report, service::db
             return Target{section, QString(pattern).replace(QStringLiteral("{id}"), idText)};
         };
 
-        // A date or time the rule cannot read: the stored text where the item
-        // itself prints, and nothing where a part of it would.
+        // The date and the time of the value are read apart: a readable date
+        // gives its date texts whatever its time, and a part that cannot be
+        // read is written as stored. The item's own object takes the whole
+        // stored text when its date is lost (or nothing of the value could be
+        // read), so that a value is never dropped silently; an object that
+        // only shows a part stays empty when that part is not there.
         const QDate date = readDate(text);
         const QTime time = readTime(text);
-        bool unreadable = false;
-        for (const Write& w : writes)
-            if ((readsDate(w.as) && !date.isValid()) ||
-                (w.as == As::DateTime && !readMinutes(text).isValid()) ||
-                ((w.as == As::Time || w.as == As::TimeMinutes) && !time.isValid()))
-                unreadable = true;
+        const bool hasTimePart = date.isValid() && !text.mid(10).trimmed().isEmpty();
+        const QString storedTime = text.mid(11).trimmed();
+        const Target own = targetOf({As::Stored}, whenUnreadable);
 
         std::vector<Planned> plan;
-        if (unreadable) {
-            const Target own = targetOf({As::Stored}, whenUnreadable);
-            bool ownWritten = false;
-            for (const Write& w : writes) {
-                Planned p{w, w.object, targetOf(w, w.object)};
-                if (readsDate(w.as) || readsTime(w.as)) {
-                    const bool isOwn = p.target.object == own.object && p.target.section == own.section;
-                    p.write =
-                        isOwn ? Write{As::Stored}
-                              : Write{As::Computed, {}, In::Chosen, [](const QString&) { return QString(); }};
-                    ownWritten = ownWritten || isOwn;
+        bool ownWritten = false, dateLost = false, anyRead = false, anyLost = false;
+        for (const Write& w : writes) {
+            Planned p{w, w.object, targetOf(w, w.object)};
+            const bool isOwn = p.target.object == own.object && p.target.section == own.section;
+            ownWritten = ownWritten || isOwn;
+            const bool needsTime = w.as == As::Time || w.as == As::TimeMinutes;
+            if (readsDate(w.as) || needsTime) {
+                const bool readable = needsTime ? time.isValid() : date.isValid();
+                if (readable) {
+                    anyRead = true;
+                } else {
+                    anyLost = true;
+                    dateLost = dateLost || !needsTime;
+                    // An unreadable time after a readable date shows as stored
+                    // where the time goes; a missing one shows nothing.
+                    const QString part = isOwn ? text : needsTime && hasTimePart ? storedTime : QString();
+                    p.write = Write{As::Computed, {}, In::Chosen, [part](const QString&) { return part; }};
                 }
-                plan.push_back(p);
             }
-            if (!ownWritten) plan.push_back({{As::Stored}, whenUnreadable, own});
-        } else {
-            for (const Write& w : writes)
-                plan.push_back({w, w.object, targetOf(w, w.object)});
+            plan.push_back(p);
         }
+        if (!ownWritten && (dateLost || (anyLost && !anyRead)))
+            plan.push_back({{As::Stored}, whenUnreadable, own});
 
         // An object named after a stored item that the section does not hold:
         // the item is left out, with a line in the log, and the form goes on.
@@ -224,11 +231,16 @@ std::vector<SkippedItem> fillItems(platform::report::Report& report, service::db
             case As::TimeMinutes:
                 report.SetText(t.section, t.object, time.toString(QStringLiteral("HH:mm")));
                 break;
-            case As::DateTime:
-                report.SetText(t.section, t.object,
-                               date.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ') +
-                                   readMinutes(text).toString(QStringLiteral("HH:mm")));
+            case As::DateTime: {
+                // A date without a time prints the date alone.
+                QString stamp = date.toString(QStringLiteral("dd-MM-yyyy"));
+                if (time.isValid())
+                    stamp += QLatin1Char(' ') + time.toString(QStringLiteral("HH:mm"));
+                else if (hasTimePart)
+                    stamp += QLatin1Char(' ') + storedTime;
+                report.SetText(t.section, t.object, stamp);
                 break;
+            }
             case As::DayName:
                 report.SetText(t.section, t.object, common::format::dayName(date.dayOfWeek()));
                 break;

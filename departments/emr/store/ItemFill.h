@@ -16,9 +16,14 @@
 // rows of its own (Departure) tested before the standard rule, first match
 // winning, that read like the window's rule table.
 //
-// Rows whose value is null are passed over. A date or time that cannot be
-// read is written as stored into the item's own object and leaves the objects
-// derived from it (a time object, "jam", day-name parts) empty. A stored item
+// Rows whose value is null are passed over. The date (the first 10
+// characters) and the time of day (from the 12th, "HH:mm:ss" or "HH:mm") of a
+// value are read apart: a readable date gives its date texts whether or not a
+// time follows it. A date that cannot be read is written as stored into the
+// item's own object and leaves the objects derived from it (day-name parts)
+// empty; a time that cannot be read after a readable date is written as
+// stored where the time goes, and a time that is not there leaves its object
+// empty (the own object of a time item takes the whole stored text). A stored item
 // whose object the template's section does not hold (an item the hospital
 // added after the template was made) is skipped and logged, and the rest of
 // the form prints; objects the rule itself names (a window's time object)
@@ -151,7 +156,9 @@ std::vector<SkippedItem> fillItems(platform::report::Report& report, service::db
 QString comboText(const QString& value);
 // The date of the first 10 characters ("yyyy-MM-dd"); invalid when unreadable.
 QDate readDate(const QString& value);
-// The time of characters 12 to 19 ("HH:mm:ss"); invalid when unreadable.
+// The time of characters 12 to 19 ("HH:mm:ss"), of characters 12 to 16 when
+// it is stored to the minute ("HH:mm", seconds 0), or of a value that is only
+// a time of day; invalid when unreadable.
 QTime readTime(const QString& value);
 // A checkbox value that ticks under TickedUnlessEmpty.
 bool tickedUnlessEmpty(const QVariant& value);

@@ -140,6 +140,30 @@ TEST_F(Mortuary, HandOverLetter) {
                                      {"fldAgama", "Islam"}});
 }
 
+TEST_F(Mortuary, SeveralHandOverRecordsGiveOneLetterFromTheFirstByKey) {
+    // A second record of the registration, stored later but with the lower key.
+    testsupport::exec("INSERT INTO suratpelimpahanjenazah_t (norec, pasiendaftarfk, petugasruanganfk, "
+                      "petugasjenazahfk, jabatanfk, umur, penanggungjawab, noidentitas) VALUES "
+                      "('SL-0', 'PD-1', 3, 2, NULL, '40', 'Budi Santoso', 'KTP-1')");
+    struct Cleanup {
+        ~Cleanup() { testsupport::exec("DELETE FROM suratpelimpahanjenazah_t WHERE norec = 'SL-0'"); }
+    } cleanup;
+    handOver("2401000001");
+    ASSERT_TRUE(lastOutcome().delivered) << lastOutcome().reason.toStdString();
+    const auto& letter = onlyJob().document;
+    EXPECT_EQ(letter.pageCount(), 1);
+    EXPECT_EQ(letter.textsOf("txtNoRegistrasi"), QStringList{"2401000001"});
+    EXPECT_EQ(letter.textsOf("fldAgama"), QStringList{"Islam"});
+    expectTexts(letter, {{"txtPetugas", "Agus Salim"},
+                         {"txtUmur", "40"},
+                         {"txtJabatan", "-"},
+                         {"txtPetugasJenazah", "Rina Marlina"},
+                         {"txtNipPetugasJenazah", "NIP : -"},
+                         {"txtPenanggungJawab", "Budi Santoso / KTP-1"},
+                         {"txtNamaPenanggungJawab", "Budi Santoso"},
+                         {"txtHubunganKeluarga", "-"}});
+}
+
 TEST_F(Mortuary, HandOverWithoutARecordOrAName) {
     handOver("2401000003"); // no hand-over record
     expectTexts(onlyJob().document, {{"txtPetugas", "-"},

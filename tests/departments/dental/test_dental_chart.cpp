@@ -410,3 +410,73 @@ TEST_F(DentalChartTest, PrintCapturesTheChartIntoThePreview) {
 }
 
 } // namespace
+
+namespace {
+
+// The colour a preview's chart picture shows at tooth `tooth`'s surface
+// marked by a click at {50, 200} of its box.
+QColor surfaceColour(platform::report::Report& report, int tooth) {
+    const platform::document::RenderedDocument doc = report.render();
+    const platform::document::PlacedItem* picture = doc.find("picOdonto");
+    if (!picture) return {};
+    const QRect box = geometry::toothBox(tooth);
+    return picture->image.pixelColor((box.left() + 7 + 40) / 15 - 40, (box.top() + 7 + 240) / 15);
+}
+
+} // namespace
+
+TEST_F(DentalChartTest, AnOpenPreviewNeverShowsOnePatientsTextsWithAnothersChart) {
+    const QColor metal(255, 0, 255);
+    open("APD-40");
+    click(ActTambalanLogam, 36, false, {50, 200});
+    save("Tambalan 36");
+    window().cmdCetakOdonto_Click();
+    ASSERT_EQ(previews<frmCetakOdontoGram>().size(), 1);
+    frmCetakOdontoGram& preview = frmCetakOdontoGram::instance();
+    ASSERT_NE(preview.reportAt(0), nullptr);
+    EXPECT_EQ(preview.reportAt(0)->render().textOf("fldNamaPasien"), "Rina Marlina");
+    EXPECT_EQ(surfaceColour(*preview.reportAt(0), 36), metal);
+
+    // The same chart printed again only takes the new picture into the same report.
+    const platform::report::Report* first = preview.reportAt(0);
+    click(ActTambalanLogam, 46, false, {50, 200});
+    window().cmdCetakOdonto_Click();
+    EXPECT_EQ(preview.reportAt(0), first);
+    EXPECT_EQ(surfaceColour(*preview.reportAt(0), 46), metal);
+
+    // Another patient in the same window, saved and printed: texts and picture are the new patient's.
+    open("APD-41");
+    click(ActTambalanLogam, 11, false, {50, 200});
+    save("Tambalan 11");
+    boxes.clear();
+    window().cmdCetakOdonto_Click();
+    EXPECT_EQ(boxes, QStringList{});
+    EXPECT_EQ(&frmCetakOdontoGram::instance(), &preview);
+    EXPECT_EQ(previews<frmCetakOdontoGram>().size(), 1);
+    platform::report::Report* second = preview.reportAt(0);
+    ASSERT_NE(second, nullptr);
+    const QDate today = QDate::currentDate();
+    expectTexts(second->render(),
+                {{"txtNomor", "Nomor: 00040002/RSUD/" + romanMonth(today.month()) + "/" + today.toString("yyyy")},
+                 {"txtTglDaftar", "2024-03-25 09:00:00"},
+                 {"txtJenisPasien", "BPJS"},
+                 {"fldNamaPasien", "Joko Susilo"},
+                 {"fldNoPendaftaran", "2403000041"},
+                 {"fldAlamat", "Jl. Duku 5"},
+                 {"fldKeterangan", "Tambalan 11"}});
+    EXPECT_EQ(surfaceColour(*second, 11), metal);
+    EXPECT_NE(surfaceColour(*second, 36), metal);
+    EXPECT_EQ(preview.shown().nocm, "00040002");
+
+    // The same visit with a newer stored chart: the note of the newer chart.
+    save("Kontrol ulang");
+    window().cmdCetakOdonto_Click();
+    EXPECT_EQ(preview.reportAt(0)->render().textOf("fldKeterangan"), "Kontrol ulang");
+
+    // Back to the first visit: its texts again, with its chart.
+    open("APD-40");
+    window().cmdCetakOdonto_Click();
+    expectTexts(preview.reportAt(0)->render(), {{"fldNamaPasien", "Rina Marlina"}, {"fldKeterangan", "Tambalan 36"}});
+    EXPECT_EQ(surfaceColour(*preview.reportAt(0), 36), metal);
+    EXPECT_NE(surfaceColour(*preview.reportAt(0), 11), metal);
+}

@@ -59,9 +59,13 @@ protected:
         QString n = nocm, e = emr, v = "false";
         window.Cetak(n, e, v);
     }
-    // Every filled window: a key that names no instance of the patient prints nothing.
+    // Every filled window: a key that names no instance of the patient, another patient's
+    // instance, or an instance of the patient whose values all belong to another form prints
+    // nothing.
     template <class W> void noInstance(void (*cetak)(W&, const QString&, const QString&) = &three<W>) {
-        for (const QString& emr : {QString("TIDAK-ADA"), instance(227, kBudi, {})}) {
+        const QString otherForm = instance(99999, kRatna, {{9999901, "textarea", "form lain"}});
+        for (const QString& emr : {QString("TIDAK-ADA"), instance(227, kBudi, {}), otherForm}) {
+            SCOPED_TRACE(emr.toStdString());
             begin();
             cetak(defaultInstance<W>(), kRatna, emr);
             endRequest();
@@ -99,9 +103,9 @@ TEST_F(FilledForms, OutpatientMedicalAssessment) {
                                            {{22708, "checkbox", "0"}, {22709, "checkbox", "ya"}},
                                            {{"txt22708", ""}, {"txt22709", "V"}}},
                                           {"an empty box", {{22708, "checkbox", ""}}, {{"txt22708", ""}}},
-                                          {"an instance of another form prints no items",
-                                           {{22701, "textarea", "lain", 201}},
-                                           {{"txt22701", ""}}},
+                                          {"a value of another form beside the form's own is not printed",
+                                           {{22701, "textarea", "lain", 201}, {22704, "textbox", "120/80"}},
+                                           {{"txt22701", ""}, {"txt22704", "120/80"}}},
                                       },
                                       three<frmCetakEmrAsesmenMedisRaJal>);
     // A patient without an address row still prints, with the identity.
@@ -220,6 +224,16 @@ TEST_F(FilledForms, PatientScreening) {
             {"time object",
              {{21002801, "datetime", kStamp}},
              {{"txt21002801", "05-03-2024"}, {"txtJamSkrining", "14:30:15"}}},
+            // The date and the time are read apart: a short or missing time keeps the date.
+            {"a date without its time",
+             {{21002801, "datetime", "2024-03-05"}},
+             {{"txt21002801", "05-03-2024"}, {"txtJamSkrining", ""}}},
+            {"a time to the minute",
+             {{21002801, "datetime", "2024-03-05 14:30"}},
+             {{"txt21002801", "05-03-2024"}, {"txtJamSkrining", "14:30:00"}}},
+            {"an unreadable value",
+             {{21002801, "datetime", "tadi pagi"}},
+             {{"txt21002801", "tadi pagi"}, {"txtJamSkrining", ""}}},
             {"the last datetime's time",
              {{21002801, "datetime", kStamp}, {21002811, "datetime", "2024-03-06 08:00:00"}},
              {{"txt21002811", "06-03-2024"}, {"txtJamSkrining", "08:00:00"}}},
@@ -241,6 +255,39 @@ TEST_F(FilledForms, PatientScreening) {
                                       three<frmCetakEmrSkriningPasienIGD>, kTwoAddresses);
     noInstance<frmCetakEmrSkriningPasien>();
     noInstance<frmCetakEmrSkriningPasienIGD>();
+}
+
+TEST_F(FilledForms, AnInstanceOfAnotherFormPrintsNothingAndOneWithoutValuesPrintsItsBlankForm) {
+    // The patient's screening instance handed to the triage sheet.
+    const QString screening = instance(21028, kRatna, {{21002801, "datetime", kStamp}});
+    begin();
+    three(defaultInstance<frmCetakEmrTriasePengkajianIGD>(), kRatna, screening);
+    endRequest();
+    EXPECT_FALSE(lastOutcome().delivered);
+    EXPECT_EQ(lastOutcome().reason, report_window::kNoData);
+    EXPECT_TRUE(recorder.jobs().isEmpty());
+
+    // An instance without any value row is the blank form, with the patient's identity.
+    const QString blank = instance(21045, kRatna, {});
+    begin();
+    three(defaultInstance<frmCetakEmrTriasePengkajianIGD>(), kRatna, blank);
+    endRequest();
+    ASSERT_TRUE(lastOutcome().delivered) << lastOutcome().reason.toStdString();
+    expectTexts(onlyJob().document, {{"fldNamapasien", "Ratna Sari Dewi"},
+                                     {"fldNocm", "00960001"},
+                                     {"txt21003521", ""},
+                                     {"txtJamTriase", ""}});
+
+    // Disabled values still say which form the instance is: a screening instance whose
+    // values are all disabled is no triage sheet either.
+    const QString disabled = instance(21028, kRatna, {{21002801, "datetime", kStamp}});
+    testsupport::exec("UPDATE emrpasiend_t SET statusenabled = false WHERE emrpasienfk = 'N" + disabled +
+                      "'");
+    begin();
+    three(defaultInstance<frmCetakEmrTriasePengkajianIGD>(), kRatna, disabled);
+    endRequest();
+    EXPECT_EQ(lastOutcome().reason, report_window::kNoData);
+    EXPECT_TRUE(recorder.jobs().isEmpty());
 }
 
 TEST_F(FilledForms, TriageSheet) {
@@ -418,6 +465,22 @@ TEST_F(FilledForms, BirthStatement) {
             {"the birth spelt out",
              {{115214, "datetime", kStamp}},
              {{"txt115214jam", "14:30"},
+              {"txt115214hari", "Selasa"},
+              {"txt115214tanggal", "05"},
+              {"txt115214bulan", "03"},
+              {"txt115214tahun", "2024"},
+              {"txt115214", ""}}},
+            {"a birth stored to the minute",
+             {{115214, "datetime", "2024-03-05 14:30"}},
+             {{"txt115214jam", "14:30"},
+              {"txt115214hari", "Selasa"},
+              {"txt115214tanggal", "05"},
+              {"txt115214bulan", "03"},
+              {"txt115214tahun", "2024"},
+              {"txt115214", ""}}},
+            {"a birth date without its time",
+             {{115214, "datetime", "2024-03-05"}},
+             {{"txt115214jam", ""},
               {"txt115214hari", "Selasa"},
               {"txt115214tanggal", "05"},
               {"txt115214bulan", "03"},

@@ -165,10 +165,10 @@ TEST(ItemFill, Departures) {
          &jam,
          {{1008, "textbox", "2024-03-05 14:30:15"}},
          {{"txt1008", "05-03-2024"}, {"txt1008jam", "14:30:15"}}},
-        {"jam object, unreadable time",
+        {"jam object, unreadable time: the date is still read",
          &jam,
          {{1008, "textbox", "2024-03-05 siang"}},
-         {{"txt1008", "2024-03-05 siang"}, {"txt1008jam", ""}}},
+         {{"txt1008", "05-03-2024"}, {"txt1008jam", "siang"}}},
         {"minute-exact",
          &minutes,
          {{1008, "combobox", "2024-03-05 14:30:15"}},
@@ -208,6 +208,61 @@ TEST(ItemFill, Departures) {
         auto rows = rowsOf({{1009, "checkbox", value}});
         fillItems(*report, rows, mark, "frmTest");
         EXPECT_EQ(report->render().hasItem("chk1009"), shown) << value.toString().toStdString();
+    }
+}
+
+TEST(ItemFill, TheDateAndTheTimeOfAValueAreReadApart) {
+    // One window's rule that writes date and time parts: 1008 its date and its time into
+    // "jam", 1003 date and minute together, 1004 a time item, 1001 the day parts of its date
+    // and its minute.
+    const FillRule rule = {
+        .skip = {},
+        .departures = {
+            {.ids = {1008}, .writes = {{As::Date}, {As::Time, "txt{id}jam"}}},
+            {.ids = {1003}, .writes = {{As::DateTime}}},
+            {.ids = {1001},
+             .writes = {{As::Day, "txt1002"}, {As::Year, "txt1005"}, {As::TimeMinutes, "txt1007"}}}}};
+    struct Value {
+        const char* what;
+        const char* value;
+        const char* date;     // txt1008
+        const char* jam;      // txt1008jam
+        const char* stamp;    // txt1003
+        const char* time;     // txt1004
+        const char* dayParts; // txt1002 / txt1005 / txt1007
+        const char* dayOwn;   // txt1001
+    };
+    const Value values[] = {
+        {"full", "2024-03-05 14:30:15", "05-03-2024", "14:30:15", "05-03-2024 14:30", "14:30:15",
+         "05/2024/14:30", "."},
+        {"date only", "2024-03-05", "05-03-2024", "", "05-03-2024", "2024-03-05", "05/2024/", "."},
+        {"HH:mm", "2024-03-05 14:30", "05-03-2024", "14:30:00", "05-03-2024 14:30", "14:30:00",
+         "05/2024/14:30", "."},
+        {"T between", "2024-03-05T08:05", "05-03-2024", "08:05:00", "05-03-2024 08:05", "08:05:00",
+         "05/2024/08:05", "."},
+        {"a time alone", "14:30", "14:30", "14:30:00", "14:30", "14:30:00", "//14:30", "14:30"},
+        {"unreadable time", "2024-03-05 siang", "05-03-2024", "siang", "05-03-2024 siang", "2024-03-05 siang",
+         "05/2024/siang", "."},
+        {"unreadable", "kemarin sore", "kemarin sore", "", "kemarin sore", "kemarin sore", "//",
+         "kemarin sore"},
+        {"impossible date", "2024-02-30 10:00", "2024-02-30 10:00", "10:00:00", "2024-02-30 10:00",
+         "10:00:00", "//10:00", "2024-02-30 10:00"},
+    };
+    for (const Value& v : values) {
+        SCOPED_TRACE(v.what);
+        auto report = fixture();
+        auto rows = rowsOf({{1008, "datetime", v.value},
+                            {1003, "datetime", v.value},
+                            {1004, "time", v.value},
+                            {1001, "datetime", v.value}});
+        EXPECT_TRUE(fillItems(*report, rows, rule, "frmTest").empty());
+        EXPECT_EQ(report->text("txt1008"), v.date);
+        EXPECT_EQ(report->text("txt1008jam"), v.jam);
+        EXPECT_EQ(report->text("txt1003"), v.stamp);
+        EXPECT_EQ(report->text("txt1004"), v.time);
+        EXPECT_EQ(report->text("txt1002") + "/" + report->text("txt1005") + "/" + report->text("txt1007"),
+                  v.dayParts);
+        EXPECT_EQ(report->text("txt1001"), v.dayOwn);
     }
 }
 

@@ -222,6 +222,35 @@ TEST_F(Sheets, KeysThatSelectNothingPrintNothing) {
     }
 }
 
+TEST_F(Sheets, AnInstanceOfAnotherFormPrintsNothing) {
+    // Each sheet given the patient's instance of another sheet's form (or of a form no sheet
+    // prints) answers that nothing was found; its own form's instance prints.
+    const QString outpatient = instance(94, kWulan, {{4248, "textarea", "rajal"}});
+    const QString inpatient = instance(443, kWulan, {{4248, "textarea", "ranap"}});
+    const QString newStyle = instance(210222, kWulan, {{22034961, "textarea", "baru"}});
+    const QString foreign = instance(449, kWulan, {{4248, "textarea", "form lain"}});
+    for (const QString& emr : {inpatient, newStyle, foreign}) {
+        print<frmCetakEmrCppt>(kWulan, "APD-PN-1", emr);
+        expectNoData();
+    }
+    for (const QString& emr : {outpatient, newStyle, foreign}) {
+        print<frmCetakEmrCpptRanap>(kWulan, "APD-PN-1", emr);
+        expectNoData();
+    }
+    for (const QString& emr : {outpatient, inpatient, foreign}) {
+        print<frmCetakEmrCpptNew>(kWulan, "APD-PN-1", emr);
+        expectNoData();
+    }
+    print<frmCetakEmrCppt>(kWulan, "APD-PN-1", outpatient);
+    EXPECT_EQ(printed().textOf("txt4248"), "rajal");
+    print<frmCetakEmrCpptNew>(kWulan, "APD-PN-1", newStyle);
+    EXPECT_EQ(printed().textOf("txt22034961"), "baru");
+    // Without any value row an instance is the blank sheet of whichever form.
+    const QString empty = instance(449, kWulan, {});
+    print<frmCetakEmrCpptNew>(kWulan, "APD-PN-1", empty);
+    EXPECT_EQ(printed().textOf("fldNamapasien"), "Wulan Sari");
+}
+
 TEST_F(Sheets, OneHeaderPerVisitWhateverTheAddressRows) {
     // Two address rows: one header, one sheet. The room is the visit's.
     const QString emr = instance(94, kTwoAddresses, {{4248, "textarea", "x"}});
