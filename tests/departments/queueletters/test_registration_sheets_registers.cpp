@@ -144,6 +144,7 @@ TEST_F(Registers, HeadersAndPrintedBy) {
         {"1", "99", "TIPE PASIEN UMUM", "-"},
         {"9", "3", "TIPE PASIEN SEMUA", "-"},
         {"77", "", "TIPE PASIEN -", "-"},
+        {"", "abc", "SEMUA TIPE PASIEN", "-"}, // an id that is no number names nobody
     };
     for (const Case& c : cases) {
         for (Register which : {Register::Census, Register::BpjsCensus, Register::Registered}) {

@@ -137,6 +137,8 @@ TEST_F(PatientSheets, BpjsBlank) {
           {"txtDokter", ""}, {"txtAlamat", "-"}, {"txtUmur", ""}, {"txtPetugas", "Rina Kartika"},
           {"txtNipPetugas", "-"}}},
         {"2501000202", "abc", {{"txtPetugas", "-"}, {"txtNipPetugas", "-"}}},
+        // The total keeps its decimals, not rounded to whole rupiah.
+        {"2501000203", "1", {{"txtTotal", "1000.5"}}},
         {"2599999999", "1", {}},
     };
     for (const Case& c : cases) {
