@@ -239,7 +239,8 @@ void frmCetakPendaftaran::cetakBlangkoBpjs(QString& strNorec, QString& Petugas, 
     if (!Rs5.Eof()) {
         const QVariant total = Rs5.Fields("total");
         // Written with its decimals: a total of 1000.50 is not 1001 rupiah.
-        report.SetText("txtTotal", total.isNull() ? QString() : common::format::plainNumber(total.toDouble()));
+        report.SetText("txtTotal",
+                       total.isNull() ? QString() : common::format::plainNumber(total.toDouble()));
     }
     // The form is signed by the operator who prints it: name and civil-servant number.
     service::db::OpenRs3(QStringLiteral("SELECT namalengkap, nippns FROM pegawai_m WHERE id::text = $1"),

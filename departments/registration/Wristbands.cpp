@@ -63,7 +63,8 @@ void frmCetakPendaftaran::printWristband(QString& strNorec, QString& view, QStri
     } else {
         // The baby is banded on the mother's registration: a record number or
         // its symbol on the band would scan as the mother's record.
-        for (const char* object : {"txtLblRm", "nocm", "bcNocm"}) report.SetObjectVisible(object, false);
+        for (const char* object : {"txtLblRm", "nocm", "bcNocm"})
+            report.SetObjectVisible(object, false);
     }
     finishDocument(report, view, printKey);
 }

@@ -196,6 +196,13 @@ void frmCRLabelFarmasi::printUnitSlip(const QString& templateName, Slot slot, co
         bindOrDash(report, "fldKamar", "namakamar");
         bindOrDash(report, "fldKelas", "namakelas");
         report.SetUnboundFieldSource("hargasatuan", QStringLiteral("{ado.total}"));
+        // The footer adds up the quantity and total fields: they show the
+        // lines' own, so the slip's totals are the sums of its lines rather
+        // than nothing.
+        for (const char* quantity : {"jumlah2", "jumlah3"})
+            if (report.hasObject(quantity))
+                report.SetUnboundFieldSource(quantity, QStringLiteral("{ado.jumlah}"));
+        report.SetUnboundFieldSource("total", QStringLiteral("{ado.total}"));
         report.SetText("txtPetugas", registration::officerText(strIdPegawai));
         finishDocument(report, view, printKey);
     } catch (const std::exception& error) {

@@ -120,9 +120,9 @@ void frmCRLabelFarmasi::cetakSummaryList(QString& strNorec, QString& view) {
                                       QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"))));
         report.Database().AddADOCommand(service::db::DbConnectionString(), {kSummarySql, {strNorec}});
         registration::bindToColumns(report, {"namapasien", "namaayah", "tgllahir", "jeniskelamin", "nocm",
-                                             "alamatlengkap", "kotakabupaten", "namadesakelurahan", "kecamatan",
-                                             "mobilephone1", "tempatlahir", "agama", "kebangsaan", "pekerjaan",
-                                             "statusperkawinan", "noidentitas"});
+                                             "alamatlengkap", "kotakabupaten", "namadesakelurahan",
+                                             "kecamatan", "mobilephone1", "tempatlahir", "agama",
+                                             "kebangsaan", "pekerjaan", "statusperkawinan", "noidentitas"});
         finishDocument(report, view, QStringLiteral("SummaryList"));
     } catch (const std::exception& error) {
         showErrorBox(error);

@@ -54,7 +54,8 @@ QString frmFoto::LoadForm(QString& strNoRM, QString& strUrl, QString& view) {
         // changes, and takes the copy's name only once the row holds the
         // photo: a copy that cannot be written stores nothing, and the copy
         // file never shows a photo the row does not hold.
-        const QString copyPath = QDir(platform::desktop::driveRoot()).filePath(QStringLiteral("tmp_tarnels.jpg"));
+        const QString copyPath =
+            QDir(platform::desktop::driveRoot()).filePath(QStringLiteral("tmp_tarnels.jpg"));
         QTemporaryFile pending(copyPath + QStringLiteral(".XXXXXX"));
         if (!pending.open() || pending.write(bytes) != bytes.size() || !pending.flush())
             return notStored(QStringLiteral("salinan tidak dapat ditulis: ") + pending.errorString());

@@ -44,8 +44,8 @@ public:
     // The printers of `like`, installed and default.
     RefusingPrinter(platform::printing::JobRecorder& like, int accepted)
         : JobRecorder(like.installedPrinters(), like.defaultPrinter()), accepted_(accepted) {}
-    void printPdf(const platform::document::RenderedDocument& doc, const QByteArray& pdf, const QString& printerName,
-                  int copies, const QString& title) override {
+    void printPdf(const platform::document::RenderedDocument& doc, const QByteArray& pdf,
+                  const QString& printerName, int copies, const QString& title) override {
         if (jobs().size() >= accepted_)
             throw common::ComError(platform::printing::kPrinterError, "Kertas habis",
                                    platform::printing::kPrintingSource);

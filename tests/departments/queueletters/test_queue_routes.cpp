@@ -94,8 +94,10 @@ TEST_F(QueueRoutes, ARequestThatPrintedFewerTicketsAnswersHowMany) {
         SCOPED_TRACE(online ? "online" : "walk-in");
         RefusingPrinter paper(recorder, 1);
         const platform::printing::ScopedPrinting installed(paper);
-        EXPECT_EQ(request(online, online ? "cetak=3&x=C-7&y=RSV-1" : "cetak=3&x=C-7"),
-                  body(R"({"Status":"Error","Message":"Tiket 1 dari 3 dicetak; tiket 2: Gagal mencetak: Kertas habis"})"));
+        EXPECT_EQ(
+            request(online, online ? "cetak=3&x=C-7&y=RSV-1" : "cetak=3&x=C-7"),
+            body(
+                R"({"Status":"Error","Message":"Tiket 1 dari 3 dicetak; tiket 2: Gagal mencetak: Kertas habis"})"));
         EXPECT_EQ(paper.jobs().size(), 1);
     }
 }

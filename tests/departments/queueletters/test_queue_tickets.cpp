@@ -187,7 +187,9 @@ TEST_F(Tickets, APrinterThatFailsAfterTheFirstCopySaysHowManyPrinted) {
                 walkIn("C-7", c.asked);
             EXPECT_EQ(paper.jobs().size(), c.accepted < c.asked ? c.accepted : c.asked);
             EXPECT_EQ(outcome().delivered, c.delivered);
-            if (!c.delivered) EXPECT_EQ(outcome().reason, c.reason);
+            if (!c.delivered) {
+                EXPECT_EQ(outcome().reason, c.reason);
+            }
             EXPECT_FALSE(platform::printing::printer().hasContent());
         }
     }

@@ -312,10 +312,16 @@ TEST_F(OlderWindow, UnitSlipsFilterByRoomAndProduct) {
     const struct {
         QString room, product;
         QStringList products, prices;
+        QString quantity, total;
     } cases[] = {
-        {"", "", {"Deposit Pasien", "Konsultasi", "Rontgen Thorax"}, {"1,000,000.00", "100,000.00", ""}},
-        {"1", "", {"Rontgen Thorax"}, {""}},
-        {"2", "10", {"Konsultasi"}, {"100,000.00"}},
+        {"",
+         "",
+         {"Deposit Pasien", "Konsultasi", "Rontgen Thorax"},
+         {"1,000,000.00", "100,000.00", ""},
+         "4",
+         "1,100,000.00"},
+        {"1", "", {"Rontgen Thorax"}, {""}, "1", "0.00"},
+        {"2", "10", {"Konsultasi"}, {"100,000.00"}, "2", "100,000.00"},
     };
     for (const auto& c : cases) {
         nextCall();
@@ -332,6 +338,9 @@ TEST_F(OlderWindow, UnitSlipsFilterByRoomAndProduct) {
         EXPECT_EQ(doc.textsOf("hargasatuan"), c.prices) << "room " << c.room.toStdString();
         // The last room is the registration's, whichever visit the line is of.
         EXPECT_EQ(doc.textOf("ruangakhir"), "Melati");
+        // The footer adds up the lines on the slip.
+        EXPECT_EQ(doc.textOf("fldSumJumlah"), c.quantity) << "room " << c.room.toStdString();
+        EXPECT_EQ(doc.textOf("fldSumTotal"), c.total) << "room " << c.room.toStdString();
         // Under every line the registration's doctor.
         EXPECT_EQ(doc.textsOf(c.product.isEmpty() ? "fldDokter" : "namadokter"),
                   QStringList(c.products.size(), "dr. Sari Utami"));

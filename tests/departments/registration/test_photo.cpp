@@ -126,7 +126,8 @@ TEST_F(PatientPhoto, TheReplyMatchesWhatTheRowHolds) {
 
     const auto store = [&](const QString& file) {
         nextCall();
-        platform::desktop::setFileDialogAnswer([file](const QString&, const QString&, const QString&) { return file; });
+        platform::desktop::setFileDialogAnswer(
+            [file](const QString&, const QString&, const QString&) { return file; });
         QString patient = "3", url, view = "false";
         const QString result = frmFoto::LoadForm(patient, url, view);
         platform::desktop::setFileDialogAnswer({});
@@ -174,7 +175,8 @@ BEGIN RAISE EXCEPTION 'foto ditolak'; END $$
     QDir(copyPath).removeRecursively();
 
     // No half-written copy is left beside the copy's name.
-    const QStringList left = QDir(platform::desktop::driveRoot()).entryList({"tmp_tarnels.jpg.*"}, QDir::Files);
+    const QStringList left =
+        QDir(platform::desktop::driveRoot()).entryList({"tmp_tarnels.jpg.*"}, QDir::Files);
     EXPECT_TRUE(left.isEmpty()) << left.join(", ").toStdString();
 }
 

@@ -47,7 +47,8 @@ TEST_F(ServiceSlips, OfficerAndKeyCases) {
         {"2501000101", "3", true, "-", {}, 3},  // an employee without a name
         {"2501000101", "", true, "-", {}, 3},   // no officer id, or one that is no number
         {"2501000101", "abc", true, "-", {}, 3},
-        {"2501000104", "2", true, "RINA KARTIKA", "-", 0}, // a registration without service lines still prints
+        {"2501000104", "2", true, "RINA KARTIKA", "-",
+         0}, // a registration without service lines still prints
         {"2599999999", "2", false, {}, {}, 0},
     };
     for (const Case& c : cases) {

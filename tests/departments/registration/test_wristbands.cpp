@@ -58,7 +58,9 @@ TEST_F(Wristbands, CopiesAndRefusals) {
         }
         ASSERT_TRUE(outcome().delivered) << outcome().reason.toStdString();
         EXPECT_EQ(onlyJob().printer, c.printer);
-        EXPECT_EQ(onlyJob().document.textsOf("namapasiens").size(), c.copies);
+        // One name per band or label (the baby band has no record number).
+        const char* name = c.method == Method::PhotoLabel ? "namapasien" : "namapasiens";
+        EXPECT_EQ(onlyJob().document.textsOf(name).size(), c.copies);
     }
 }
 
