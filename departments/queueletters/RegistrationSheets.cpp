@@ -45,9 +45,10 @@ QString wholeDaysLine(const QDate& from, const QDate& to) {
 }
 
 QString printedByName(const QString& strIdPegawai) {
-    // No id names nobody, as an id that matches no row.
+    // No id names nobody, as an id that matches no row; an id that is no
+    // number is compared as text and names nobody either.
     if (strIdPegawai.isEmpty()) return QStringLiteral("-");
-    OpenRs2(QStringLiteral("SELECT namalengkap FROM pegawai_m WHERE id = $1::integer"), {strIdPegawai});
+    OpenRs2(QStringLiteral("SELECT namalengkap FROM pegawai_m WHERE id::text = $1"), {strIdPegawai});
     if (Rs2.Eof() || Rs2.IsNull(QStringLiteral("namalengkap"))) return QStringLiteral("-");
     return Rs2.Text(QStringLiteral("namalengkap")).toUpper();
 }

@@ -149,9 +149,15 @@ void printTicket(const QString& sql, bool withRoom, const QString& norec, short 
             // printer that refused one copy refuses the rest as well.
             printer().killDoc();
             if (sent == 0) return report_window::markFailed(error, kWindow);
-            qWarning().noquote() << kWindow << "copy" << copy << "of" << jumlahCetak
-                                 << "not printed:" << report_window::describeError(error);
-            break;
+            // The desk must know how many tickets came out before it asks
+            // for the rest: a retry of the whole request prints these again.
+            return report_window::markNotDelivered(
+                QStringLiteral("Tiket %1 dari %2 dicetak; tiket %3: Gagal mencetak: %4")
+                    .arg(sent)
+                    .arg(jumlahCetak)
+                    .arg(copy)
+                    .arg(report_window::describeError(error)),
+                kWindow);
         }
     }
     report_window::markDelivered();

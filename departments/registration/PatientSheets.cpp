@@ -2,6 +2,7 @@
 // the emergency triage header, the inpatient admission sheet of a visit, the
 // consent sheet and the BPJS blank form. Each prints one sheet, from the
 // first row of its query, and prints the empty text where a value is missing.
+#include "common/format/Format.h"
 #include "common/sql/PatientAddress.h"
 #include "departments/registration/RegistrationQueries.h"
 #include "departments/registration/frmCetakPendaftaran.h"
@@ -237,7 +238,9 @@ void frmCetakPendaftaran::cetakBlangkoBpjs(QString& strNorec, QString& Petugas, 
     if (!Rs3.Eof()) report.SetText("txtDiagnosa", textOrEmpty(Rs3.Fields("diagnosa")));
     if (!Rs5.Eof()) {
         const QVariant total = Rs5.Fields("total");
-        report.SetText("txtTotal", total.isNull() ? QString() : QString::number(total.toDouble(), 'f', 0));
+        // Written with its decimals: a total of 1000.50 is not 1001 rupiah.
+        report.SetText("txtTotal",
+                       total.isNull() ? QString() : common::format::plainNumber(total.toDouble()));
     }
     // The form is signed by the operator who prints it: name and civil-servant number.
     service::db::OpenRs3(QStringLiteral("SELECT namalengkap, nippns FROM pegawai_m WHERE id::text = $1"),

@@ -142,7 +142,9 @@ void writeConsentTexts(platform::report::Report& report, const QString& birthDat
 
 QString officerText(const QString& strIdPegawai) {
     using service::db::Rs2;
-    service::db::OpenRs2(QStringLiteral("SELECT namalengkap FROM pegawai_m WHERE id = $1::integer"),
+    // Compared as text: an empty or mistyped id names nobody and the slip
+    // still prints, with "-", instead of failing on the cast.
+    service::db::OpenRs2(QStringLiteral("SELECT namalengkap FROM pegawai_m WHERE id::text = $1"),
                          {strIdPegawai});
     if (Rs2.Eof() || Rs2.IsNull("namalengkap")) return QStringLiteral("-");
     return Rs2.Text("namalengkap").toUpper();

@@ -50,7 +50,8 @@ QString consentSql();
 void writeConsentTexts(platform::report::Report& report, const QString& birthDatePattern);
 
 // The service slips' officer text: the upper-cased name of employee
-// strIdPegawai (read on Rs2), "-" when there is none or it has no name.
+// strIdPegawai (read on Rs2), "-" when there is none or it has no name; an
+// empty or non-numeric id names nobody.
 QString officerText(const QString& strIdPegawai);
 // Whether a registration with this number exists.
 bool registrationExists(const QString& noregistrasi);

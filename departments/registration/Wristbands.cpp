@@ -58,8 +58,14 @@ void frmCetakPendaftaran::printWristband(QString& strNorec, QString& view, QStri
     report.SetRowCopies(*copies);
     report.SetUnboundFieldSource("namapasiens", QStringLiteral("{ado.namapasiens}"));
     report.SetUnboundFieldSource("tgllahirs", QStringLiteral("{ado.tgllahirs}"));
-    // The baby's band carries the mother's registration: no record number of its own.
-    if (slot == LabelFotoGel) report.SetUnboundFieldSource("nocm", QStringLiteral("{ado.nocm}"));
+    if (slot == LabelFotoGel) {
+        report.SetUnboundFieldSource("nocm", QStringLiteral("{ado.nocm}"));
+    } else {
+        // The baby is banded on the mother's registration: a record number or
+        // its symbol on the band would scan as the mother's record.
+        for (const char* object : {"txtLblRm", "nocm", "bcNocm"})
+            report.SetObjectVisible(object, false);
+    }
     finishDocument(report, view, printKey);
 }
 

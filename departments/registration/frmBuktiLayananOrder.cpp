@@ -1,10 +1,10 @@
 #include "departments/registration/frmBuktiLayananOrder.h"
 
 #include "common/sql/PatientAddress.h"
+#include "departments/registration/RegistrationQueries.h"
 #include "service/db/Koneksi.h"
 
 using service::db::Rs1;
-using service::db::Rs2;
 
 namespace {
 
@@ -65,9 +65,7 @@ void frmBuktiLayananOrder::Cetak(QString& strNorec, QString& strIdPegawai, QStri
     report.SetUnboundFieldSource("fldKelas", QStringLiteral("if isnull({ado.namakelas}) then \" - \" else {ado.namakelas}"));
     report.SetUnboundFieldSource("fldDokter", QStringLiteral("{ado.namadokter}"));
 
-    service::db::OpenRs2(QStringLiteral("SELECT namalengkap FROM pegawai_m WHERE id = $1::integer"), {strIdPegawai});
-    report.SetText("txtPetugas", Rs2.Eof() || Rs2.IsNull("namalengkap") ? QStringLiteral("-")
-                                                                         : Rs2.Text("namalengkap").toUpper());
+    report.SetText("txtPetugas", registration::officerText(strIdPegawai));
     // The letterhead texts keep the template's own.
     ShowOrPrint(report, view, QStringLiteral("BuktiLayananRuangan"));
     restoreMousePointer();

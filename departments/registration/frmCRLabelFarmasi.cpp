@@ -185,17 +185,24 @@ void frmCRLabelFarmasi::printUnitSlip(const QString& templateName, Slot slot, co
         if (Rs1.Eof() && !registration::registrationExists(strNorec)) return stopCall(report_window::kNoData);
         report.SetText("txtUmur", ageText());
         report.Database().AddADOCommand(service::db::DbConnectionString(), {sql, values});
-        // The room slip shows the doctor in a field of another name
-        // (fldDokter), which this window leaves unbound: only the fields the
-        // template has are bound by column.
-        for (const char* field :
-             {"tglregistrasi", "noregistrasi", "nocm", "namapasien", "jk", "ruanganperiksa", "kelompokpasien",
-              "asalrujukan", "ruangakhir", "jumlah", "namapenjamin", "namadokter", "namaproduk"})
-            if (report.hasObject(field))
-                report.SetUnboundFieldSource(field, QStringLiteral("{ado.%1}").arg(field));
+        bindToColumns(report, {"tglregistrasi", "noregistrasi", "nocm", "namapasien", "jk", "ruanganperiksa",
+                               "kelompokpasien", "asalrujukan", "ruangakhir", "jumlah", "namapenjamin",
+                               "namaproduk"});
+        // The doctor stands under each line; the room slip's field for it
+        // has a name of its own.
+        report.SetUnboundFieldSource(report.hasObject("namadokter") ? QStringLiteral("namadokter")
+                                                                    : QStringLiteral("fldDokter"),
+                                     QStringLiteral("{ado.namadokter}"));
         bindOrDash(report, "fldKamar", "namakamar");
         bindOrDash(report, "fldKelas", "namakelas");
         report.SetUnboundFieldSource("hargasatuan", QStringLiteral("{ado.total}"));
+        // The footer adds up the quantity and total fields: they show the
+        // lines' own, so the slip's totals are the sums of its lines rather
+        // than nothing.
+        for (const char* quantity : {"jumlah2", "jumlah3"})
+            if (report.hasObject(quantity))
+                report.SetUnboundFieldSource(quantity, QStringLiteral("{ado.jumlah}"));
+        report.SetUnboundFieldSource("total", QStringLiteral("{ado.total}"));
         report.SetText("txtPetugas", registration::officerText(strIdPegawai));
         finishDocument(report, view, printKey);
     } catch (const std::exception& error) {

@@ -1,7 +1,8 @@
 #pragma once
 // The older registration print window: a simpler twin of the registration
-// print window with eleven print methods on the same templates (the
-// identity label on a sheet of its own, Cr_cetakLabel). No route reaches it.
+// print window with eleven print methods on the same templates, but for the
+// identity label (Cr_cetakLabel) and the summary list
+// (Cr_cetakSummaryListLama), which are sheets of its own. No route reaches it.
 // The printer list is filled but nothing is preselected, and the print
 // button refuses an empty choice without storing what it used.
 //
@@ -26,7 +27,7 @@ public:
         BuktiLayananRuanganPerTindakan, // Cr_cetakbuktilayananruanganpertindakan
         KartuPasien,                    // Cr_cetakKartuPasien
         Label,                          // Cr_cetakLabel
-        SummaryList,                    // Cr_cetakSummaryList
+        SummaryList,                    // Cr_cetakSummaryListLama
         RMKcb,                          // Cr_cetakRMKcb
         LembarGC,                       // Cr_cetakLembarGC
     };

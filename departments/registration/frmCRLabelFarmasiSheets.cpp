@@ -108,25 +108,21 @@ void frmCRLabelFarmasi::cetakLabelPasien(QString& strNorec, QString& view, QStri
 
 void frmCRLabelFarmasi::cetakSummaryList(QString& strNorec, QString& view) {
     try {
-        Report& report = beginDocument(QStringLiteral("Cr_cetakSummaryList"), SummaryList);
+        // A sheet of its own: the registration print window's summary shows
+        // seven of these fields and the birth date in place of the age.
+        Report& report = beginDocument(QStringLiteral("Cr_cetakSummaryListLama"), SummaryList);
         service::db::OpenRs1(kSummarySql, {strNorec});
         if (Rs1.Eof()) return stopCall(report_window::kNoData);
-        // The summary template carries no age text and only seven of these
-        // fields; the others have no place on it.
-        if (report.hasObject("txtUmur")) {
-            const QVariant birth = Rs1.Fields("tgllahir");
-            report.SetText("txtUmur", common::words::AgeText(
-                                          service::db::DbConnection(),
-                                          birth.isNull() ? QString() : birth.toDate().toString("dd/MM/yyyy"),
-                                          QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"))));
-        }
+        const QVariant birth = Rs1.Fields("tgllahir");
+        report.SetText("txtUmur", common::words::AgeText(
+                                      service::db::DbConnection(),
+                                      birth.isNull() ? QString() : birth.toDate().toString("dd/MM/yyyy"),
+                                      QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"))));
         report.Database().AddADOCommand(service::db::DbConnectionString(), {kSummarySql, {strNorec}});
-        for (const char* field :
-             {"namapasien", "namaayah", "tgllahir", "jeniskelamin", "nocm", "alamatlengkap", "kotakabupaten",
-              "namadesakelurahan", "kecamatan", "mobilephone1", "tempatlahir", "agama", "kebangsaan",
-              "pekerjaan", "statusperkawinan", "noidentitas"})
-            if (report.hasObject(field))
-                report.SetUnboundFieldSource(field, QStringLiteral("{ado.%1}").arg(field));
+        registration::bindToColumns(report, {"namapasien", "namaayah", "tgllahir", "jeniskelamin", "nocm",
+                                             "alamatlengkap", "kotakabupaten", "namadesakelurahan",
+                                             "kecamatan", "mobilephone1", "tempatlahir", "agama",
+                                             "kebangsaan", "pekerjaan", "statusperkawinan", "noidentitas"});
         finishDocument(report, view, QStringLiteral("SummaryList"));
     } catch (const std::exception& error) {
         showErrorBox(error);

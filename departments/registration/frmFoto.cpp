@@ -10,12 +10,17 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
 const QString kWindow = QStringLiteral("frmFoto");
 const QString kNotStored = QStringLiteral("Foto tidak disimpan");
+const QString kStoredNotCopied = QStringLiteral("Foto disimpan; salinan foto tidak ditulis");
 
 QString notStored(const QString& why) {
     // The reply names the outcome only; the detail goes to the log.
@@ -45,24 +50,34 @@ QString frmFoto::LoadForm(QString& strNoRM, QString& strUrl, QString& view) {
         const QByteArray bytes = file.readAll();
         if (QImage::fromData(bytes).isNull()) return notStored(QStringLiteral("bukan gambar"));
 
-        // The copy is written whole or not at all, and only kept once the row holds the photo.
-        QSaveFile copy(QDir(platform::desktop::driveRoot()).filePath(QStringLiteral("tmp_tarnels.jpg")));
-        if (!copy.open(QIODevice::WriteOnly)) return notStored(QStringLiteral("salinan tidak dapat ditulis"));
+        // The copy is written whole under a name of its own before the row
+        // changes, and takes the copy's name only once the row holds the
+        // photo: a copy that cannot be written stores nothing, and the copy
+        // file never shows a photo the row does not hold.
+        const QString copyPath =
+            QDir(platform::desktop::driveRoot()).filePath(QStringLiteral("tmp_tarnels.jpg"));
+        QTemporaryFile pending(copyPath + QStringLiteral(".XXXXXX"));
+        if (!pending.open() || pending.write(bytes) != bytes.size() || !pending.flush())
+            return notStored(QStringLiteral("salinan tidak dapat ditulis: ") + pending.errorString());
+        pending.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                               QFileDevice::ReadOther);
+        pending.close();
 
         const service::db::WriteResult stored =
             service::db::WriteTransaction()
                 .add(QStringLiteral("UPDATE pasien_m SET foto = $1 WHERE id = $2"), {bytes, patientId}, 1)
                 .run();
-        if (!stored.committed) {
-            copy.cancelWriting();
-            return notStored(stored.reason);
+        if (!stored.committed) return notStored(stored.reason);
+        // The row holds the photo now; what can still fail is the copy's
+        // name, and the reply says so rather than that nothing was stored.
+        if (std::rename(QFile::encodeName(pending.fileName()).constData(),
+                        QFile::encodeName(copyPath).constData()) != 0) {
+            const int why = errno;
+            qWarning().noquote() << kWindow << "photo stored, copy not written:" << std::strerror(why);
+            report_window::markNotDelivered(kStoredNotCopied, kWindow);
+            return {};
         }
-        // The copy is what the row holds now, read back from it.
-        const service::db::Recordset back =
-            service::db::OpenRecordset(QStringLiteral("SELECT foto FROM pasien_m WHERE id = $1"), {patientId});
-        const QByteArray storedBytes = back.Eof() ? QByteArray() : back.Fields("foto").toByteArray();
-        if (copy.write(storedBytes) != storedBytes.size() || !copy.commit())
-            return notStored(QStringLiteral("salinan tidak dapat ditulis"));
+        pending.setAutoRemove(false);
         report_window::markDelivered();
         return QStringLiteral("DONE");
     } catch (const std::exception& error) {

@@ -8,6 +8,8 @@ class frmFoto {
 public:
     // Stores the photo of patient strNoRM (pasien_m.id); strUrl and view are
     // not read. Returns "DONE" when the photo was stored and copied, an empty
-    // text otherwise (the call's outcome then says "Foto tidak disimpan").
+    // text otherwise; the call's outcome then says "Foto tidak disimpan", or
+    // "Foto disimpan; salinan foto tidak ditulis" when the row holds the new
+    // photo and only its copy could not take the copy's name.
     static QString LoadForm(QString& strNoRM, QString& strUrl, QString& view);
 };

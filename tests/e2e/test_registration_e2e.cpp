@@ -16,6 +16,8 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using e2e::ServiceOptions;
 using e2e::ServiceProcess;
 
@@ -33,7 +35,8 @@ const char* const kVdk = R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})";
 const DocumentCase kDocuments[] = {
     {"/printvb/Pendaftaran?cetak-buktipendaftaran=1&a=2501000101&b=Rina&c=false", kVdk, "BuktiPendaftaran",
      "Budi Santoso"},
-    {"/printvb/Pendaftaran?cetak-tracer=1&a=2501000101&b=00012345&c=false", kVdk, "Tracer1", "00012345 ( LAMA )"},
+    {"/printvb/Pendaftaran?cetak-tracer=1&a=2501000101&b=00012345&c=false", kVdk, "Tracer1",
+     "00012345 ( LAMA )"},
     {"/printvb/Pendaftaran?cetak-sep=1&a=2501000101&b=1&c=false", kVdk, "CetakSep", "0301R0010125V000101"},
     {"/printvb/Pendaftaran?cetak-sep-new=1&a=2501000101&b=false", kVdk, "CetakSep", "Chronic gingivitis"},
     {"/printvb/Pendaftaran?cetak-buktilayanan=1&a=2501000101&b=9602&c=false", kVdk, "BuktiLayanan",
@@ -52,23 +55,34 @@ const DocumentCase kDocuments[] = {
     {"/printvb/Pendaftaran?cetak-summarylist=1&a=00012345&b=false", kVdk, "SummaryList", "Wiraswasta"},
     {"/printvb/Pendaftaran?cetak-lembarmasukkeluar-byNorec=1&a=DEMO-RG2-APD-1&b=&c=false", kVdk, "CetakRMK",
      "K35.8,Appendisitis akut"},
-    {"/printvb/Pendaftaran?cetak-lembarpersetujuan=1&a=2501000102&b=false", kVdk, "CetakGeneral", "Slamet Santoso"},
+    {"/printvb/Pendaftaran?cetak-lembarpersetujuan=1&a=2501000102&b=false", kVdk, "CetakGeneral",
+     "Slamet Santoso"},
     {"/printvb/Pendaftaran?cetak-buktilayanan-ruangan-pertindakan=1&a=2501000102&b=9202&c=&d=&e=false", kVdk,
      "BuktiLayananRuanganPerTindakan", "Visite Dokter Spesialis"},
     {"/printvb/Pendaftaran?cetak-buktilayanan-norec_apd=1&a=DEMO-RG2-PP-1%7CDEMO-RG2-PP-2&b=9202&c=&d=false",
-     R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})", "BuktiLayananRuanganPerTindakan", "Rujukan Puskesmas"},
-    {"/printvb/Pendaftaran?cetak-buktilayanan-jasa-norec_apd=1&a=DEMO-RG2-PP-1%7CDEMO-RG2-PP-2&b=9202&c=&d=false",
+     R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})", "BuktiLayananRuanganPerTindakan",
+     "Rujukan Puskesmas"},
+    {"/printvb/"
+     "Pendaftaran?cetak-buktilayanan-jasa-norec_apd=1&a=DEMO-RG2-PP-1%7CDEMO-RG2-PP-2&b=9202&c=&d=false",
      R"({"Status":"Sedang Dicetak!!","by":"wy@tarnel"})", "BuktiLayananRuanganPerTindakan", "1,500,000.00"},
-    {"/printvb/Pendaftaran?cetak-buktilayananBedah-norec_apd=1&a=DEMO-RG2-PP-1%7CDEMO-RG2-PP-2&b=9202&c=&d=false",
+    {"/printvb/"
+     "Pendaftaran?cetak-buktilayananBedah-norec_apd=1&a=DEMO-RG2-PP-1%7CDEMO-RG2-PP-2&b=9202&c=&d=false",
      R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})", "BuktiLayananRuanganPerTindakan", "1,060,000.00"},
     {"/printvb/Pendaftaran?cetak-labelpasien-satu=1&a=2501000102&b=false&c=1", "", "LabelPasien",
      "Budi Santoso (L)"},
     {"/printvb/Pendaftaran?cetak-triage=1&a=2501000102&b=false", kVdk, "CetakTriaseIGD", "14:30"},
     {"/printvb/Pendaftaran?cetak-blangko-bpjs=1&a=2501000102&b=9202&c=false",
      R"({"Status":"Sedang Dicetak!!","by":"jo@tarnel"})", "BlangkoBpjs", "Maya Sari"},
-    {"/printvb/Pendaftaran?cetak-gelangpasien=1&a=2501000102&b=false&c=2", kVdk, "GelangPasien", "BUDI SANTOSO(L)"},
+    {"/printvb/Pendaftaran?cetak-gelangpasien=1&a=2501000102&b=false&c=2", kVdk, "GelangPasien",
+     "BUDI SANTOSO(L)"},
     {"/printvb/Pendaftaran?cetak-gelangpasien-bayi=1&a=2501000102&b=false&c=1", kVdk, "GelangPasienBayi",
      "BUDI SANTOSO(L)"},
+    // An officer id sent empty or mistyped names nobody: the slip still prints.
+    {"/printvb/Pendaftaran?cetak-buktilayanan-ruangan-pertindakan=1&a=2501000102&b=&c=&d=&e=false", kVdk,
+     "BuktiLayananRuanganPerTindakan", "Visite Dokter Spesialis"},
+    {"/printvb/Pendaftaran?cetak-buktilayanan-norec_apd=1&a=DEMO-RG2-PP-1%7CDEMO-RG2-PP-2&b=abc&c=&d=false",
+     R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})", "BuktiLayananRuanganPerTindakan",
+     "Rujukan Puskesmas"},
 };
 
 class RegistrationE2E : public e2e::DemoPrintTest {};
@@ -123,6 +137,34 @@ TEST_F(RegistrationE2E, OnlineSlipIsPreviewedIntoTheCaptureFolder) {
 } // namespace
 
 namespace {
+
+// The band that reached the printer: the adult band carries the record
+// number, the baby band (printed on the mother's registration) does not.
+TEST_F(RegistrationE2E, OnlyTheAdultBandCarriesTheRecordNumber) {
+    ServiceOptions options;
+    options.printers.insert("GelangPasien", "GelangPasien");
+    options.printers.insert("GelangPasienBayi", "GelangPasienBayi");
+    ServiceProcess service(options);
+    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
+    for (const auto& [action, queue, adult] :
+         {std::tuple{"cetak-gelangpasien", "GelangPasien", true},
+          std::tuple{"cetak-gelangpasien-bayi", "GelangPasienBayi", false}}) {
+        SCOPED_TRACE(action);
+        const QStringList before = testsupport::capturedJobs(queue);
+        const e2e::HttpReply reply =
+            service.get(QByteArray("/printvb/Pendaftaran?") + action + "=1&a=2501000102&b=false&c=1");
+        EXPECT_EQ(reply.body, QByteArray("\xEF\xBB\xBF") + kVdk);
+        QString text;
+        const auto job = testsupport::waitForCapturedJob(queue, before, [&](const QByteArray& bytes) {
+            if (!bytes.startsWith("%PDF")) return false;
+            text = testsupport::pdfText(bytes);
+            return text.contains("BUDI SANTOSO(L)");
+        });
+        ASSERT_TRUE(job.has_value()) << "no band reached queue " << queue;
+        EXPECT_EQ(text.contains("00012345"), adult) << text.toStdString();
+        EXPECT_EQ(text.contains("No. RM"), adult) << text.toStdString();
+    }
+}
 
 TEST_F(RegistrationE2E, PhotoUnattendedStoresNothing) {
     ServiceProcess service; // unattended: the file dialog answers Cancel

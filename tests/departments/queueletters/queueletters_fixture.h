@@ -2,6 +2,7 @@
 // The test database, printers, letterhead, clock and job recorder of the
 // queue tickets and the registration letters: queue entries of one fixed
 // day, patients with their visits, letters, a birth record and appointments.
+#include "common/error/ComError.h"
 #include "departments/report_window/CallOutcome.h"
 #include "platform/printing/JobRecorder.h"
 #include "tests/support/department/DepartmentTestEnvironment.h"
@@ -34,6 +35,25 @@ protected:
     static report_window::CallOutcome outcome() { return report_window::lastOutcome(); }
 
     static testsupport::DbValues values;
+};
+
+// A printer that takes `accepted` jobs and refuses every one after them (the
+// paper ran out).
+class RefusingPrinter : public platform::printing::JobRecorder {
+public:
+    // The printers of `like`, installed and default.
+    RefusingPrinter(platform::printing::JobRecorder& like, int accepted)
+        : JobRecorder(like.installedPrinters(), like.defaultPrinter()), accepted_(accepted) {}
+    void printPdf(const platform::document::RenderedDocument& doc, const QByteArray& pdf,
+                  const QString& printerName, int copies, const QString& title) override {
+        if (jobs().size() >= accepted_)
+            throw common::ComError(platform::printing::kPrinterError, "Kertas habis",
+                                   platform::printing::kPrintingSource);
+        JobRecorder::printPdf(doc, pdf, printerName, copies, title);
+    }
+
+private:
+    int accepted_;
 };
 
 using testsupport::department::expectTexts;

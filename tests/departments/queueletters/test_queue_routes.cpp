@@ -87,6 +87,21 @@ TEST_F(QueueRoutes, RequestsRepliesAndTickets) {
     }
 }
 
+// A printer that refuses the second of three tickets: the reply says that
+// one came out, not that the tickets are being printed.
+TEST_F(QueueRoutes, ARequestThatPrintedFewerTicketsAnswersHowMany) {
+    for (bool online : {false, true}) {
+        SCOPED_TRACE(online ? "online" : "walk-in");
+        RefusingPrinter paper(recorder, 1);
+        const platform::printing::ScopedPrinting installed(paper);
+        EXPECT_EQ(
+            request(online, online ? "cetak=3&x=C-7&y=RSV-1" : "cetak=3&x=C-7"),
+            body(
+                R"({"Status":"Error","Message":"Tiket 1 dari 3 dicetak; tiket 2: Gagal mencetak: Kertas habis"})"));
+        EXPECT_EQ(paper.jobs().size(), 1);
+    }
+}
+
 TEST_F(QueueRoutes, TheOnlineTicketPrintsTheReservationAsGiven) {
     request(true, "cetak=1&x=C-7&y=rsv 0042/x");
     ASSERT_EQ(recorder.jobs().size(), 1);

@@ -161,6 +161,40 @@ TEST_F(Tickets, EveryCopyIsAJobWithItsOwnTime) {
         EXPECT_EQ(recorder.jobs()[copy].document.pageTexts(0).value(5), times[copy]);
 }
 
+// A request for several tickets answers what came out: all of them, or how
+// many printed before the printer refused the rest.
+TEST_F(Tickets, APrinterThatFailsAfterTheFirstCopySaysHowManyPrinted) {
+    struct Case {
+        int accepted;
+        short asked;
+        bool delivered;
+        QString reason;
+    };
+    const Case cases[] = {
+        {1, 3, false, "Tiket 1 dari 3 dicetak; tiket 2: Gagal mencetak: Kertas habis"},
+        {2, 3, false, "Tiket 2 dari 3 dicetak; tiket 3: Gagal mencetak: Kertas habis"},
+        {0, 2, false, "Gagal mencetak: Kertas habis"},
+        {3, 3, true, {}},
+    };
+    for (const Case& c : cases) {
+        for (bool onlineTicket : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.accepted) + (onlineTicket ? " online" : " walk-in"));
+            RefusingPrinter paper(recorder, c.accepted);
+            const platform::printing::ScopedPrinting installed(paper);
+            if (onlineTicket)
+                online("C-7", "RSV", c.asked);
+            else
+                walkIn("C-7", c.asked);
+            EXPECT_EQ(paper.jobs().size(), c.accepted < c.asked ? c.accepted : c.asked);
+            EXPECT_EQ(outcome().delivered, c.delivered);
+            if (!c.delivered) {
+                EXPECT_EQ(outcome().reason, c.reason);
+            }
+            EXPECT_FALSE(platform::printing::printer().hasContent());
+        }
+    }
+}
+
 TEST_F(Tickets, NothingPrintsForAMissingEntryOrAFailingQuery) {
     walkIn("NOPE", 2);
     EXPECT_FALSE(outcome().delivered);

@@ -140,10 +140,9 @@ TEST_F(Registers, HeadersAndPrintedBy) {
         QString group, employee, type, printedBy;
     };
     const std::vector<Case> cases = {
-        {"", "2", "SEMUA TIPE PASIEN", "RINA KARTIKA"},
-        {"1", "99", "TIPE PASIEN UMUM", "-"},
-        {"9", "3", "TIPE PASIEN SEMUA", "-"},
-        {"77", "", "TIPE PASIEN -", "-"},
+        {"", "2", "SEMUA TIPE PASIEN", "RINA KARTIKA"}, {"1", "99", "TIPE PASIEN UMUM", "-"},
+        {"9", "3", "TIPE PASIEN SEMUA", "-"},           {"77", "", "TIPE PASIEN -", "-"},
+        {"", "abc", "SEMUA TIPE PASIEN", "-"}, // an id that is no number names nobody
     };
     for (const Case& c : cases) {
         for (Register which : {Register::Census, Register::BpjsCensus, Register::Registered}) {

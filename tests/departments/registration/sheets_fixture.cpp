@@ -63,14 +63,15 @@ INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk, ob
 
 -- The operation (two role-4 staff: the lowest norec names it), a consultation
 -- priced only by its selling price, the deposit, an X-ray in the clinic, and
--- a line without a quantity.
+-- a line without a quantity; Ani's ward stay one line of half a rupiah.
 INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, jumlah, hargasatuan, hargajual,
                                hargadiscount, jasa) VALUES
   ('PP-1', 'APD-1', 20, '2025-01-06 16:00', 2, 100000, 110000, 5000, NULL),
   ('PP-2', 'APD-1', 10, '2025-01-06 15:30', 1, NULL, 50000, NULL, NULL),
   ('PP-3', 'APD-1', 402611, '2025-01-06 15:10', 1, 1000000, 1000000, NULL, NULL),
   ('PP-4', 'APD-2', 12, '2025-01-05 09:30', 3, 150000, 150000, 1000, NULL),
-  ('PP-5', 'APD-2', 10, '2025-01-05 09:40', NULL, 9000, 9000, NULL, 5000);
+  ('PP-5', 'APD-2', 10, '2025-01-05 09:40', NULL, 9000, 9000, NULL, 5000),
+  ('PP-6', 'APD-4', 10, '2025-01-08 10:30', 1, 1000.50, 1000.50, NULL, NULL);
 INSERT INTO pelayananpasienpetugas_t (norec, pelayananpasien, objectpegawaifk, objectjenispetugaspefk) VALUES
   ('PPP-9', 'PP-1', 4, 4), ('PPP-1', 'PP-1', 1, 4), ('PPP-3', 'PP-4', 2, 1);
 INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, komponenhargafk, hargajual, hargadiscount, jumlah) VALUES

@@ -1,11 +1,14 @@
 // The per-action, service-fee and surgery slips against the test database.
 #include "common/words/Terbilang.h"
 #include "departments/registration/frmCetakPendaftaran.h"
+#include "platform/desktop/MessageBox.h"
 #include "service/db/Koneksi.h"
 #include "tests/departments/registration/sheets_fixture.h"
 
 #include <QCoreApplication>
 #include <QDate>
+
+#include <functional>
 
 namespace registrationsheets {
 namespace {
@@ -80,6 +83,49 @@ TEST_F(ActionSlips, ByListKeys) {
                           {"alamatlengkap", "Jl. Kenari 5"},
                           {"dktrdpjp", "dr. Sari Utami"}});
     }
+}
+
+// An officer id the workstation sent empty or mistyped names nobody: each
+// per-action slip prints with "-" as its officer, and no box holds the
+// workstation.
+TEST_F(ActionSlips, AnOfficerIdThatIsNoNumberPrintsADash) {
+    QStringList boxes;
+    platform::desktop::setMessageBoxObserver(
+        [&boxes](const QString& text, const QString&, platform::desktop::Icon) { boxes << text; });
+    const auto window = []() -> frmCetakPendaftaran& { return defaultInstance<frmCetakPendaftaran>(); };
+    const std::function<void(QString&)> slips[] = {
+        [&](QString& officer) {
+            QString noreg = "2501000201", room = "", product = "", view = "false";
+            window().cetakBuktiLayananRuanganPerTindakan(noreg, officer, room, product, view);
+        },
+        [&](QString& officer) {
+            QString keys = "PP-1|PP-2", room = "", view = "false";
+            window().cetakBuktiLayananRuanganPerTindakanByNorec(keys, officer, room, view);
+        },
+        [&](QString& officer) {
+            QString keys = "PP-1|PP-2", room = "", view = "false";
+            window().cetakBuktiLayananJasa(keys, officer, room, view);
+        },
+        [&](QString& officer) {
+            QString keys = "PP-1|PP-2", room = "", view = "false";
+            window().cetakBuktiLayananRuanganBedah(keys, officer, room, view);
+        },
+    };
+    for (const QString id : {"", "abc", "2x"}) {
+        for (std::size_t slip = 0; slip < std::size(slips); ++slip) {
+            SCOPED_TRACE(id.toStdString() + " / slip " + std::to_string(slip));
+            nextCall();
+            boxes.clear();
+            QString officer = id;
+            slips[slip](officer);
+            endRequest();
+            ASSERT_TRUE(outcome().delivered) << outcome().reason.toStdString();
+            EXPECT_EQ(onlyJob().document.textOf("txtPetugas"), "-");
+            EXPECT_FALSE(onlyJob().document.textsOf("namaproduk").isEmpty());
+            EXPECT_TRUE(boxes.isEmpty()) << boxes.join(" | ").toStdString();
+        }
+    }
+    platform::desktop::setMessageBoxObserver({});
 }
 
 TEST_F(ActionSlips, KeysMatchingNothingPrintNothing) {

@@ -40,11 +40,11 @@ INSERT INTO diagnosa_m (id, kddiagnosa, namadiagnosa) VALUES (1, 'J06.9', 'ISPA'
 -- Budi has every master and two address rows (the first by id prints); Siti
 -- has no birth date, address or religion.
 INSERT INTO pasien_m (id, nocm, namapasien, tgllahir, objectjeniskelaminfk, namaayah, tempatlahir, objectagamafk,
-                      objectpekerjaanfk, objectkebangsaanfk, objectstatusperkawinanfk, namaibu) VALUES
-  (1, '00012345', 'Budi Santoso', '1980-05-17', 1, 'Slamet', 'Velmara', 1, 1, 1, 1, 'Sumi'),
-  (2, '00020002', 'Siti Aminah', NULL, 2, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
-INSERT INTO alamat_m (id, nocmfk, alamatlengkap, mobilephone1) VALUES
-  (1, 1, 'Jl. Kenari 5', '0812-1111'), (2, 1, 'Jl. Kos 7', '0812-2222');
+                      objectpekerjaanfk, objectkebangsaanfk, objectstatusperkawinanfk, namaibu, noidentitas) VALUES
+  (1, '00012345', 'Budi Santoso', '1980-05-17', 1, 'Slamet', 'Velmara', 1, 1, 1, 1, 'Sumi', '3273011705800001'),
+  (2, '00020002', 'Siti Aminah', NULL, 2, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+INSERT INTO alamat_m (id, nocmfk, alamatlengkap, mobilephone1, kotakabupaten, kecamatan, namadesakelurahan) VALUES
+  (1, 1, 'Jl. Kenari 5', '0812-1111', 'Velmara', 'Sekar', 'Wangi'), (2, 1, 'Jl. Kos 7', '0812-2222', NULL, NULL, NULL);
 
 -- Budi's stay has a ward visit (Melati, by Rina) and a clinic visit; Siti one clinic visit.
 INSERT INTO pasiendaftar_t (norec, noregistrasi, tglregistrasi, nocmfk, objectruanganlastfk,
@@ -294,7 +294,7 @@ TEST_F(OlderWindow, ServiceSlipListsEveryLineWithTheRegistrationsDoctor) {
     const struct {
         QString officer;
         QString petugas;
-    } officers[] = {{"2", "RINA KARTIKA"}, {"3", "-"}, {"99", "-"}};
+    } officers[] = {{"2", "RINA KARTIKA"}, {"3", "-"}, {"99", "-"}, {"", "-"}, {"not-an-id", "-"}};
     for (const auto& o : officers) {
         nextCall();
         QString noreg = kBudi, officer = o.officer, view = "false";
@@ -312,10 +312,16 @@ TEST_F(OlderWindow, UnitSlipsFilterByRoomAndProduct) {
     const struct {
         QString room, product;
         QStringList products, prices;
+        QString quantity, total;
     } cases[] = {
-        {"", "", {"Deposit Pasien", "Konsultasi", "Rontgen Thorax"}, {"1,000,000.00", "100,000.00", ""}},
-        {"1", "", {"Rontgen Thorax"}, {""}},
-        {"2", "10", {"Konsultasi"}, {"100,000.00"}},
+        {"",
+         "",
+         {"Deposit Pasien", "Konsultasi", "Rontgen Thorax"},
+         {"1,000,000.00", "100,000.00", ""},
+         "4",
+         "1,100,000.00"},
+        {"1", "", {"Rontgen Thorax"}, {""}, "1", "0.00"},
+        {"2", "10", {"Konsultasi"}, {"100,000.00"}, "2", "100,000.00"},
     };
     for (const auto& c : cases) {
         nextCall();
@@ -332,6 +338,12 @@ TEST_F(OlderWindow, UnitSlipsFilterByRoomAndProduct) {
         EXPECT_EQ(doc.textsOf("hargasatuan"), c.prices) << "room " << c.room.toStdString();
         // The last room is the registration's, whichever visit the line is of.
         EXPECT_EQ(doc.textOf("ruangakhir"), "Melati");
+        // The footer adds up the lines on the slip.
+        EXPECT_EQ(doc.textOf("fldSumJumlah"), c.quantity) << "room " << c.room.toStdString();
+        EXPECT_EQ(doc.textOf("fldSumTotal"), c.total) << "room " << c.room.toStdString();
+        // Under every line the registration's doctor.
+        EXPECT_EQ(doc.textsOf(c.product.isEmpty() ? "fldDokter" : "namadokter"),
+                  QStringList(c.products.size(), "dr. Sari Utami"));
         expectTexts(doc, {{"txtPetugas", "RINA KARTIKA"}, {"fldKelas", "Kelas I"}});
     }
 }
@@ -347,13 +359,15 @@ TEST_F(OlderWindow, UnitSlipFailureShowsError) {
     room = "";
     window().cetakBuktiLayananRuanganPerTindakan(noreg, officer, room, product, view);
     EXPECT_EQ(boxes, QStringList{"error"});
-    // The sheets that end quietly show nothing for the same kind of failure.
+    // An officer id that is no number names nobody: no failure, the slip
+    // prints with "-".
     nextCall();
     QString badOfficer = "not-an-id";
-    window().cetakBuktiLayanan(noreg, badOfficer, view);
-    EXPECT_TRUE(recorder.jobs().isEmpty());
+    room = "";
+    window().cetakBuktiLayananRuangan(noreg, badOfficer, room, view);
+    EXPECT_EQ(onlyJob("Ruangan").textOf("txtPetugas"), "-");
     EXPECT_TRUE(boxes.isEmpty());
-    EXPECT_FALSE(report_window::lastOutcome().delivered);
+    EXPECT_TRUE(report_window::lastOutcome().delivered);
 }
 
 TEST_F(OlderWindow, SummaryListOfARecordNumber) {
@@ -361,12 +375,29 @@ TEST_F(OlderWindow, SummaryListOfARecordNumber) {
     window().cetakSummaryList(nocm, view);
     const auto& doc = onlyJob("Summary");
     EXPECT_EQ(doc.textsOf("nocm"), QStringList{"00012345"});
+    // The whole master record and the age, each where the sheet shows it.
     expectTexts(doc, {{"namapasien", "Budi Santoso"},
+                      {"namaayah", "Slamet"},
+                      {"tempatlahir", "Velmara"},
+                      {"tgllahir", "17-05-1980"},
+                      {"txtUmur", ageToday("17/05/1980")},
+                      {"jeniskelamin", "Laki-laki"},
+                      {"noidentitas", "3273011705800001"},
+                      {"mobilephone1", "0812-1111"},
                       {"alamatlengkap", "Jl. Kenari 5"},
+                      {"namadesakelurahan", "Wangi"},
+                      {"kecamatan", "Sekar"},
+                      {"kotakabupaten", "Velmara"},
                       {"agama", "Islam"},
                       {"pekerjaan", "Wiraswasta"},
-                      {"statusperkawinan", "Kawin"},
-                      {"jeniskelamin", "Laki-laki"}});
+                      {"kebangsaan", "WNI"},
+                      {"statusperkawinan", "Kawin"}});
+    EXPECT_FALSE(ageToday("17/05/1980").isEmpty());
+    // Missing values print empty; the sheet still prints.
+    nextCall();
+    nocm = "00020002";
+    window().cetakSummaryList(nocm, view);
+    expectTexts(onlyJob("Summary"), {{"namapasien", "Siti Aminah"}, {"namaayah", ""}, {"kebangsaan", ""}});
     nextCall();
     nocm = "99999999";
     window().cetakSummaryList(nocm, view);

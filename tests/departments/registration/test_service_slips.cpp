@@ -2,10 +2,13 @@
 #include "common/words/Terbilang.h"
 #include "departments/registration/frmBuktiLayananOrder.h"
 #include "departments/registration/frmCetakPendaftaran.h"
+#include "platform/desktop/MessageBox.h"
 #include "service/db/Koneksi.h"
 #include "tests/departments/registration/registration_fixture.h"
 
 #include <QDate>
+
+#include <functional>
 
 namespace registrationdocs {
 namespace {
@@ -42,7 +45,10 @@ TEST_F(ServiceSlips, OfficerAndKeyCases) {
     const Case cases[] = {
         {"2501000101", "99", true, "-", {}, 3}, // no such employee
         {"2501000101", "3", true, "-", {}, 3},  // an employee without a name
-        {"2501000104", "2", true, "RINA KARTIKA", "-", 0}, // a registration without service lines still prints
+        {"2501000101", "", true, "-", {}, 3},   // no officer id, or one that is no number
+        {"2501000101", "abc", true, "-", {}, 3},
+        {"2501000104", "2", true, "RINA KARTIKA", "-",
+         0}, // a registration without service lines still prints
         {"2599999999", "2", false, {}, {}, 0},
     };
     for (const Case& c : cases) {
@@ -63,6 +69,43 @@ TEST_F(ServiceSlips, OfficerAndKeyCases) {
         EXPECT_EQ(doc.textsOf("namaproduk").size(), c.lines);
         if (!c.age.isNull()) EXPECT_EQ(doc.textOf("txtUmur"), c.age);
     }
+}
+
+// An officer id the workstation sent empty or mistyped names nobody: the
+// slip prints with "-" as its officer, and no box holds the workstation.
+TEST_F(ServiceSlips, AnOfficerIdThatIsNoNumberPrintsADash) {
+    QStringList boxes;
+    platform::desktop::setMessageBoxObserver(
+        [&boxes](const QString& text, const QString&, platform::desktop::Icon) { boxes << text; });
+    const std::function<void(QString&)> slips[] = {
+        [](QString& officer) {
+            QString noreg = "2501000101", nocm = "x", view = "false";
+            defaultInstance<frmCetakPendaftaran>().cetakBuktiDental(noreg, officer, nocm, view);
+        },
+        [](QString& officer) {
+            QString noreg = "2501000101", unit = "", view = "false";
+            defaultInstance<frmCetakPendaftaran>().cetakBuktiLayananRuangan(noreg, officer, unit, view);
+        },
+        [](QString& officer) {
+            QString order = "OR2501000001", view = "false";
+            defaultInstance<frmBuktiLayananOrder>().Cetak(order, officer, view);
+        },
+    };
+    for (const QString id : {"", "abc", "2x"}) {
+        for (std::size_t slip = 0; slip < std::size(slips); ++slip) {
+            SCOPED_TRACE(id.toStdString() + " / slip " + std::to_string(slip));
+            recorder.clear();
+            boxes.clear();
+            QString officer = id;
+            report_window::beginCall();
+            slips[slip](officer);
+            endRequest();
+            ASSERT_TRUE(outcome().delivered) << outcome().reason.toStdString();
+            EXPECT_EQ(onlyJob().document.textOf("txtPetugas"), "-");
+            EXPECT_TRUE(boxes.isEmpty()) << boxes.join(" | ").toStdString();
+        }
+    }
+    platform::desktop::setMessageBoxObserver({});
 }
 
 TEST_F(ServiceSlips, DentalSlipOnePerRegistration) {

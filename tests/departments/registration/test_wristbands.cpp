@@ -4,6 +4,7 @@
 #include "tests/departments/registration/sheets_fixture.h"
 
 #include <QComboBox>
+#include <QStandardPaths>
 
 namespace registrationsheets {
 namespace {
@@ -57,7 +58,9 @@ TEST_F(Wristbands, CopiesAndRefusals) {
         }
         ASSERT_TRUE(outcome().delivered) << outcome().reason.toStdString();
         EXPECT_EQ(onlyJob().printer, c.printer);
-        EXPECT_EQ(onlyJob().document.textsOf("nocm").size(), c.copies);
+        // One name per band or label (the baby band has no record number).
+        const char* name = c.method == Method::PhotoLabel ? "namapasien" : "namapasiens";
+        EXPECT_EQ(onlyJob().document.textsOf(name).size(), c.copies);
     }
 }
 
@@ -80,6 +83,33 @@ TEST_F(Wristbands, NameMarkAndRecordNumber) {
         endRequest();
         ASSERT_TRUE(outcome().delivered) << outcome().reason.toStdString();
         expectTexts(onlyJob().document, {{"namapasiens", c.name}, {"tgllahirs", c.birth}, {"nocm", c.nocm}});
+    }
+}
+
+// What a scanner reads from the band: the adult band its record number, the
+// baby band (printed on the mother's registration) nothing at all.
+TEST_F(Wristbands, OnlyTheAdultBandScansAsARecord) {
+    if (QStandardPaths::findExecutable("zbarimg").isEmpty()) GTEST_SKIP() << "zbarimg missing";
+    struct Case {
+        Method method;
+        QStringList symbols;
+        QString label;
+    };
+    const Case cases[] = {
+        {Method::Adult, {"12345678"}, "No. RM"},
+        {Method::Baby, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.method));
+        nextCall();
+        call(c.method, "2501000201", "false", "1");
+        endRequest();
+        ASSERT_TRUE(outcome().delivered) << outcome().reason.toStdString();
+        const auto& doc = onlyJob().document;
+        EXPECT_EQ(testsupport::department::decodeBarcodes(doc, dir.path()), c.symbols);
+        EXPECT_EQ(doc.textOf("txtLblRm"), c.label);
+        EXPECT_EQ(doc.pageTexts(0).contains("12345678"), c.method == Method::Adult);
+        EXPECT_EQ(doc.textOf("tgllahirs"), "05-11-1990");
     }
 }
 
