@@ -240,7 +240,8 @@ TEST_F(Router, TheStockTakingFileShowsEachItemAndACancelEndsQuietly) {
     };
     const Encoded encoded[] = {
         {"Windows-1252", QByteArray("Caf\xE9,2\r\n\"Cr\xE8me, 5%\",1\r\n")},
-        {"UTF-8 with a byte-order mark", QByteArray("\xEF\xBB\xBF" "Caf\xC3\xA9,2\r\n\"Cr\xC3\xA8me, 5%\",1\r\n")},
+        {"UTF-8 with a byte-order mark", QByteArray("\xEF\xBB\xBF"
+                                                    "Caf\xC3\xA9,2\r\n\"Cr\xC3\xA8me, 5%\",1\r\n")},
     };
     for (const Encoded& e : encoded) {
         SCOPED_TRACE(e.name);

@@ -381,11 +381,20 @@ TEST_F(SalesReports, EveryReportOnTheDailySheetPrintsPartQuantitiesAsTheyAre) {
     const QStringList one = {"0.5", "2.5"}, both = {"0.5", "0.5", "2.5", "2.5"};
     const Case cases[] = {
         {"daily prescriptions", [&] { return daily(june); }, one, {"5,000.00", "500.00"}, "5,500.00"},
-        {"daily over-the-counter sales", [&] { return daily(june, true); }, one, {"5,000.00", "500.00"},
+        {"daily over-the-counter sales",
+         [&] { return daily(june, true); },
+         one,
+         {"5,000.00", "500.00"},
          "5,500.00"},
-        {"sales recap", [&] { return recap(june); }, both, {"5,000.00", "5,000.00", "500.00", "500.00"},
+        {"sales recap",
+         [&] { return recap(june); },
+         both,
+         {"5,000.00", "5,000.00", "500.00", "500.00"},
          "11,000.00"},
-        {"employee sales", [&] { return employees(june, "Karyawan"); }, one, {"5,000.00", "500.00"},
+        {"employee sales",
+         [&] { return employees(june, "Karyawan"); },
+         one,
+         {"5,000.00", "500.00"},
          "5,500.00"},
     };
     for (const Case& c : cases) {
