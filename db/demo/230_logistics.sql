@@ -46,9 +46,11 @@ INSERT INTO strukpelayanandetail_t (norec, nostrukfk, objectprodukfk, objectsatu
    '2026-03-01', NULL),
   ('DEMO-LG-TERIMA-1-D3', 'DEMO-LG-TERIMA-1', 20602, 20602, 20601, 100, 2500, 250, 0, 247.5, 10, 11, 'SP2403',
    '2027-01-31', 'DEMO-LG-CLOSE-1');
-INSERT INTO strukrealisasi_t (norec, tglrealisasi) VALUES ('DEMO-LG-REAL-1', '2024-03-10 09:00');
+-- Its budget was realised in two stages.
+INSERT INTO strukrealisasi_t (norec, tglrealisasi) VALUES
+  ('DEMO-LG-REAL-1', '2024-03-10 09:00'), ('DEMO-LG-REAL-2', '2024-03-20 09:00');
 INSERT INTO riwayatrealisasi_t (norec, penerimaanfk, objectstrukrealisasifk) VALUES
-  ('DEMO-LG-RR-1', 'DEMO-LG-TERIMA-1', 'DEMO-LG-REAL-1');
+  ('DEMO-LG-RR-1', 'DEMO-LG-TERIMA-1', 'DEMO-LG-REAL-1'), ('DEMO-LG-RR-2', 'DEMO-LG-TERIMA-1', 'DEMO-LG-REAL-2');
 
 -- The stock the receipt left in the main store (two batch spellings of one
 -- batch, a second batch, a spent row) and in the ward's depot.

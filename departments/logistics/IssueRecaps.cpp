@@ -34,12 +34,13 @@ WHERE sk.tglkirim BETWEEN $1::timestamp AND $2::timestamp AND ru.id = $3
 )sql");
 
 // One row per shipment, department, room, detail type, unit price and
-// quantity: qty counts the lines alike, total is the value of one of them.
+// quantity: qty counts the lines alike, total is the value of one of them,
+// nilai the value of all of them, which the sheet's subtotals add up.
 // The sheet groups by department, room and detail type, so the rows come in
 // that order, by shipment number within it.
 const QString kRequisitionSql = QStringLiteral(R"sql(
 SELECT dp.namadepartemen, ru.namaruangan AS ruangantujuan, djp.id AS jenis, count(*) AS qty,
-       kp.hargasatuan * kp.qtyproduk AS total
+       kp.hargasatuan * kp.qtyproduk AS total, count(*) * kp.hargasatuan * kp.qtyproduk AS nilai
 FROM strukkirim_t sk
 LEFT JOIN kirimproduk_t kp ON kp.nokirimfk = sk.norec
 LEFT JOIN produk_m pr ON pr.id = kp.objectprodukfk
@@ -106,6 +107,7 @@ void frmCetakRekapAmprah::Cetak(QString& tglAwal, QString& tglAkhir, QString& vi
                                            {"fldRuanganTujuan", "{Ado.ruangantujuan}"},
                                            {"fldJenis", "{Ado.jenis}"},
                                            {"fldQty", "{Ado.qty}"},
-                                           {"fldTotal", "{Ado.total}"}});
+                                           {"fldTotal", "{Ado.total}"},
+                                           {"fldNilai", "{Ado.nilai}"}});
                       }});
 }

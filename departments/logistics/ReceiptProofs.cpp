@@ -36,10 +36,12 @@ LIMIT 1
 const char* const kSuppressed[] = {"txtLblNoRegistrasi", "txtLblUmur", "txtLblTglLahir",
                                    "txtLblDokter",       "txtLblRke",  "txtLblKemasan"};
 
-// One row per line of the receipt and realisation date; a receipt without
-// lines gives one row with empty line columns. The line's own key is among
-// the grouped columns, so two lines equal in every shown value both print
-// and both count in the amount.
+// One row per line of the receipt; a receipt without lines gives one row
+// with empty line columns. The line's own key is among the grouped columns,
+// so two lines equal in every shown value both print and both count in the
+// amount. A receipt realised in several stages shows its latest realisation
+// date: joining the realisation rows themselves would list every line once
+// per stage and count it as often in the amount in words.
 const QString kProofSql = QStringLiteral(R"sql(
 SELECT sp.nostruk, sp.nofaktur, to_char(sp.tglstruk, 'DD-MM-YYYY') AS tglstruk, sp.tglspk,
        to_char(sp.tglfaktur, 'DD-MM-YYYY') AS tglfaktur, to_char(sp.tglkontrak, 'DD-MM-YYYY') AS tglkontrak,
@@ -64,8 +66,10 @@ LEFT JOIN asalproduk_m ap ON ap.id = spd.objectasalprodukfk
 LEFT JOIN satuanstandar_m ss ON ss.id = spd.objectsatuanstandarfk
 LEFT JOIN ruangan_m ru ON ru.id = sp.objectruanganfk
 LEFT JOIN rekanan_m rk ON rk.id = sp.objectrekananfk
-LEFT JOIN riwayatrealisasi_t rr ON rr.penerimaanfk = sp.norec
-LEFT JOIN strukrealisasi_t sr ON sr.norec = rr.objectstrukrealisasifk
+LEFT JOIN (SELECT rr.penerimaanfk, max(sr.tglrealisasi) AS tglrealisasi
+           FROM riwayatrealisasi_t rr
+           JOIN strukrealisasi_t sr ON sr.norec = rr.objectstrukrealisasifk
+           GROUP BY rr.penerimaanfk) sr ON sr.penerimaanfk = sp.norec
 WHERE sp.norec = $1
 GROUP BY spd.norec, sp.nostruk, sp.nofaktur, sp.tglstruk, sp.tglspk, sp.tglfaktur, sp.tglkontrak, sr.tglrealisasi,
          ap.asalproduk, rk.namarekanan, rk.kdrekanan, sp.nokontrak, sp.nosppb, ru.kdruangan, ru.namaruangan,

@@ -1,5 +1,6 @@
 #include "departments/logistics/frmLogistik.h"
 
+#include "common/spare/AnsiCodePage.h"
 #include "departments/logistics/IssueProofs.h"
 #include "departments/logistics/IssueRecaps.h"
 #include "departments/logistics/OrderProofs.h"
@@ -162,6 +163,14 @@ QStringList frmLogistik::fileItems(const QString& text) {
     return items;
 }
 
+QString frmLogistik::fileText(const QByteArray& bytes) {
+    // A text file of the workstation is written in its ANSI code page; only
+    // a file that says so with its byte-order mark is read as UTF-8.
+    static const QByteArray utf8Bom("\xEF\xBB\xBF", 3);
+    if (bytes.startsWith(utf8Bom)) return QString::fromUtf8(bytes.mid(utf8Bom.size()));
+    return common::spare::fromAnsi(bytes);
+}
+
 void frmLogistik::uploadFileSo() {
     const std::unique_ptr<QWidget> window = routerWindow();
     window->show();
@@ -181,7 +190,7 @@ void frmLogistik::uploadFileSo() {
             QStringLiteral("File tidak dapat dibaca: %1 (%2)").arg(path, file.errorString()), kRouterWindow);
     file.close();
 
-    for (const QString& item : fileItems(QString::fromUtf8(bytes)))
+    for (const QString& item : fileItems(fileText(bytes)))
         platform::desktop::messageBox(item, QCoreApplication::applicationName(),
                                       platform::desktop::Buttons::Ok, platform::desktop::Icon::None);
     report_window::markDelivered();

@@ -21,4 +21,8 @@ public:
     // line, blanks before it are skipped, and one that begins with a double
     // quote runs to the next double quote and is taken without the quotes.
     static QStringList fileItems(const QString& text);
+
+    // The text of a file's bytes: in the workstation's code page, or UTF-8
+    // when the bytes begin with its byte-order mark (which is not text).
+    static QString fileText(const QByteArray& bytes);
 };

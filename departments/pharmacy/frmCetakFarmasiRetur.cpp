@@ -13,7 +13,9 @@ namespace {
 // One row per returned line (one row with empty line columns for a return
 // without lines). The patient's first enabled address: a patient without
 // one (every sale's return) still gets the receipt, one with two gets each
-// line once.
+// line once. The recipe number is text: recipe 10 follows recipe 2, and a
+// number that is no whole number comes after the numbered ones instead of
+// failing the receipt.
 const QString kReturnSql = R"sql(
 SELECT srt.norec, srt.tglretur, srt.noretur, pd.tglregistrasi, pd.noregistrasi, ps.nocm, ps.namapasien,
        pg.namalengkap, ru.namaruangan, ru2.namaruangan AS ruanganpasien, srt.keteranganlainnya, ps.tgllahir,
@@ -35,7 +37,7 @@ LEFT JOIN ruangan_m ru2 ON ru2.id = apd.objectruanganfk
 )sql" + common::sql::patientAddressJoin("ps.id", "al") +
                            R"sql(
 WHERE srt.norec = $1
-ORDER BY ppr.rke, ppr.norec
+ORDER BY CASE WHEN btrim(ppr.rke) ~ '^[0-9]+$' THEN btrim(ppr.rke)::numeric END, ppr.rke, ppr.norec
 )sql";
 
 const FieldBindings kFields = {

@@ -25,7 +25,8 @@ INSERT INTO pegawai_m (id, namalengkap, nippns, objectjabatanstrukturalfk, objec
 INSERT INTO jenis_permintaan_m (id, name) VALUES (1, 'Rutin'), (2, 'Cito'), (3, 'Lain');
 
 -- Receipts: TR-1 three lines, the first two equal; rs/2 late on the last day
--- of March; FK/3 without "RS"; RS/4 without lines; the big one over 15 digits.
+-- of March; FK/3 without "RS"; RS/4 without lines; the big one over 15 digits;
+-- BP/7 of 300,000 in two lines, realised in two stages.
 INSERT INTO strukpelayanan_t (norec, nostruk, nofaktur, tglfaktur, tglstruk, tglspk, tglkontrak, nokontrak, nosppb,
                               keteranganambil, objectruanganfk, objectrekananfk, namarekanan, namapasien_klien,
                               objectpegawaipenanggungjawabfk, totalharusdibayar) VALUES
@@ -39,7 +40,9 @@ INSERT INTO strukpelayanan_t (norec, nostruk, nofaktur, tglfaktur, tglstruk, tgl
   ('TR-BIG', 'XX/BIG', 'F-9', '2020-01-01', '2020-01-01 10:00', NULL, NULL, NULL, NULL, NULL, 50, 1, NULL, NULL,
    NULL, 0),
   ('TR-5', 'OP/5', 'F-5', '2024-02-01', '2024-02-01 08:00', NULL, NULL, NULL, NULL, NULL, 50, 1, NULL, NULL, NULL, 0),
-  ('TR-6', 'OP/6', 'F-6', '2024-02-10', '2024-02-10 08:00', NULL, NULL, NULL, NULL, NULL, 50, 1, NULL, NULL, NULL, 0);
+  ('TR-6', 'OP/6', 'F-6', '2024-02-10', '2024-02-10 08:00', NULL, NULL, NULL, NULL, NULL, 50, 1, NULL, NULL, NULL, 0),
+  ('TR-7', 'BP/7', 'F-7', '2023-06-01', '2023-06-02 10:00', NULL, NULL, NULL, NULL, NULL, 50, 1, NULL, NULL, NULL,
+   300000);
 INSERT INTO strukpelayanandetail_t (norec, nostrukfk, objectprodukfk, objectsatuanstandarfk, objectasalprodukfk,
                                     objectjeniskemasanfk, qtyproduk, hargasatuan, hargadiscount, hargatambahan,
                                     hargappn, persendiscount, persenppn, nobatch, tglkadaluarsa, noclosingfk) VALUES
@@ -51,9 +54,13 @@ INSERT INTO strukpelayanandetail_t (norec, nostrukfk, objectprodukfk, objectsatu
   ('TR-BIG-L1', 'TR-BIG', 1, 1, 1, NULL, 1, 1234567890123.45, 0, 0, 0, 0, 0, NULL, NULL, NULL),
   ('TR-5-D1', 'TR-5', 1, 1, 1, NULL, 10, 1000, 0, 0, 0, 0, 0, NULL, '2026-01-01', 'CL-1'),
   ('TR-5-D2', 'TR-5', 1, 1, 1, NULL, 10, 1000, 0, 0, 0, 0, 0, NULL, '2026-06-01', 'CL-1'),
-  ('TR-6-D1', 'TR-6', 1, 1, 1, NULL, 4, 1000, 0, 0, 0, 0, 0, NULL, '2026-01-01', 'CL-1');
-INSERT INTO strukrealisasi_t (norec, tglrealisasi) VALUES ('RE-1', '2024-03-10 09:00');
-INSERT INTO riwayatrealisasi_t (norec, penerimaanfk, objectstrukrealisasifk) VALUES ('RR-1', 'TR-1', 'RE-1');
+  ('TR-6-D1', 'TR-6', 1, 1, 1, NULL, 4, 1000, 0, 0, 0, 0, 0, NULL, '2026-01-01', 'CL-1'),
+  ('TR-7-L1', 'TR-7', 1, 1, 1, NULL, 10, 20000, 0, 0, 0, 0, 0, NULL, NULL, NULL),
+  ('TR-7-L2', 'TR-7', 2, 2, 1, NULL, 4, 25000, 0, 0, 0, 0, 0, NULL, NULL, NULL);
+INSERT INTO strukrealisasi_t (norec, tglrealisasi) VALUES
+  ('RE-1', '2024-03-10 09:00'), ('RE-2', '2023-07-01 09:00'), ('RE-3', '2023-08-15 09:00');
+INSERT INTO riwayatrealisasi_t (norec, penerimaanfk, objectstrukrealisasifk) VALUES
+  ('RR-1', 'TR-1', 'RE-1'), ('RR-2', 'TR-7', 'RE-3'), ('RR-3', 'TR-7', 'RE-2');
 
 -- Stock rows: in the main store one batch in two spellings, a second batch,
 -- a row below zero; a line of TR-2 whose only row is below zero; the depot's

@@ -216,6 +216,11 @@ TEST_F(IssueRecaps, TheRequisitionRecapCountsLikeLinesOfTheCareDepartments) {
     EXPECT_EQ(doc.textsOf("fldJenis"), QStringList({"12", "11", "12"}));
     EXPECT_EQ(doc.textsOf("fldQty"), QStringList({"1", "2", "1"}));
     EXPECT_EQ(doc.textsOf("fldTotal"), QStringList({"1,000.00", "2,000.00", "500.00"}));
+    // The subtotals count every like line: 2 x 2,000 and 1 x 500 are 4,500 on the ward.
+    EXPECT_EQ(doc.textsOf("fldNilai"), QStringList({"1,000.00", "4,000.00", "500.00"}));
+    EXPECT_EQ(doc.textsOf("fldSumRuangan"), QStringList({"1,000.00", "4,500.00"}));
+    EXPECT_EQ(doc.textsOf("fldSumDepartemen"), QStringList({"1,000.00", "4,500.00"}));
+    EXPECT_EQ(doc.textOf("fldSumTotal"), "5,500.00");
 }
 
 } // namespace

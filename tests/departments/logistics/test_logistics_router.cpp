@@ -232,6 +232,28 @@ TEST_F(Router, TheStockTakingFileShowsEachItemAndACancelEndsQuietly) {
     EXPECT_EQ(logistik("upload-file-so"), body(kVdk));
     EXPECT_EQ(boxes, QStringList({"KS-001", "10", "Kasa, steril", "3"}));
 
+    // A file the workstation wrote is in its code page; one with a UTF-8
+    // byte-order mark is UTF-8, and the mark is no part of the first item.
+    struct Encoded {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Encoded encoded[] = {
+        {"Windows-1252", QByteArray("Caf\xE9,2\r\n\"Cr\xE8me, 5%\",1\r\n")},
+        {"UTF-8 with a byte-order mark", QByteArray("\xEF\xBB\xBF"
+                                                    "Caf\xC3\xA9,2\r\n\"Cr\xC3\xA8me, 5%\",1\r\n")},
+    };
+    for (const Encoded& e : encoded) {
+        SCOPED_TRACE(e.name);
+        boxes.clear();
+        QFile coded(answer);
+        ASSERT_TRUE(coded.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        coded.write(e.bytes);
+        coded.close();
+        EXPECT_EQ(logistik("upload-file-so"), body(kVdk));
+        EXPECT_EQ(boxes, QStringList({QString::fromUtf8("Café"), "2", QString::fromUtf8("Crème, 5%"), "1"}));
+    }
+
     // A file that cannot be read tells why, once.
     boxes.clear();
     answer = dir.filePath("hilang.txt");

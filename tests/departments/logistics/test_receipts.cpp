@@ -64,6 +64,20 @@ TEST_F(ReceiptProof, EveryLineOfTheReceiptPrintsAndCountsInTheWords) {
                  {"txtNipPenyerah", "NIP. -"}});
 }
 
+TEST_F(ReceiptProof, AReceiptRealisedInTwoStagesListsEachLineOnceWithItsLatestDate) {
+    const auto outcome = printProof("TR-7");
+    ASSERT_TRUE(outcome.delivered) << outcome.reason.toStdString();
+    const auto& doc = onlyJob().document;
+    // 10 x 20,000 and 4 x 25,000: 300,000, however many stages realised it.
+    EXPECT_EQ(doc.textsOf("fldNamaProduk"), QStringList({"Kasa", "Spuit"}));
+    EXPECT_EQ(doc.textsOf("fldTotal"), QStringList({"200,000.00", "100,000.00"}));
+    expectTexts(doc, {{"fldSumSubtotal", "300,000.00"},
+                      {"fldSumTotal", "300,000.00"},
+                      {"txtTerbilang", "# TIGA RATUS RIBU  RUPIAH #"},
+                      {"fldTglRealisasi", "15-08-2023"},
+                      {"fldTglRealisasi2", "15-08-2023"}});
+}
+
 TEST_F(ReceiptProof, OfficersKeysAndAmounts) {
     struct Case {
         const char* what;

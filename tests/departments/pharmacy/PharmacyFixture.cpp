@@ -88,16 +88,20 @@ INSERT INTO strukpelayanandetail_t (norec, nostrukfk, objectprodukfk, qtyproduk,
   ('SPD-4', 'SP-NL2', 34, 3, 1500, 0, 0, '1', 2);
 
 -- Returns: of Sri's prescription (one address, two lines), of Agus's (two
--- addresses, one line), of a sale (no patient), and one without lines.
+-- addresses, one line), of a sale (no patient), one without lines, and a
+-- second of Sri's whose recipes are 10, 2 and one numbered R1.
 INSERT INTO strukretur_t (norec, noretur, tglretur, strukresepfk, objectpegawaifk, objectruanganfk,
                           keteranganlainnya) VALUES
   ('RT-30', 'RET/2405/0001', '2024-05-22 09:00', 'SR-30', 32, 31, 'Salah obat'),
   ('RT-31', 'RET/2405/0002', '2024-05-22 09:10', 'SR-31', 32, 31, NULL),
   ('RT-OB', 'RET/2405/0003', '2024-05-22 09:20', NULL, 32, 31, NULL),
-  ('RT-32', 'RET/2405/0004', '2024-05-22 09:30', 'SR-32', NULL, NULL, NULL);
+  ('RT-32', 'RET/2405/0004', '2024-05-22 09:30', 'SR-32', NULL, NULL, NULL),
+  ('RT-33', 'RET/2405/0005', '2024-05-22 09:40', 'SR-30', 32, 31, NULL);
 INSERT INTO pelayananpasienretur_t (norec, strukreturfk, produkfk, jeniskemasanfk, rke, jumlah, hargasatuan) VALUES
   ('PPR-1', 'RT-30', 31, 2, '2', 4, 2000), ('PPR-2', 'RT-30', 30, 2, '1', 2, 1000),
-  ('PPR-3', 'RT-31', 34, 2, '1', 10, 1500), ('PPR-4', 'RT-OB', 30, 2, '1', 1, 1000);
+  ('PPR-3', 'RT-31', 34, 2, '1', 10, 1500), ('PPR-4', 'RT-OB', 30, 2, '1', 1, 1000),
+  ('PPR-5', 'RT-33', 34, 2, 'R1', 1, 1500), ('PPR-6', 'RT-33', 30, 2, '10', 1, 1000),
+  ('PPR-7', 'RT-33', 31, 2, '2', 1, 2000);
 
 INSERT INTO antrianapotik_t (norec, noantri, jenis, tglresep, noresep) VALUES
   ('AA-1', '12', 'B', '2024-05-20 10:00', 'R/2405/0030'),

@@ -14,7 +14,7 @@ namespace {
 // Products: 1 a drug, 2 and 3 the consumables (1518, 1519), 4 without a
 // detail kind. SR-1 (room 10, prescriber 1, group 1), SR-2 (room 11, no
 // prescriber, group 2); OB-1 a sale of staff member 2 in room 10 with one line
-// at a discount; OB-2 without a responsible staff member and NL-3 without an
+// of 10 units at 100 off each and a fee of 250; OB-2 without a responsible staff member and NL-3 without an
 // "OB" number are never listed.
 const char* kFixture = R"sql(
 INSERT INTO pegawai_m (id, namalengkap) VALUES (1, 'dr. Satu'), (2, 'Apt. Dua');
@@ -42,7 +42,7 @@ INSERT INTO strukpelayanan_t (norec, nostruk, nostruk_intern, tglstruk, namapasi
 INSERT INTO strukpelayanandetail_t (norec, nostrukfk, objectprodukfk, qtyproduk, hargasatuan, hargadiscount,
                                     hargatambahan) VALUES
   ('SPD-1A', 'SP-1', 1, 4, 1000, NULL, NULL), ('SPD-1B', 'SP-1', 2, 1, 5000, NULL, NULL),
-  ('SPD-1C', 'SP-1', 1, 1, 1000, 100, NULL), ('SPD-2A', 'SP-2', 1, 1, 1000, NULL, NULL),
+  ('SPD-1C', 'SP-1', 1, 10, 1000, 100, 250), ('SPD-2A', 'SP-2', 1, 1, 1000, NULL, NULL),
   ('SPD-3A', 'SP-3', 1, 1, 1000, NULL, NULL);
 )sql";
 
@@ -112,6 +112,19 @@ TEST_F(DrugSales, DetailFiltersAndRoomText) {
     }
 }
 
+TEST_F(DrugSales, TheDetailTotalsCountADiscountForEveryUnitAndAFeeOncePerLine) {
+    auto* window = run<frmPenjualanObatDetail>(false, {});
+    ASSERT_NE(window, nullptr);
+    const auto doc = window->reportAt(0)->render();
+    // R-1: 10 and 1; R-2: 5 and 3; OB-1: 4 and 10 at 100 off with a fee of 250.
+    EXPECT_EQ(sorted(doc.textsOf("flddiskon")),
+              (QStringList{"0.00", "0.00", "0.00", "0.00", "0.00", "100.00"}));
+    expectTexts(doc, {{"fldJumlahBaris", "6"},
+                      {"fldTotalJumlah", "33"},
+                      {"fldTotalDiskon", "1,000.00"},
+                      {"fldTotalJasa", "250.00"}});
+}
+
 TEST_F(DrugSales, ProductKindsPerWindow) {
     auto* drugs = run<frmPenjualanObatDetail>(false, {});
     ASSERT_NE(drugs, nullptr);
@@ -136,7 +149,7 @@ TEST_F(DrugSales, ProductKindsPerWindow) {
 TEST_F(DrugSales, RecapFoldsRoomsAndKindsOfSaleButNotPrices) {
     auto* drugs = run<frmPenjualanObatDetail>(true, {});
     ASSERT_NE(drugs, nullptr);
-    EXPECT_EQ(recapRows(drugs), (QStringList{"Paracetamol @ 1000 / 0: 19", "Paracetamol @ 1000 / 100: 1",
+    EXPECT_EQ(recapRows(drugs), (QStringList{"Paracetamol @ 1000 / 0: 19", "Paracetamol @ 1000 / 100: 10",
                                              "Paracetamol @ 1200 / 0: 3", "Sirup OBH @ 3000 / 0: 1"}));
     EXPECT_EQ(drugs->reportAt(0), nullptr);
     EXPECT_EQ(drugs->reportAt(1)->render().textOf("txtRuangan"), "Ruangan : SEMUA DEPO");

@@ -48,6 +48,15 @@ TEST_F(ReturnReceipt, AReturnOfAPrescription) {
     EXPECT_EQ(job.document.textsOf("fldHargaSatuan"), QStringList({"1,000.00", "2,000.00"}));
 }
 
+TEST_F(ReturnReceipt, RecipesComeInNumberOrderAndARecipeWithoutANumberLast) {
+    print("RT-33");
+    ASSERT_TRUE(lastOutcome().delivered) << lastOutcome().reason.toStdString();
+    const auto& doc = onlyJob().document;
+    EXPECT_EQ(doc.textsOf("fldRke"), QStringList({"2", "10", "R1"}));
+    EXPECT_EQ(doc.textsOf("fldHargaSatuan"), QStringList({"2,000.00", "1,000.00", "1,500.00"}));
+    EXPECT_EQ(doc.textOf("fldTotalJumlah"), "3");
+}
+
 TEST_F(ReturnReceipt, EveryPatientPrintsOnceWithHisFirstAddressOrADash) {
     struct Case {
         const char* what;

@@ -8,6 +8,7 @@
 #include "tests/departments/pharmacy/ReportsFixture.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace pharmacyreports {
 namespace {
@@ -19,6 +20,8 @@ namespace {
 // to buyers with 0, 1 and 2 address rows, D4 to a buyer without a gender row,
 // G3 and K2 of transaction group 3 marked for the employees, NL without an
 // "OB" number, NUL without an internal number, WNR a walk-in without room.
+// In June 2025, outside every other test's period: SR-H and OB-H with half a
+// tablet and two and a half.
 const char* kFixture = R"sql(
 INSERT INTO pegawai_m (id, namalengkap) VALUES
   (1, 'dr. Satu'), (2, 'dr. Dua'), (3, 'Apt. Tiga'), (4, 'Apt. Empat'), (5, 'Kasir Lima');
@@ -43,12 +46,14 @@ INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk) VA
 INSERT INTO strukresep_t (norec, noresep, tglresep, ruanganfk, penulisresepfk, pasienfk) VALUES
   ('SR-1', 'R-1', '2024-12-01 00:00:00', 10, 1, 'APD-1'), ('SR-2', 'R-2', '2024-12-15 10:00', 11, 2, 'APD-2'),
   ('SR-0', 'R-0', '2024-12-10 10:00', 10, 2, 'APD-1'), ('SR-3', 'R-3', '2024-12-31 23:59:30', 10, 1, 'APD-3'),
-  ('SR-Y', 'R-Y', '2024-11-30 23:59:59', 10, 1, 'APD-1'), ('SR-X', 'R-X', '2025-01-01 00:00:00', 10, 1, 'APD-1');
+  ('SR-Y', 'R-Y', '2024-11-30 23:59:59', 10, 1, 'APD-1'), ('SR-X', 'R-X', '2025-01-01 00:00:00', 10, 1, 'APD-1'),
+  ('SR-H', 'R-H', '2025-06-10 10:00', 10, 1, 'APD-1');
 INSERT INTO pelayananpasien_t (norec, noregistrasifk, strukresepfk, produkfk, jumlah, hargajual, hargadiscount, jasa, rke)
 VALUES
   ('PP-1A', 'APD-1', 'SR-1', 1, 10, 1000, 100, 500, '1'), ('PP-1B', 'APD-1', 'SR-1', 2, 5, 2000, NULL, NULL, '2'),
   ('PP-2A', 'APD-2', 'SR-2', 1, 3, 1000, NULL, NULL, '1'), ('PP-3A', 'APD-3', 'SR-3', 2, 1, 2000, NULL, NULL, '1'),
-  ('PP-YA', 'APD-1', 'SR-Y', 1, 1, 1000, NULL, NULL, '1'), ('PP-XA', 'APD-1', 'SR-X', 1, 1, 1000, NULL, NULL, '1');
+  ('PP-YA', 'APD-1', 'SR-Y', 1, 1, 1000, NULL, NULL, '1'), ('PP-XA', 'APD-1', 'SR-X', 1, 1, 1000, NULL, NULL, '1'),
+  ('PP-HA', 'APD-1', 'SR-H', 1, 0.5, 1000, NULL, NULL, '1'), ('PP-HB', 'APD-1', 'SR-H', 2, 2.5, 2000, NULL, NULL, '2');
 INSERT INTO strukpelayanan_t (norec, nostruk, nostruk_intern, tglstruk, tglfaktur, namapasien_klien, namatempattujuan,
                               objectpegawaipenanggungjawabfk, objectruanganfk, nosbmlastfk, namakurirpengirim,
                               objectkelompoktransaksifk) VALUES
@@ -62,7 +67,8 @@ INSERT INTO strukpelayanan_t (norec, nostruk, nostruk_intern, tglstruk, tglfaktu
   ('SP-NL', 'NL-1', '-', '2024-12-09 09:00', NULL, 'pegawai lain', NULL, 3, 10, NULL, 'Karyawan', 2),
   ('SP-NUL', 'OB-NUL', NULL, '2024-12-10 09:00', NULL, 'tanpa nomor', NULL, 3, 10, NULL, NULL, 2),
   ('SP-D4', 'OB-D4', '0004', '2024-12-11 09:00', NULL, 'Dedi', NULL, 3, 10, NULL, NULL, 2),
-  ('SP-WNR', 'OB-WNR', '-', '2024-12-12 09:00', NULL, 'tanpa ruangan', NULL, 3, NULL, NULL, 'Karyawan', 2);
+  ('SP-WNR', 'OB-WNR', '-', '2024-12-12 09:00', NULL, 'tanpa ruangan', NULL, 3, NULL, NULL, 'Karyawan', 2),
+  ('SP-H', 'OB-H', '-', '2025-06-11 09:00', NULL, 'pembeli separuh', NULL, 3, 10, NULL, 'Karyawan', 2);
 INSERT INTO strukpelayanandetail_t (norec, nostrukfk, objectprodukfk, qtyproduk, hargasatuan, hargadiscount,
                                     hargatambahan, resepke, objectjeniskemasanfk, objectsatuanstandarfk) VALUES
   ('SPD-W1A', 'SP-W1', 1, 2, 1000, 100, 300, '1', 2, 1), ('SPD-W1B', 'SP-W1', 2, 1, 2000, NULL, NULL, '2', NULL, 1),
@@ -70,7 +76,8 @@ INSERT INTO strukpelayanandetail_t (norec, nostrukfk, objectprodukfk, qtyproduk,
   ('SPD-R3', 'SP-R3', 1, 1, 1000, NULL, NULL, '1', 2, 1), ('SPD-G3', 'SP-G3', 1, 1, 1000, NULL, NULL, '1', 2, 1),
   ('SPD-K2', 'SP-K2', 2, 1, 2000, NULL, NULL, '1', 2, 1), ('SPD-NL', 'SP-NL', 1, 1, 1000, NULL, NULL, '1', 2, 1),
   ('SPD-NUL', 'SP-NUL', 1, 1, 1000, NULL, NULL, '1', 2, 1), ('SPD-D4', 'SP-D4', 1, 1, 1000, NULL, NULL, '1', 2, 1),
-  ('SPD-WNR', 'SP-WNR', 1, 1, 1000, NULL, NULL, '1', 2, 1);
+  ('SPD-WNR', 'SP-WNR', 1, 1, 1000, NULL, NULL, '1', 2, 1),
+  ('SPD-HA', 'SP-H', 1, 0.5, 1000, NULL, NULL, '1', 2, 1), ('SPD-HB', 'SP-H', 2, 2.5, 2000, NULL, NULL, '2', 2, 1);
 )sql";
 
 class SalesReports : public ReportTest {
@@ -360,6 +367,45 @@ TEST_F(SalesReports, EmployeeSalesByChannel) {
         EXPECT_EQ(rows.value(i, "kasir").toString(), number == "OB-W1" ? "Kasir Lima" : "-");
     }
     EXPECT_EQ(distinct(window, "statuspaid"), (QSet<QString>{"N", "P"}));
+}
+
+TEST_F(SalesReports, EveryReportOnTheDailySheetPrintsPartQuantitiesAsTheyAre) {
+    // June holds SR-H and OB-H, each with 0.5 x 1,000 and 2.5 x 2,000.
+    const Filters june = {.from = "2025-06-01 00:00", .to = "2025-06-30 23:59"};
+    struct Case {
+        const char* name;
+        std::function<report_window::ReportForm*()> run;
+        QStringList quantities, amounts;
+        QString total;
+    };
+    const QStringList one = {"0.5", "2.5"}, both = {"0.5", "0.5", "2.5", "2.5"};
+    const Case cases[] = {
+        {"daily prescriptions", [&] { return daily(june); }, one, {"5,000.00", "500.00"}, "5,500.00"},
+        {"daily over-the-counter sales",
+         [&] { return daily(june, true); },
+         one,
+         {"5,000.00", "500.00"},
+         "5,500.00"},
+        {"sales recap",
+         [&] { return recap(june); },
+         both,
+         {"5,000.00", "5,000.00", "500.00", "500.00"},
+         "11,000.00"},
+        {"employee sales",
+         [&] { return employees(june, "Karyawan"); },
+         one,
+         {"5,000.00", "500.00"},
+         "5,500.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        report_window::ReportForm* window = c.run();
+        ASSERT_NE(window, nullptr);
+        const auto doc = window->reportAt(0)->render();
+        EXPECT_EQ(multiset(doc.textsOf("fldJumlah")), c.quantities);
+        EXPECT_EQ(multiset(doc.textsOf("fldSubtotal")), c.amounts);
+        EXPECT_EQ(doc.textOf("fldTotalSubtotal"), c.total);
+    }
 }
 
 TEST_F(SalesReports, PrintsOnTheDailySalesPrinter) {
