@@ -431,11 +431,13 @@ private:
         // Written like a field's date, so that "MMMM" gives the same month
         // names on the print date as on every date column.
         case SpecialKind::PrintDate:
-            return common::format::Format(now_.date(), format.isEmpty() ? QStringLiteral("dd/MM/yyyy") : format);
+            return common::format::Format(now_.date(),
+                                          format.isEmpty() ? QStringLiteral("dd/MM/yyyy") : format);
         case SpecialKind::PrintTime:
             return common::format::Format(now_, format.isEmpty() ? QStringLiteral("HH:mm") : format);
         case SpecialKind::PrintDateTime:
-            return common::format::Format(now_, format.isEmpty() ? QStringLiteral("dd/MM/yyyy HH:mm") : format);
+            return common::format::Format(now_,
+                                          format.isEmpty() ? QStringLiteral("dd/MM/yyyy HH:mm") : format);
         case SpecialKind::RecordNumber:
             return row >= 0 ? QString::number(row % qMax(1, data_.rows().size() / qMax(1, d_.rowCopies)) + 1)
                             : QString();

@@ -16,7 +16,8 @@ RequestHost::RequestHost(std::vector<Route> routes, common::stream::Stm& stream)
 bool RequestHost::hostAllowed(const service::http::HeaderMap& headers) const {
     const service::http::HostVerdict verdict = service::http::CheckRequestHost(headers, workstationNames_);
     if (!verdict.allowed)
-        qWarning().noquote() << "request refused: Host" << verdict.host << "names no name of this workstation";
+        qWarning().noquote() << "request refused: Host" << verdict.host
+                             << "names no name of this workstation";
     return verdict.allowed;
 }
 

@@ -207,11 +207,12 @@ void ZizeRESTMAIN::Form_Load() {
     host_.SetAllowedOrigin(origin);
     Rozedaro1.SetAllowedOrigin(origin);
     QStringList names = service::http::MachineHostNames();
-    for (const QString& name :
-         service::http::HostNameList(service::settings::ServiceSetting(QStringLiteral("AllowedHosts"), QString())))
+    for (const QString& name : service::http::HostNameList(
+             service::settings::ServiceSetting(QStringLiteral("AllowedHosts"), QString())))
         if (!names.contains(name)) names << name;
     host_.SetWorkstationNames(names);
-    qInfo().noquote() << "requests are served for IP addresses, localhost and" << names.join(QStringLiteral(", "));
+    qInfo().noquote() << "requests are served for IP addresses, localhost and"
+                      << names.join(QStringLiteral(", "));
     Rozedaro1.SetVDir(platform::desktop::appDir() + QStringLiteral("/VDir"));
     applyConnectionTimeouts(Rozedaro1);
     if (options_.port)

@@ -100,7 +100,8 @@ bool HostNamesThisWorkstation(const QString& hostValue, const QStringList& names
     if (host.isEmpty()) return false;
     if (isIpv4Literal(host)) return true;
     if (host == QLatin1String("localhost")) return true;
-    return std::any_of(names.begin(), names.end(), [&](const QString& name) { return HostNameKey(name) == host; });
+    return std::any_of(names.begin(), names.end(),
+                       [&](const QString& name) { return HostNameKey(name) == host; });
 }
 
 HostVerdict CheckRequestHost(const HeaderMap& headers, const QStringList& names) {

@@ -155,21 +155,27 @@ TEST_F(GuardE2E, OnlyRequestsNamingThisWorkstationPrint) {
     };
     const Case cases[] = {
         {"by address", "127.0.0.1:" + port, {}, true},
-        {"localhost typed into the address bar", "localhost:" + port,
-         {"Sec-Fetch-Site: none", "Sec-Fetch-Mode: navigate", "Sec-Fetch-Dest: document"}, true},
+        {"localhost typed into the address bar",
+         "localhost:" + port,
+         {"Sec-Fetch-Site: none", "Sec-Fetch-Mode: navigate", "Sec-Fetch-Dest: document"},
+         true},
         {"IPv6 loopback", "[::1]:" + port, {}, true},
         {"a name of AllowedHosts", "druck.rs-uji.example:" + port, {"Sec-Fetch-Site: none"}, true},
         {"the machine's own name", QHostInfo::localHostName().toUpper().toLatin1() + ":" + port, {}, true},
-        {"rebound name: fetch of the foreign page", foreign,
+        {"rebound name: fetch of the foreign page",
+         foreign,
          {"Referer: http://" + foreign + "/", "Sec-Fetch-Site: same-origin", "Sec-Fetch-Mode: cors",
           "Sec-Fetch-Dest: empty"},
          false},
-        {"rebound name: <img> of the foreign page", foreign,
+        {"rebound name: <img> of the foreign page",
+         foreign,
          {"Referer: http://" + foreign + "/", "Sec-Fetch-Site: same-origin", "Sec-Fetch-Mode: no-cors",
           "Sec-Fetch-Dest: image"},
          false},
-        {"rebound name typed into the address bar", foreign,
-         {"Sec-Fetch-Site: none", "Sec-Fetch-Mode: navigate", "Sec-Fetch-Dest: document"}, false},
+        {"rebound name typed into the address bar",
+         foreign,
+         {"Sec-Fetch-Site: none", "Sec-Fetch-Mode: navigate", "Sec-Fetch-Dest: document"},
+         false},
         {"rebound name without browser headers", foreign, {}, false},
     };
     int n = 0;
@@ -193,9 +199,10 @@ TEST_F(GuardE2E, OnlyRequestsNamingThisWorkstationPrint) {
     // A refusal names the host in the log.
     service->stop();
     const QString err = QString::fromLocal8Bit(service->stderrText());
-    EXPECT_TRUE(err.contains(QStringLiteral("request refused: Host print.attacker.example:%1 names no name of "
-                                            "this workstation")
-                                 .arg(service->port())))
+    EXPECT_TRUE(
+        err.contains(QStringLiteral("request refused: Host print.attacker.example:%1 names no name of "
+                                    "this workstation")
+                         .arg(service->port())))
         << err.toStdString();
 }
 

@@ -238,13 +238,13 @@ TEST_F(Receivables, ReceiptsAndLettersAreDatedWithTheMonthsName) {
     } documents[] = {
         {"crKuitansiPiutangPenjamin", "Kw-Printer",
          [&] {
-             defaultInstance<frmCetakKuitansiPiutangPenjamin>().CetakKuitansiPiutangPenjamin(kasir, posting, nama,
-                                                                                             view);
+             defaultInstance<frmCetakKuitansiPiutangPenjamin>().CetakKuitansiPiutangPenjamin(kasir, posting,
+                                                                                             nama, view);
          }},
         {"crLaporanTagihanPenjaminSurat", "Tagihan-Printer",
          [&] {
-             defaultInstance<frmCRLaporanTagihanPenjaminSurat>().CetakLaporanTagihanPenjaminSurat(kasir, posting,
-                                                                                                  nama, view);
+             defaultInstance<frmCRLaporanTagihanPenjaminSurat>().CetakLaporanTagihanPenjaminSurat(
+                 kasir, posting, nama, view);
          }},
         {"crLaporanTagihanPenjamin", "Tagihan-Printer",
          [&] {
@@ -253,8 +253,8 @@ TEST_F(Receivables, ReceiptsAndLettersAreDatedWithTheMonthsName) {
          }},
         {"crKuitansiPiutangPenjaminPasien", "Kw-Printer",
          [&] {
-             defaultInstance<frmCetakKuitansiPiutangPenjaminPasien>().CetakKuitansiPiutangPenjamin(kasir, noreg,
-                                                                                                   view);
+             defaultInstance<frmCetakKuitansiPiutangPenjaminPasien>().CetakKuitansiPiutangPenjamin(
+                 kasir, noreg, view);
          }},
         {"crLaporanTagihanSuratPasien", "Tagihan-Printer",
          [&] {

@@ -121,7 +121,9 @@ TEST(ReportObjects, PrinterSetupShowsNoDialogWithoutAScreen) {
 
 TEST(ReportObjects, PrintDatesAreWrittenLikeFieldDates) {
     struct IndonesianLocale {
-        IndonesianLocale() : before(QLocale()) { QLocale::setDefault(QLocale(QLocale::Indonesian, QLocale::Indonesia)); }
+        IndonesianLocale() : before(QLocale()) {
+            QLocale::setDefault(QLocale(QLocale::Indonesian, QLocale::Indonesia));
+        }
         ~IndonesianLocale() { QLocale::setDefault(before); }
         QLocale before;
     } indonesian;
@@ -139,21 +141,42 @@ TEST(ReportObjects, PrintDatesAreWrittenLikeFieldDates) {
         const char *longDate, *dayDate, *dateTime, *time, *plain, *plainDateTime;
     };
     const Case cases[] = {
-        {{{2023, 11, 15}, {14, 35}}, "15 November 2023", "Rabu, 15 Nov 23", "15 November 2023 14:35", "14:35",
-         "15/11/2023", "15/11/2023 14:35"},
-        {{{2024, 3, 2}, {8, 5}}, "02 Maret 2024", "Sabtu, 2 Mar 24", "02 Maret 2024 08:05", "08:05", "02/03/2024",
+        {{{2023, 11, 15}, {14, 35}},
+         "15 November 2023",
+         "Rabu, 15 Nov 23",
+         "15 November 2023 14:35",
+         "14:35",
+         "15/11/2023",
+         "15/11/2023 14:35"},
+        {{{2024, 3, 2}, {8, 5}},
+         "02 Maret 2024",
+         "Sabtu, 2 Mar 24",
+         "02 Maret 2024 08:05",
+         "08:05",
+         "02/03/2024",
          "02/03/2024 08:05"},
-        {{{2024, 8, 17}, {23, 59}}, "17 Agustus 2024", "Sabtu, 17 Agu 24", "17 Agustus 2024 23:59", "23:59",
-         "17/08/2024", "17/08/2024 23:59"},
-        {{{2025, 12, 25}, {0, 0}}, "25 Desember 2025", "Kamis, 25 Des 25", "25 Desember 2025 00:00", "00:00",
-         "25/12/2025", "25/12/2025 00:00"},
+        {{{2024, 8, 17}, {23, 59}},
+         "17 Agustus 2024",
+         "Sabtu, 17 Agu 24",
+         "17 Agustus 2024 23:59",
+         "23:59",
+         "17/08/2024",
+         "17/08/2024 23:59"},
+        {{{2025, 12, 25}, {0, 0}},
+         "25 Desember 2025",
+         "Kamis, 25 Des 25",
+         "25 Desember 2025 00:00",
+         "00:00",
+         "25/12/2025",
+         "25/12/2025 00:00"},
     };
     for (const Case& c : cases) {
         t.report->Database().SetRows(rowsOf({"tgl"}, {{c.moment.date()}}));
         ReportLayout::setPrintClock([&] { return c.moment; });
         const RenderedDocument doc = t.report->render();
         EXPECT_EQ(doc.textOf("spTanggal"), c.longDate);
-        EXPECT_EQ(doc.textOf("spTanggal"), doc.textOf("fldTanggal")) << "a print date reads like a date column";
+        EXPECT_EQ(doc.textOf("spTanggal"), doc.textOf("fldTanggal"))
+            << "a print date reads like a date column";
         EXPECT_EQ(doc.textOf("spHari"), c.dayDate);
         EXPECT_EQ(doc.textOf("spWaktu"), c.dateTime);
         EXPECT_EQ(doc.textOf("spJam"), c.time);

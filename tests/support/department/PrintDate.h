@@ -30,8 +30,8 @@ inline void expectLongPrintDate(const platform::document::RenderedDocument& doc)
                        << doc.allText().toStdString();
     const QString widest = longIndonesianDate(QDate(QDate::currentDate().year(), 9, 28));
     EXPECT_EQ(platform::document::textLines(widest, found->font, found->rect.width(), true).size(), 1)
-        << doc.title.toStdString() << ": " << widest.toStdString() << " does not fit "
-        << found->rect.width() << " mm";
+        << doc.title.toStdString() << ": " << widest.toStdString() << " does not fit " << found->rect.width()
+        << " mm";
 }
 
 } // namespace testsupport::department
