@@ -428,12 +428,16 @@ private:
 
     QString specialText(SpecialKind kind, const QString& format, int row) const {
         switch (kind) {
+        // Written like a field's date, so that "MMMM" gives the same month
+        // names on the print date as on every date column.
         case SpecialKind::PrintDate:
-            return now_.date().toString(format.isEmpty() ? QStringLiteral("dd/MM/yyyy") : format);
+            return common::format::Format(now_.date(),
+                                          format.isEmpty() ? QStringLiteral("dd/MM/yyyy") : format);
         case SpecialKind::PrintTime:
-            return now_.time().toString(format.isEmpty() ? QStringLiteral("HH:mm") : format);
+            return common::format::Format(now_, format.isEmpty() ? QStringLiteral("HH:mm") : format);
         case SpecialKind::PrintDateTime:
-            return now_.toString(format.isEmpty() ? QStringLiteral("dd/MM/yyyy HH:mm") : format);
+            return common::format::Format(now_,
+                                          format.isEmpty() ? QStringLiteral("dd/MM/yyyy HH:mm") : format);
         case SpecialKind::RecordNumber:
             return row >= 0 ? QString::number(row % qMax(1, data_.rows().size() / qMax(1, d_.rowCopies)) + 1)
                             : QString();
@@ -821,11 +825,24 @@ private:
 
 } // namespace
 
+namespace {
+
+std::function<QDateTime()>& printClock() {
+    static std::function<QDateTime()> clock;
+    return clock;
+}
+
+} // namespace
+
+void ReportLayout::setPrintClock(std::function<QDateTime()> clock) {
+    printClock() = std::move(clock);
+}
+
 document::RenderedDocument ReportLayout::render(Report& report) {
     Report::Impl& d = *report.d;
     document::RenderedDocument doc;
     doc.title = d.def->name;
-    Formatter formatter(d, QDateTime::currentDateTime());
+    Formatter formatter(d, printClock() ? printClock()() : QDateTime::currentDateTime());
     Pager pager(formatter, doc, report.pageLayout());
     pager.run();
     return doc;

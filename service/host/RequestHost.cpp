@@ -4,6 +4,7 @@
 #include "service/host/LogLine.h"
 #include "service/http/BrowserOrigin.h"
 #include "service/http/Rozedaro.h"
+#include "service/http/WorkstationHost.h"
 
 #include <QDebug>
 
@@ -11,6 +12,14 @@ namespace service::host {
 
 RequestHost::RequestHost(std::vector<Route> routes, common::stream::Stm& stream)
     : routes_(std::move(routes)), STM(stream) {}
+
+bool RequestHost::hostAllowed(const service::http::HeaderMap& headers) const {
+    const service::http::HostVerdict verdict = service::http::CheckRequestHost(headers, workstationNames_);
+    if (!verdict.allowed)
+        qWarning().noquote() << "request refused: Host" << verdict.host
+                             << "names no name of this workstation";
+    return verdict.allowed;
+}
 
 bool RequestHost::originAllowed(const service::http::HeaderMap& headers) const {
     const service::http::OriginVerdict verdict = service::http::CheckBrowserOrigin(headers, allowedOrigin_);
@@ -52,7 +61,7 @@ void RequestHost::DynamicRequest(const QString& Method, const QString& URI, cons
                                  const service::http::HeaderMap& ReqHeaders,
                                  service::http::DynamicResponse& Response, qint16 ClientIndex) {
     Q_UNUSED(ClientIndex);
-    if (!originAllowed(ReqHeaders)) {
+    if (!hostAllowed(ReqHeaders) || !originAllowed(ReqHeaders)) {
         Response.RespStatus = 403;
         Response.RespStatusText = QStringLiteral("Forbidden");
     } else if (Method != QLatin1String("GET")) {

@@ -1,12 +1,13 @@
 #pragma once
 // The main window's side of every request: the route table that answers each
-// dynamic request, the allowed-origin check, and the request log that gets one
-// line per server event.
+// dynamic request, the checks of the Host it names and of the origin it comes
+// from, and the request log that gets one line per server event.
 #include "common/stream/Stm.h"
 #include "service/host/RequestLog.h"
 #include "service/host/Route.h"
 #include "service/http/RozedaroHost.h"
 
+#include <QStringList>
 #include <vector>
 
 namespace service::host {
@@ -22,6 +23,14 @@ public:
     void SetAllowedOrigin(const QString& origin) { allowedOrigin_ = origin; }
     const QString& AllowedOrigin() const { return allowedOrigin_; }
 
+    // The names besides IP addresses and "localhost" by which this workstation
+    // is called (its host names and those of the AllowedHosts setting). A
+    // request whose Host names anything else (the rule of
+    // service::http::CheckRequestHost) is answered 403 "Forbidden", routed
+    // nowhere and logged, before the origin is looked at.
+    void SetWorkstationNames(const QStringList& names) { workstationNames_ = names; }
+    const QStringList& WorkstationNames() const { return workstationNames_; }
+
     RequestLog& Log() { return log_; }
 
     // The path of the last GET that reached the route table, as received
@@ -34,12 +43,14 @@ public:
     void LogEvent(const service::http::ZizeEvent& Event, qint16 ClientIndex) override;
 
 private:
+    bool hostAllowed(const service::http::HeaderMap& headers) const;
     bool originAllowed(const service::http::HeaderMap& headers) const;
     QByteArray callRoute(const Route& route, const QString& params);
 
     std::vector<Route> routes_;
     common::stream::Stm& STM;
     QString allowedOrigin_;
+    QStringList workstationNames_;
     RequestLog log_;
 };
 

@@ -7,6 +7,7 @@
 #include "service/db/Koneksi.h"
 #include "service/host/LibraryVersions.h"
 #include "service/host/ServiceIcon.h"
+#include "service/http/WorkstationHost.h"
 #include "service/settings/SavetoFile.h"
 #include "service/settings/frmSettingKoneksi.h"
 #include "service/settings/frmSettingPrinter.h"
@@ -205,6 +206,13 @@ void ZizeRESTMAIN::Form_Load() {
                                                              QString::fromLatin1(kDefaultAllowedOrigin));
     host_.SetAllowedOrigin(origin);
     Rozedaro1.SetAllowedOrigin(origin);
+    QStringList names = service::http::MachineHostNames();
+    for (const QString& name : service::http::HostNameList(
+             service::settings::ServiceSetting(QStringLiteral("AllowedHosts"), QString())))
+        if (!names.contains(name)) names << name;
+    host_.SetWorkstationNames(names);
+    qInfo().noquote() << "requests are served for IP addresses, localhost and"
+                      << names.join(QStringLiteral(", "));
     Rozedaro1.SetVDir(platform::desktop::appDir() + QStringLiteral("/VDir"));
     applyConnectionTimeouts(Rozedaro1);
     if (options_.port)

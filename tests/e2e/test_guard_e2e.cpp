@@ -1,6 +1,7 @@
-// The service's guards end to end, through the real binary: browser requests
-// print only from the allowed web application, and silent clients never keep
-// a real request waiting for a slot.
+// The service's guards end to end, through the real binary: requests print
+// only when they name this workstation, browser requests only from the allowed
+// web application, and silent clients never keep a real request waiting for a
+// slot.
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/capture/CapturedJobs.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHostInfo>
 #include <QTcpSocket>
 #include <gtest/gtest.h>
 #include <memory>
@@ -124,6 +126,83 @@ TEST_F(GuardE2E, BrowserRequestsPrintOnlyFromTheAllowedOrigin) {
     service->stop();
     const QString err = QString::fromLocal8Bit(service->stderrText());
     EXPECT_TRUE(err.contains(QStringLiteral("request refused: from origin http://evil.example Sec-Fetch-Site cross-site")))
+        << err.toStdString();
+}
+
+// One receipt request naming `host` in its Host header, with Connection: close.
+QByteArray receiptRequest(const QByteArray& host, const QString& tag, const QList<QByteArray>& headers) {
+    QByteArray request = "GET " + receiptTarget(tag) + " HTTP/1.1\r\nHost: " + host + "\r\n";
+    for (const QByteArray& line : headers)
+        request += line + "\r\n";
+    return request + "Connection: close\r\n\r\n";
+}
+
+TEST_F(GuardE2E, OnlyRequestsNamingThisWorkstationPrint) {
+    if (testsupport::capturedJobsDir().isEmpty()) GTEST_SKIP() << "no private CUPS (run scripts/test)";
+    ServiceOptions options;
+    options.printers.insert("Kwitansi", "E2EGuard");
+    options.serviceSettings["AllowedHosts"] = "kasir-uji.rs.example, Druck.RS-Uji.Example.";
+    auto service = started(options);
+    ASSERT_TRUE(service);
+    const QByteArray port = QByteArray::number(service->port());
+    const QByteArray foreign = "print.attacker.example:" + port;
+
+    struct Case {
+        const char* name;
+        QByteArray host;
+        QList<QByteArray> headers;
+        bool prints;
+    };
+    const Case cases[] = {
+        {"by address", "127.0.0.1:" + port, {}, true},
+        {"localhost typed into the address bar",
+         "localhost:" + port,
+         {"Sec-Fetch-Site: none", "Sec-Fetch-Mode: navigate", "Sec-Fetch-Dest: document"},
+         true},
+        {"IPv6 loopback", "[::1]:" + port, {}, true},
+        {"a name of AllowedHosts", "druck.rs-uji.example:" + port, {"Sec-Fetch-Site: none"}, true},
+        {"the machine's own name", QHostInfo::localHostName().toUpper().toLatin1() + ":" + port, {}, true},
+        {"rebound name: fetch of the foreign page",
+         foreign,
+         {"Referer: http://" + foreign + "/", "Sec-Fetch-Site: same-origin", "Sec-Fetch-Mode: cors",
+          "Sec-Fetch-Dest: empty"},
+         false},
+        {"rebound name: <img> of the foreign page",
+         foreign,
+         {"Referer: http://" + foreign + "/", "Sec-Fetch-Site: same-origin", "Sec-Fetch-Mode: no-cors",
+          "Sec-Fetch-Dest: image"},
+         false},
+        {"rebound name typed into the address bar",
+         foreign,
+         {"Sec-Fetch-Site: none", "Sec-Fetch-Mode: navigate", "Sec-Fetch-Dest: document"},
+         false},
+        {"rebound name without browser headers", foreign, {}, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString tag = QStringLiteral("hostuji%1x%2").arg(++n).arg(service->port());
+        const qsizetype before = service->printedTo().size();
+        const HttpReply reply = service->send(receiptRequest(c.host, tag, c.headers));
+        ASSERT_TRUE(reply.received);
+        if (c.prints) {
+            EXPECT_EQ(reply.status, 200);
+            EXPECT_EQ(reply.body, kBom + R"({"Status":"Cetak Kwitansi"})");
+            EXPECT_EQ(service->printedTo().mid(before), QStringList{"E2EGuard"});
+            continue;
+        }
+        EXPECT_EQ(reply.status, 403);
+        EXPECT_EQ(reply.reason, "Forbidden");
+        EXPECT_TRUE(reply.body.isEmpty());
+        EXPECT_EQ(service->printedTo().size(), before) << "the refused request printed";
+    }
+    // A refusal names the host in the log.
+    service->stop();
+    const QString err = QString::fromLocal8Bit(service->stderrText());
+    EXPECT_TRUE(
+        err.contains(QStringLiteral("request refused: Host print.attacker.example:%1 names no name of "
+                                    "this workstation")
+                         .arg(service->port())))
         << err.toStdString();
 }
 

@@ -96,8 +96,9 @@ TEST_F(HostE2E, TestRouteAnswersByItsQueryText) {
 TEST_F(HostE2E, PostIsRefused) {
     auto service = started();
     ASSERT_TRUE(service);
-    const HttpReply r = service->send("POST /printvb/query?cetak HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n"
-                                      "Connection: close\r\n\r\ncetak");
+    const HttpReply r =
+        service->send("POST /printvb/query?cetak HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 5\r\n"
+                      "Connection: close\r\n\r\ncetak");
     ASSERT_TRUE(r.received);
     EXPECT_EQ(r.status, 405);
     EXPECT_EQ(r.reason, "Method Not Allowed");

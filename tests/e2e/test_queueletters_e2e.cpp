@@ -6,6 +6,7 @@
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/capture/CapturedJobs.h"
 
+#include <QDate>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -118,6 +119,28 @@ TEST_F(QueueLettersE2E, EveryDocumentPrintsOnItsPrinter) {
         EXPECT_EQ(matchingJobs(c.queue, before, c.texts, c.jobs), c.jobs)
             << "no PDF holding " << c.texts.join(", ").toStdString() << " reached " << c.queue;
     }
+}
+
+TEST_F(QueueLettersE2E, ALetterIsDatedInTheWorkstationsLanguage) {
+    ServiceOptions options;
+    options.printers.insert("SuratKeterangan", "SuratKeterangan");
+    options.environment = {{"LANG", "id_ID.UTF-8"}, {"LC_ALL", "id_ID.UTF-8"}};
+    ServiceProcess service(options);
+    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
+    const QStringList months = {"Januari", "Februari", "Maret",     "April",   "Mei",      "Juni",
+                                "Juli",    "Agustus",  "September", "Oktober", "November", "Desember"};
+    const QDate today = QDate::currentDate();
+    const QString dated = QStringLiteral("%1 %2 %3")
+                              .arg(today.day(), 2, 10, QChar(u'0'))
+                              .arg(months.at(today.month() - 1))
+                              .arg(today.year());
+    const QStringList before = testsupport::capturedJobs("SuratKeterangan");
+    const e2e::HttpReply reply =
+        service.get("/printvb/Pendaftaran?cetak-surat-sks=1&a=DEMO-QL-SK-1&b=&c=false");
+    EXPECT_EQ(reply.body, kBom + kJo);
+    EXPECT_EQ(matchingJobs("SuratKeterangan", before, {"SURAT KETERANGAN SEHAT", "Rudi Hartono", dated}, 1),
+              1)
+        << "no health certificate dated " << dated.toStdString();
 }
 
 TEST_F(QueueLettersE2E, WhatPrintsNothingAnswersError) {

@@ -6,6 +6,7 @@
 #include "departments/examresults/frmExpertiseRadiologi.h"
 #include "departments/examresults/frmNotaPengambilanDarah.h"
 #include "tests/departments/examresults/exam_fixture.h"
+#include "tests/support/department/PrintDate.h"
 
 #include <QStandardPaths>
 
@@ -144,6 +145,11 @@ TEST_F(FindingsLetter, FourEntriesOfTheRadiologyRoom) {
                               });
 }
 
+TEST_F(FindingsLetter, IsDatedWithTheMonthsName) {
+    ASSERT_TRUE(print(QStringLiteral("'PP-R1'#")).delivered);
+    testsupport::department::expectLongPrintDate(onlyJob().document);
+}
+
 TEST_F(FindingsLetter, TheLayoutFollowsTheFirstRowsUnit) {
     struct Case {
         QString keys;
@@ -232,6 +238,13 @@ TEST_F(LabResults, CytologyOfALine) {
                                   {"fldPemesan", ""},
                                   {"fldNomorPa", "S/24/1"},
                               });
+}
+
+TEST_F(LabResults, BothResultsAreDatedWithTheMonthsName) {
+    ASSERT_TRUE(print<frmExpertiseLaboratoriumNonPapSmear>("PP-SIT").delivered);
+    testsupport::department::expectLongPrintDate(onlyJob().document);
+    ASSERT_TRUE(print<frmExpertiseLaboratoriumHistopatologi>("PP-HIS").delivered);
+    testsupport::department::expectLongPrintDate(onlyJob().document);
 }
 
 TEST_F(LabResults, CytologyWithoutPersonFindingsSexOrBirthDate) {

@@ -30,6 +30,7 @@
 #include "departments/finance/receivables/frmCetakKuitansiPiutangPenjaminPasien.h"
 #include "departments/finance/receivables/frmTransaksiPiutangPerusahaan.h"
 #include "tests/support/department/DepartmentTestEnvironment.h"
+#include "tests/support/department/PrintDate.h"
 
 #include <QCoreApplication>
 
@@ -245,6 +246,49 @@ TEST_F(Receivables, PatientReceiptAndLetterReadTheNewestBill) {
                                                                                               view);
     });
     expectTexts(printed("Kw-Printer"), {{"txtKeperluan", "BIAYA PERAWATAN -"}});
+}
+
+TEST_F(Receivables, ReceiptsAndLettersAreDatedWithTheMonthsName) {
+    QString kasir = "K9", posting = "pst-1", noreg = "R1", nama = "Sri", view = "false";
+    const struct {
+        const char* title;
+        const char* printer;
+        std::function<void()> call;
+    } documents[] = {
+        {"crKuitansiPiutangPenjamin", "Kw-Printer",
+         [&] {
+             defaultInstance<frmCetakKuitansiPiutangPenjamin>().CetakKuitansiPiutangPenjamin(kasir, posting,
+                                                                                             nama, view);
+         }},
+        {"crLaporanTagihanPenjaminSurat", "Tagihan-Printer",
+         [&] {
+             defaultInstance<frmCRLaporanTagihanPenjaminSurat>().CetakLaporanTagihanPenjaminSurat(
+                 kasir, posting, nama, view);
+         }},
+        {"crLaporanTagihanPenjamin", "Tagihan-Printer",
+         [&] {
+             defaultInstance<frmCRLaporanTagihanPenjamin>().CetakLaporanTagihanPenjamin(kasir, posting, nama,
+                                                                                        view);
+         }},
+        {"crKuitansiPiutangPenjaminPasien", "Kw-Printer",
+         [&] {
+             defaultInstance<frmCetakKuitansiPiutangPenjaminPasien>().CetakKuitansiPiutangPenjamin(
+                 kasir, noreg, view);
+         }},
+        {"crLaporanTagihanSuratPasien", "Tagihan-Printer",
+         [&] {
+             defaultInstance<frmCRLaporanTagihanSuratPasien>().CetakLaporanTagihanPenjaminSurat(kasir, noreg,
+                                                                                                view);
+         }},
+    };
+    for (const auto& d : documents) {
+        SCOPED_TRACE(d.title);
+        recorder.clear();
+        fresh(d.call);
+        const auto& doc = printed(d.printer);
+        EXPECT_EQ(doc.title, d.title);
+        testsupport::department::expectLongPrintDate(doc);
+    }
 }
 
 TEST_F(Receivables, AKeyThatSelectsNothingPrintsNothing) {

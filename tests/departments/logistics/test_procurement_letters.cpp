@@ -5,6 +5,7 @@
 #include "departments/logistics/ProcurementLetters.h"
 #include "tests/departments/logistics/ProcurementFixture.h"
 #include "tests/support/TestDatabase.h"
+#include "tests/support/department/PrintDate.h"
 
 namespace logisticstest {
 namespace {
@@ -43,6 +44,15 @@ TEST_F(Letters, EachLetterPrintsOnTheLogisticsPrinterWithItsLetterhead) {
     ASSERT_TRUE(letter<frmCetakHargaPerkiraanSendiri>("PO-1").delivered);
     EXPECT_EQ(onlyJob().printer, "Gudang-A4");
     EXPECT_TRUE(onlyJob().document.textsOf("txtNamaRs").isEmpty());
+}
+
+TEST_F(Letters, TheProposalsAndTheDeliveryRequestAreDatedWithTheMonthsName) {
+    for (auto print : {&Letters::letter<frmCetakUsulanPermintaanBarang>,
+                       &Letters::letter<frmCetakUsulanPelaksanaanKegiatan>, &Letters::letter<frmCetakSPPB>}) {
+        const auto outcome = (this->*print)("PO-1", "false");
+        ASSERT_TRUE(outcome.delivered) << outcome.reason.toStdString();
+        testsupport::department::expectLongPrintDate(onlyJob().document);
+    }
 }
 
 TEST_F(Letters, AnUnknownOrderPrintsNothingAndAnOrderWithoutLinesPrintsItsHeader) {

@@ -5,6 +5,7 @@
 #include "departments/queueletters/frmSuratDokter.h"
 #include "departments/report_window/DefaultInstance.h"
 #include "tests/departments/queueletters/queueletters_fixture.h"
+#include "tests/support/department/PrintDate.h"
 
 #include <QComboBox>
 
@@ -254,6 +255,29 @@ TEST_F(DoctorsLetters, TheBirthStatement) {
     birth("SK-FULL");
     EXPECT_FALSE(outcome().delivered);
     EXPECT_TRUE(recorder.jobs().isEmpty());
+}
+
+TEST_F(DoctorsLetters, EveryLetterIsDatedWithTheMonthsName) {
+    const struct {
+        const char* title;
+        Method method;
+    } letters[] = {
+        {"crCetakSks", &frmSuratDokter::CetakSuratDokter},
+        {"crCetakSuratIjinSakit", &frmSuratDokter::CetakSuratKeteranganSakit},
+        {"crCetakSkbn", &frmSuratDokter::CetakSkbn},
+        {"crCetakSkbw", &frmSuratDokter::CetakSkbw},
+    };
+    for (const auto& l : letters) {
+        SCOPED_TRACE(l.title);
+        letter(l.method, "SK-FULL");
+        const auto doc = printed();
+        EXPECT_EQ(doc.title, l.title);
+        testsupport::department::expectLongPrintDate(doc);
+    }
+    birth("AK-1");
+    const auto doc = printed();
+    EXPECT_EQ(doc.title, "crCetakSuratLahir");
+    testsupport::department::expectLongPrintDate(doc);
 }
 
 TEST_F(DoctorsLetters, ALetterThatDoesNotExistPrintsAndShowsNothing) {

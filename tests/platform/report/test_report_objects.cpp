@@ -1,3 +1,4 @@
+#include "platform/report/Layout.h"
 #include "platform/report/Report.h"
 #include "tests/platform/report/ReportTestSupport.h"
 
@@ -116,4 +117,78 @@ TEST(ReportObjects, PrinterSetupShowsNoDialogWithoutAScreen) {
     Report report("tplLabel");
     EXPECT_FALSE(report.PrinterSetup(nullptr));
     EXPECT_EQ(report.pageLayout().fullRect(QPageLayout::Millimeter).size(), QSizeF(100, 50));
+}
+
+TEST(ReportObjects, PrintDatesAreWrittenLikeFieldDates) {
+    struct IndonesianLocale {
+        IndonesianLocale() : before(QLocale()) {
+            QLocale::setDefault(QLocale(QLocale::Indonesian, QLocale::Indonesia));
+        }
+        ~IndonesianLocale() { QLocale::setDefault(before); }
+        QLocale before;
+    } indonesian;
+    XmlTemplate t(R"(<section name="S" kind="reportFooter" height="40">
+        <special name="spTanggal" what="printDate" format="dd MMMM yyyy" x="0" y="0" w="60" h="5"/>
+        <special name="spHari" what="printDate" format="dddd, d MMM yy" x="0" y="5" w="60" h="5"/>
+        <special name="spWaktu" what="printDateTime" format="dd MMMM yyyy HH:mm" x="0" y="10" w="60" h="5"/>
+        <special name="spJam" what="printTime" x="0" y="15" w="60" h="5"/>
+        <special name="spBaku" what="printDate" x="0" y="20" w="60" h="5"/>
+        <special name="spBakuWaktu" what="printDateTime" x="0" y="25" w="60" h="5"/>
+        <field name="fldTanggal" source="{ado.tgl}" format="dd MMMM yyyy" x="0" y="30" w="60" h="5"/>
+      </section>)");
+    struct Case {
+        QDateTime moment;
+        const char *longDate, *dayDate, *dateTime, *time, *plain, *plainDateTime;
+    };
+    const Case cases[] = {
+        {{{2023, 11, 15}, {14, 35}},
+         "15 November 2023",
+         "Rabu, 15 Nov 23",
+         "15 November 2023 14:35",
+         "14:35",
+         "15/11/2023",
+         "15/11/2023 14:35"},
+        {{{2024, 3, 2}, {8, 5}},
+         "02 Maret 2024",
+         "Sabtu, 2 Mar 24",
+         "02 Maret 2024 08:05",
+         "08:05",
+         "02/03/2024",
+         "02/03/2024 08:05"},
+        {{{2024, 8, 17}, {23, 59}},
+         "17 Agustus 2024",
+         "Sabtu, 17 Agu 24",
+         "17 Agustus 2024 23:59",
+         "23:59",
+         "17/08/2024",
+         "17/08/2024 23:59"},
+        {{{2025, 12, 25}, {0, 0}},
+         "25 Desember 2025",
+         "Kamis, 25 Des 25",
+         "25 Desember 2025 00:00",
+         "00:00",
+         "25/12/2025",
+         "25/12/2025 00:00"},
+    };
+    for (const Case& c : cases) {
+        t.report->Database().SetRows(rowsOf({"tgl"}, {{c.moment.date()}}));
+        ReportLayout::setPrintClock([&] { return c.moment; });
+        const RenderedDocument doc = t.report->render();
+        EXPECT_EQ(doc.textOf("spTanggal"), c.longDate);
+        EXPECT_EQ(doc.textOf("spTanggal"), doc.textOf("fldTanggal"))
+            << "a print date reads like a date column";
+        EXPECT_EQ(doc.textOf("spHari"), c.dayDate);
+        EXPECT_EQ(doc.textOf("spWaktu"), c.dateTime);
+        EXPECT_EQ(doc.textOf("spJam"), c.time);
+        EXPECT_EQ(doc.textOf("spBaku"), c.plain);
+        EXPECT_EQ(doc.textOf("spBakuWaktu"), c.plainDateTime);
+    }
+    // Without a clock of its own, the workstation's.
+    ReportLayout::setPrintClock({});
+    const QDate today = QDate::currentDate();
+    const QString month = QStringList{"Januari", "Februari", "Maret",     "April",   "Mei",      "Juni",
+                                      "Juli",    "Agustus",  "September", "Oktober", "November", "Desember"}
+                              .at(today.month() - 1);
+    EXPECT_EQ(t.report->render().textOf("spTanggal"),
+              QStringLiteral("%1 %2 %3").arg(today.day(), 2, 10, QChar('0')).arg(month).arg(today.year()));
 }

@@ -35,7 +35,7 @@ struct Client {
             received += socket.readAll();
         });
         socket.connectToHost("127.0.0.1", port);
-        socket.write("GET " + target + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+        socket.write("GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
     }
 };
 

@@ -146,3 +146,40 @@ TEST_F(RequestHostTest, AHeaderWithoutValueIsNoOrigin) {
     h.AddNameOnly("Origin");
     EXPECT_EQ(request("GET", R"(\printvb\query)", "cetak", h).RespStatus, 200);
 }
+
+TEST_F(RequestHostTest, AForeignHostIsRefusedBeforeTheOriginRule) {
+    host.SetWorkstationNames({"kasir-01", "kasir-01.rs.example"});
+    struct Case {
+        const char* name;
+        QString hostValue;
+        QString fetchSite; // empty: no Sec-Fetch-Site
+        bool served;
+    };
+    const Case cases[] = {
+        {"the loopback address", "127.0.0.1:1237", "", true},
+        {"localhost typed into the address bar", "localhost:1237", "none", true},
+        {"the machine's name", "KASIR-01:1237", "same-origin", true},
+        {"a rebound foreign name, same-origin", "print.attacker.example:1237", "same-origin", false},
+        {"a rebound foreign name typed", "print.attacker.example:1237", "none", false},
+        {"a rebound foreign name without browser headers", "print.attacker.example:1237", "", false},
+        {"an own name, but a foreign page's request", "localhost:1237", "cross-site", false},
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        host.urlLengkap = "before";
+        HeaderMap headers;
+        headers.Add("Host", c.hostValue);
+        if (!c.fetchSite.isEmpty()) headers.Add("Sec-Fetch-Site", c.fetchSite);
+        const DynamicResponse r = request("GET", R"(\printvb\query)", "cetak", headers);
+        if (c.served) {
+            EXPECT_EQ(r.RespStatus, 200) << c.name;
+            EXPECT_EQ(r.RespBody, "echo:cetak") << c.name;
+            continue;
+        }
+        EXPECT_EQ(r.RespStatus, 403) << c.name;
+        EXPECT_EQ(r.RespStatusText, "Forbidden") << c.name;
+        EXPECT_TRUE(r.RespBody.isEmpty()) << c.name;
+        EXPECT_TRUE(calls.isEmpty()) << c.name;
+        EXPECT_EQ(host.urlLengkap, "before") << c.name;
+    }
+}
