@@ -41,7 +41,8 @@ ORDER BY pg.namalengkap, apd.objectpegawaifk
 
 } // namespace
 
-frmRekapPenerimaan::frmRekapPenerimaan() : ReportForm(revenueWindowStyle(kKeyRekapPenerimaan)) {}
+frmRekapPenerimaan::frmRekapPenerimaan()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, revenueWindowStyle(kKeyRekapPenerimaan)) {}
 
 void frmRekapPenerimaan::CetakRekapPenerimaan(QString& idKasir, QString& tglAwal, QString& tglAkhir,
                                               QString& idRuangan, QString& idDokter, QString& NamaKasir,

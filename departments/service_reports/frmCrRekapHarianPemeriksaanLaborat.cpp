@@ -39,7 +39,8 @@ ORDER BY pp.tglpelayanan
 } // namespace
 
 frmCrRekapHarianPemeriksaanLaborat::frmCrRekapHarianPemeriksaanLaborat()
-    : ReportForm(serviceWindowStyle(kKeyLaporanPenerimaan)) {}
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly,
+                 serviceWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmCrRekapHarianPemeriksaanLaborat::Cetak(QString& tglAwal, QString& tglAkhir, QString& idDepartemen,
                                                QString& idRuangan, QString& idKelompok, QString& NamaKasir,
