@@ -45,17 +45,12 @@ void requireInstalledPrinter(const QString& printer, const QString& printKey) {
 }
 
 // The windows that leave a missing printer to the print system say which
-// document went to the default printer, beside the print system's own line.
-void noteDefaultPrinter(const QString& window, const QString& printer, const QString& printKey) {
-    if (printer.isEmpty()) {
-        qWarning().noquote() << window << "has no printer for" << printKey
-                             << "- the default printer prints it";
-        return;
-    }
-    if (platform::printing::findInstalledPrinter(platform::printing::printing().installedPrinters(), printer)
-            .isEmpty())
-        qWarning().noquote() << window << "printer" << printer << "for" << printKey
-                             << "is not installed - the default printer prints it";
+// document has no printer of its own; the print system logs the default
+// printer it takes, also for a name that is not installed. Nothing here lists
+// the installed printers: a direct print of these windows never does.
+void noteUnsetPrinter(const QString& window, const QString& printer, const QString& printKey) {
+    if (printer.isEmpty())
+        qWarning().noquote() << window << "has no printer for" << printKey << "- the default printer prints it";
 }
 
 QString errorBoxText(const std::exception& error) {
@@ -353,7 +348,7 @@ void ReportForm::printNow(Report& target, const QString& printKey) {
         if (directPrint_ == DirectPrint::InstalledPrinterOnly)
             requireInstalledPrinter(printer, printKey);
         else
-            noteDefaultPrinter(windowName(), printer, printKey);
+            noteUnsetPrinter(windowName(), printer, printKey);
         target.SelectPrinter(kDriver, printer, kPort);
         target.PrintOut(false);
     } catch (const std::exception& error) {
