@@ -60,10 +60,9 @@ enum class OptionButton {
 // Every window states its rule when it is made; docs/printing.md lists which
 // document follows which.
 enum class DirectPrint {
-    // To the default printer, logged with the window and the job kind: a
-    // receipt must come out somewhere while the cashier waits at the counter,
-    // and documents that leave the missing printer to the print system go
-    // there too.
+    // To the default printer, logged: a receipt must come out somewhere
+    // while the cashier waits at the counter, and documents that leave the
+    // missing printer to the print system go there too.
     DefaultPrinter,
     // Nowhere: the print fails at SelectPrinter with printerNotSetText() or
     // printerNotInstalledText(), nothing is printed and the procedure ends, so
