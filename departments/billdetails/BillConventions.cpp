@@ -48,7 +48,6 @@ report_window::WindowStyle billWindowStyle(const QString& loadKey) {
     report_window::WindowStyle style;
     style.caption = QStringLiteral("Halvenor");
     style.loadKey = loadKey;
-    style.directPrint = report_window::DirectPrint::InstalledPrinterOnly;
     return style;
 }
 

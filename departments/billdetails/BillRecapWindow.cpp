@@ -20,7 +20,9 @@ ORDER BY tb.tglpelayanan, tb.namaproduk
 
 } // namespace
 
-BillRecapWindow::BillRecapWindow(Shape shape) : ReportForm(billWindowStyle()), shape_(std::move(shape)) {}
+BillRecapWindow::BillRecapWindow(Shape shape)
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly, billWindowStyle()),
+      shape_(std::move(shape)) {}
 
 void BillRecapWindow::printRecap(QString& strNoregistrasi, QString& strIdPegawai, QString& view) {
     beginPrintProcedure();

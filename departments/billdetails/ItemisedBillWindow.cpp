@@ -65,7 +65,8 @@ double partnerTotal(const FormatContext& section) {
 
 } // namespace
 
-ItemisedBillWindow::ItemisedBillWindow(Lines lines) : ReportForm(billWindowStyle()), lines_(lines) {}
+ItemisedBillWindow::ItemisedBillWindow(Lines lines)
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly, billWindowStyle()), lines_(lines) {}
 
 void ItemisedBillWindow::printItemisedBill(QString& strNoregistrasi, QString& strNoStruk,
                                            QString& strNoKwitansi, QString& strIdPegawai, QString& view) {

@@ -53,7 +53,8 @@ SELECT sum(pp.jumlah * (pp.hargajual - coalesce(pp.hargadiscount, 0))) AS total)
 
 } // namespace
 
-frmCRCetakBilling::frmCRCetakBilling() : ReportForm(billWindowStyle(kKeyBilling)) {}
+frmCRCetakBilling::frmCRCetakBilling()
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly, billWindowStyle(kKeyBilling)) {}
 
 void frmCRCetakBilling::CetakBilling(QString& strNoregistrasi, short& jumlahCetak, QString& view) {
     Q_UNUSED(jumlahCetak);

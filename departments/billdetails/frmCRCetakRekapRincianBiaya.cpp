@@ -98,7 +98,8 @@ const QString kTxtPrintedBy2 = QStringLiteral("txtDicetakOleh2");
 
 } // namespace
 
-frmCRCetakRekapRincianBiaya::frmCRCetakRekapRincianBiaya() : ReportForm(billWindowStyle()) {}
+frmCRCetakRekapRincianBiaya::frmCRCetakRekapRincianBiaya()
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly, billWindowStyle()) {}
 
 void frmCRCetakRekapRincianBiaya::Cetak(QString& strNoregistrasi, QString& strNoStruk, QString& strNoKwitansi,
                                         QString& strIdPegawai, QString& view) {

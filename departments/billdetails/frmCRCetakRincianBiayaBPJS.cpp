@@ -18,7 +18,8 @@ ORDER BY tb.tglpelayanan, tb.namaproduk
 
 } // namespace
 
-frmCRCetakRincianBiayaBPJS::frmCRCetakRincianBiayaBPJS() : ReportForm(billWindowStyle()) {}
+frmCRCetakRincianBiayaBPJS::frmCRCetakRincianBiayaBPJS()
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly, billWindowStyle()) {}
 
 void frmCRCetakRincianBiayaBPJS::CetakRincianBiaya(QString& strNoregistrasi, QString& strNoStruk,
                                                    QString& strNoKwitansi, QString& strIdPegawai,

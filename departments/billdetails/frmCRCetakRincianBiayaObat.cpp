@@ -48,7 +48,8 @@ GROUP BY norec_pp, tglstruk, nobilling, nokwitansi, noregistrasi, nocm, namapasi
 
 } // namespace
 
-frmCRCetakRincianBiayaObat::frmCRCetakRincianBiayaObat() : ReportForm(billWindowStyle()) {}
+frmCRCetakRincianBiayaObat::frmCRCetakRincianBiayaObat()
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly, billWindowStyle()) {}
 
 void frmCRCetakRincianBiayaObat::CetakRincianBiayaObat(QString& strNoregistrasi, QString& strNoStruk,
                                                        QString& strNoKwitansi, QString& strIdPegawai,

@@ -73,7 +73,8 @@ const QString kSubreport = QStringLiteral("Subreport1");
 
 } // namespace
 
-frmCRCetakRincianBiayaRanap::frmCRCetakRincianBiayaRanap() : ReportForm(billWindowStyle()) {}
+frmCRCetakRincianBiayaRanap::frmCRCetakRincianBiayaRanap()
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly, billWindowStyle()) {}
 
 void frmCRCetakRincianBiayaRanap::CetakRincianBiayaRanap(QString& strNoregistrasi, QString& strNoStruk,
                                                          QString& strNoKwitansi, QString& strIdPegawai,

@@ -20,7 +20,8 @@ ORDER BY tb.tglpelayanan, tb.namaproduk
 
 } // namespace
 
-frmCRCetakRincianBiaya_kelasdijamin::frmCRCetakRincianBiaya_kelasdijamin() : ReportForm(billWindowStyle()) {}
+frmCRCetakRincianBiaya_kelasdijamin::frmCRCetakRincianBiaya_kelasdijamin()
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly, billWindowStyle()) {}
 
 void frmCRCetakRincianBiaya_kelasdijamin::CetakRincianBiaya(QString& strNoregistrasi, QString& strNoStruk,
                                                             QString& strNoKwitansi, QString& strIdPegawai,

@@ -97,7 +97,8 @@ template <std::size_t N> const char* tickedBox(const char* column, const Tick (&
 } // namespace
 
 frmCetakEmrResumeMedis::frmCetakEmrResumeMedis()
-    : ReportForm({.loadKey = QStringLiteral("EMR-SuratPernyataanPenolakan")}) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter,
+                 {.loadKey = QStringLiteral("EMR-SuratPernyataanPenolakan")}) {}
 
 void frmCetakEmrResumeMedis::Cetak(QString& nocm, QString& norec, QString& noregapd, QString& view) {
     Q_UNUSED(noregapd);

@@ -31,7 +31,8 @@ WHERE ru.objectdepartemenfk = 16
 } // namespace
 
 frmCetakLapSensusHarian::frmCetakLapSensusHarian()
-    : ReportForm({.loadKey = QStringLiteral("EMR-SuratPernyataanPenolakan")}) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter,
+                 {.loadKey = QStringLiteral("EMR-SuratPernyataanPenolakan")}) {}
 
 void frmCetakLapSensusHarian::Cetak(QString& tglAwal, QString& tglAkhir, QString& view) {
     Q_UNUSED(tglAwal);

@@ -44,7 +44,8 @@ QString dateText(const QVariant& value) {
 } // namespace
 
 frmCetakSuratKetKematian::frmCetakSuratKetKematian()
-    : ReportForm({.loadKey = QStringLiteral("LaporanPasienPulang")}) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter,
+                 {.loadKey = QStringLiteral("LaporanPasienPulang")}) {}
 
 void frmCetakSuratKetKematian::Cetak(QString& strNoregistrasi, QString& strIdPegawai, QString& strUser,
                                      QString& view) {

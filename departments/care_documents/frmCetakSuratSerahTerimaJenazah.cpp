@@ -54,7 +54,8 @@ QString dateText(const QVariant& value) {
 } // namespace
 
 frmCetakSuratSerahTerimaJenazah::frmCetakSuratSerahTerimaJenazah()
-    : ReportForm({.loadKey = QStringLiteral("LaporanPasienPulang")}) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter,
+                 {.loadKey = QStringLiteral("LaporanPasienPulang")}) {}
 
 void frmCetakSuratSerahTerimaJenazah::Cetak(QString& strNoregistrasi, QString& strUser, QString& view) {
     Q_UNUSED(strUser);

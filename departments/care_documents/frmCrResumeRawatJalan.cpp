@@ -77,7 +77,8 @@ const char* const kBound[] = {
 
 } // namespace
 
-frmCrResumeRawatJalan::frmCrResumeRawatJalan() : ReportForm({.loadKey = QStringLiteral("PasienDaftar")}) {}
+frmCrResumeRawatJalan::frmCrResumeRawatJalan()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, {.loadKey = QStringLiteral("PasienDaftar")}) {}
 
 void frmCrResumeRawatJalan::Cetak(QString& nocm, QString& view) {
     beginPrintProcedure();

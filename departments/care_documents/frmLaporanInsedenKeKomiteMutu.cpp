@@ -97,7 +97,7 @@ int payerBox(const QVariant& value) {
 } // namespace
 
 frmLaporanInsedenKeKomiteMutu::frmLaporanInsedenKeKomiteMutu()
-    : ReportForm({.loadKey = QStringLiteral("PasienDaftar")}) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, {.loadKey = QStringLiteral("PasienDaftar")}) {}
 
 void frmLaporanInsedenKeKomiteMutu::Cetak(QString& norec, QString& view) {
     beginPrintProcedure();

@@ -28,7 +28,7 @@ QStringList boundColumns() {
 } // namespace
 
 frmLaporanSensusBulananKeselamatan::frmLaporanSensusBulananKeselamatan()
-    : ReportForm({.loadKey = QStringLiteral("PasienDaftar")}) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, {.loadKey = QStringLiteral("PasienDaftar")}) {}
 
 void frmLaporanSensusBulananKeselamatan::Cetak(QString& tglAwal, QString& tglAkhir, QString& strIdRuangan,
                                                QString& strUser, QString& view) {

@@ -31,7 +31,7 @@ QStringList boundColumns() {
 } // namespace
 
 frmLaporanSensusHarianKeselamatan::frmLaporanSensusHarianKeselamatan()
-    : ReportForm({.loadKey = QStringLiteral("PasienDaftar")}) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, {.loadKey = QStringLiteral("PasienDaftar")}) {}
 
 void frmLaporanSensusHarianKeselamatan::Cetak(QString& tglAwal, QString& tglAkhir, QString& strIdRuangan,
                                               QString& strUser, QString& view) {

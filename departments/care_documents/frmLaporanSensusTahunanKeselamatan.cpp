@@ -24,7 +24,7 @@ QStringList boundColumns() {
 } // namespace
 
 frmLaporanSensusTahunanKeselamatan::frmLaporanSensusTahunanKeselamatan()
-    : ReportForm({.loadKey = QStringLiteral("PasienDaftar")}) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, {.loadKey = QStringLiteral("PasienDaftar")}) {}
 
 void frmLaporanSensusTahunanKeselamatan::Cetak(QString& tglAwal, QString& tglAkhir, QString& strIdRuangan,
                                                QString& strUser, QString& view) {

@@ -75,7 +75,8 @@ const YesNo kServices[] = {
 } // namespace
 
 frmPermohonanPelayananJenazah::frmPermohonanPelayananJenazah()
-    : ReportForm({.loadKey = QStringLiteral("LaporanPasienPulang")}) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter,
+                 {.loadKey = QStringLiteral("LaporanPasienPulang")}) {}
 
 void frmPermohonanPelayananJenazah::Cetak(QString& strNoregistrasi, QString& strIdPegawai, QString& view) {
     Q_UNUSED(strIdPegawai);

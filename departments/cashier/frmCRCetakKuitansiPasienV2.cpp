@@ -203,7 +203,7 @@ bool hasServiceLabel(Kind kind) {
 } // namespace
 
 frmCRCetakKuitansiPasienV2::frmCRCetakKuitansiPasienV2()
-    : ReportForm({.loadKey = QStringLiteral("Kwitansi")}) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, {.loadKey = QStringLiteral("Kwitansi")}) {}
 
 void frmCRCetakKuitansiPasienV2::CetakUlangJenisKuitansi(QString& strNoregistrasi, short& jumlahCetak,
                                                          QString& strIdPegawai, QString& STD, QString& view) {

@@ -33,7 +33,8 @@ QString timeText(const QString& column) {
 
 } // namespace
 
-frmCRKIP::frmCRKIP() : ReportForm({.loadKey = QStringLiteral("Kwitansi")}) {}
+frmCRKIP::frmCRKIP()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, {.loadKey = QStringLiteral("Kwitansi")}) {}
 
 void frmCRKIP::CetakKIP(QString& strNoregistrasi, short& jumlahCetak, QString& strIdPegawai, QString& view) {
     Q_UNUSED(jumlahCetak);

@@ -33,7 +33,8 @@ QString upperOrDash(const char* column) {
 } // namespace
 
 frmCRSuratTagihanDeposit::frmCRSuratTagihanDeposit()
-    : ReportForm({.loadKey = QStringLiteral("LaporanPasienPulang")}) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter,
+                 {.loadKey = QStringLiteral("LaporanPasienPulang")}) {}
 
 void frmCRSuratTagihanDeposit::Cetak(QString& Noregistrasi, QString& total, QString& deposit, QString& view) {
     try {

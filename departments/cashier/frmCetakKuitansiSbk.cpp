@@ -25,7 +25,8 @@ ORDER BY sbk.tglsbk, sbk.norec
 
 } // namespace
 
-frmCetakKuitansiSbk::frmCetakKuitansiSbk() : ReportForm({.loadKey = QStringLiteral("Kwitansi")}) {}
+frmCetakKuitansiSbk::frmCetakKuitansiSbk()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, {.loadKey = QStringLiteral("Kwitansi")}) {}
 
 void frmCetakKuitansiSbk::CetakUlangJenisKuitansi(QString& strNoSbk, short& jumlahCetak,
                                                   QString& strIdPegawai, QString& STD, QString& view) {

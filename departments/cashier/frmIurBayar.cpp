@@ -40,7 +40,8 @@ QString amount(const char* column) {
 } // namespace
 
 frmIurBayar::frmIurBayar()
-    : ReportForm({.caption = QStringLiteral("Orbalin"), .loadKey = QStringLiteral("RincianBiayaPelayanan")}) {
+    : ReportForm(report_window::DirectPrint::DefaultPrinter,
+                 {.caption = QStringLiteral("Orbalin"), .loadKey = QStringLiteral("RincianBiayaPelayanan")}) {
 }
 
 void frmIurBayar::Cetak(QString& strNoStruk, QString& strIdPegawai, QString& view) {

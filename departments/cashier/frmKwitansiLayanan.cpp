@@ -60,7 +60,8 @@ const QString kTotalPattern = QStringLiteral("##,##0.00");
 } // namespace
 
 frmKwitansiLayanan::frmKwitansiLayanan()
-    : ReportForm({.caption = QStringLiteral("Orbalin"), .loadKey = QStringLiteral("LaporanPasienPulang")}) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter,
+                 {.caption = QStringLiteral("Orbalin"), .loadKey = QStringLiteral("LaporanPasienPulang")}) {}
 
 void frmKwitansiLayanan::Cetak(QString& strNorec, QString& strKeterangan, QString& strIdPegawai,
                                QString& strKembalian, QString& view) {

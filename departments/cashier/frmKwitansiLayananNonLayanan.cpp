@@ -54,6 +54,7 @@ QString defaultDateText(const QVariant& value) {
 
 frmKwitansiLayananNonLayanan::frmKwitansiLayananNonLayanan()
     : ReportForm(
+          report_window::DirectPrint::DefaultPrinter,
           {.caption = QStringLiteral("Orbalin"), .loadKey = QStringLiteral("LaporanPasienPulangPiutang")}) {}
 
 void frmKwitansiLayananNonLayanan::Cetak(QString& strNorec, QString& strKeterangan, QString& strIdPegawai,

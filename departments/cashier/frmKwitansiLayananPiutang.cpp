@@ -58,6 +58,7 @@ const cashier::service_receipt::FieldColumns kColumns = {
 
 frmKwitansiLayananPiutang::frmKwitansiLayananPiutang()
     : ReportForm(
+          report_window::DirectPrint::DefaultPrinter,
           {.caption = QStringLiteral("Orbalin"), .loadKey = QStringLiteral("LaporanPasienPulangPiutang")}) {}
 
 void frmKwitansiLayananPiutang::Cetak(QString& strNorec, QString& strKeterangan, QString& strIdPegawai,

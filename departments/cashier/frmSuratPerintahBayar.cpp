@@ -121,7 +121,8 @@ void writeRoundedTotal(platform::report::FormatContext& ctx) {
 } // namespace
 
 frmSuratPerintahBayar::frmSuratPerintahBayar()
-    : ReportForm({.loadKey = QStringLiteral("RincianBiayaPelayanan")}) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter,
+                 {.loadKey = QStringLiteral("RincianBiayaPelayanan")}) {}
 
 void frmSuratPerintahBayar::Cetak(QString& strNoStruk, QString& jenisLayanan, QString& strIdPegawai,
                                   QString& view) {

@@ -29,7 +29,8 @@ report_window::WindowStyle previewStyle() {
 }
 } // namespace
 
-frmCetakOdontoGram::frmCetakOdontoGram() : ReportForm(previewStyle()) {}
+frmCetakOdontoGram::frmCetakOdontoGram()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, previewStyle()) {}
 
 frmCetakOdontoGram& frmCetakOdontoGram::instance() {
     return report_window::defaultInstance<frmCetakOdontoGram>();

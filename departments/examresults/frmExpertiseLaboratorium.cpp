@@ -102,7 +102,8 @@ QString dateText(const QVariant& value) {
 
 } // namespace
 
-frmExpertiseLaboratorium::frmExpertiseLaboratorium() : ReportForm({.loadKey = kLoadKey}) {}
+frmExpertiseLaboratorium::frmExpertiseLaboratorium()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, {.loadKey = kLoadKey}) {}
 
 short frmExpertiseLaboratorium::ageNumber(const QString& umur) {
     if (umur.isEmpty()) return 0;

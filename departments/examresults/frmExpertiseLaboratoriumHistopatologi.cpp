@@ -82,7 +82,8 @@ const std::pair<const char*, const char*> kLabelFields[] = {
 } // namespace
 
 frmExpertiseLaboratoriumHistopatologi::frmExpertiseLaboratoriumHistopatologi()
-    : ReportForm({.loadKey = kLoadKey, .templatesByFlag = true}) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, {.loadKey = kLoadKey, .templatesByFlag = true}) {
+}
 
 void frmExpertiseLaboratoriumHistopatologi::Cetak(QString& strNorec, QString& /*User*/, QString& view) {
     using service::db::HospitalProfile;

@@ -36,7 +36,7 @@ const std::pair<const char*, const char*> kFindings[] = {
 } // namespace
 
 frmExpertiseLaboratoriumNonPapSmear::frmExpertiseLaboratoriumNonPapSmear()
-    : ReportForm({.loadKey = kLoadKey}) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, {.loadKey = kLoadKey}) {}
 
 void frmExpertiseLaboratoriumNonPapSmear::Cetak(QString& strNorec, QString& /*User*/, QString& view) {
     using service::db::HospitalProfile;

@@ -81,7 +81,8 @@ const std::pair<const char*, const char*> kFields[] = {
 
 } // namespace
 
-frmExpertiseRadiologi::frmExpertiseRadiologi() : ReportForm({.loadKey = kLoadKey}) {}
+frmExpertiseRadiologi::frmExpertiseRadiologi()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, {.loadKey = kLoadKey}) {}
 
 void frmExpertiseRadiologi::Cetak(QString& strNorec, QString& User, QString& view) {
     using service::db::HospitalProfile;

@@ -41,7 +41,8 @@ const std::pair<const char*, const char*> kRowTexts[] = {
 
 } // namespace
 
-frmNotaPengambilanDarah::frmNotaPengambilanDarah() : ReportForm({.loadKey = kLoadKey}) {}
+frmNotaPengambilanDarah::frmNotaPengambilanDarah()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, {.loadKey = kLoadKey}) {}
 
 void frmNotaPengambilanDarah::Cetak(QString& strNorec, QString& view) {
     using service::db::HospitalProfile;

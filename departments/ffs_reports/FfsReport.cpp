@@ -247,7 +247,7 @@ void windowQuery(BoundQuery& query, const QString& inner, const Windows& windows
                     .arg(label, inner, disjunction(windows.ranges, query), order.join(QStringLiteral(", ")));
 }
 
-FfsWindow::FfsWindow(ReportShape shape) : ReportForm([&shape] {
+FfsWindow::FfsWindow(ReportShape shape) : ReportForm(report_window::DirectPrint::DefaultPrinter, [&shape] {
     report_window::WindowStyle style;
     style.caption = QStringLiteral("Halvenor");
     style.loadKey = kLoadKey;

@@ -58,7 +58,7 @@ QString evaluationJoin(const EvaluationSheet& sheet, bool keepPlan) {
 
 } // namespace
 
-EvaluationForm::EvaluationForm() : ReportForm([] {
+EvaluationForm::EvaluationForm() : ReportForm(report_window::DirectPrint::DefaultPrinter, [] {
                                        report_window::WindowStyle style;
                                        style.loadKey = kKeyPasienDaftar;
                                        return style;

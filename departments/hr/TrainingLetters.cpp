@@ -106,7 +106,7 @@ void hr::fillLetterhead(Report& report) {
     revenue_reports::fillLetterhead(report);
 }
 
-TrainingLetter::TrainingLetter() : ReportForm([] {
+TrainingLetter::TrainingLetter() : ReportForm(report_window::DirectPrint::DefaultPrinter, [] {
                                        report_window::WindowStyle style;
                                        style.loadKey = kKeyPasienDaftar;
                                        return style;

@@ -46,7 +46,8 @@ report_window::WindowStyle labelStyle(const QString& loadKey, const QString& cap
     return {.caption = caption, .loadKey = loadKey};
 }
 
-LabelWindow::LabelWindow(report_window::WindowStyle style) : ReportForm(std::move(style)) {}
+LabelWindow::LabelWindow(report_window::WindowStyle style)
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, std::move(style)) {}
 
 void LabelWindow::refuse(const QString& reason) {
     beginPrintProcedure();

@@ -89,7 +89,8 @@ QString monthYear(const QString& text) {
 // --- the proof window ------------------------------------------------------------------
 
 ProofWindow::ProofWindow(report_window::LoadVariant load)
-    : ReportForm({.load = load,
+    : ReportForm(report_window::DirectPrint::DefaultPrinter,
+                 {.load = load,
                   .print = report_window::PrintButton::Proof,
                   .option = report_window::OptionButton::BehindLoadedFlag}) {}
 
@@ -121,7 +122,8 @@ void ProofWindow::printProof(const QString& view, const Proof& proof) {
 
 // --- the stock report window ----------------------------------------------------------------
 
-StockReportWindow::StockReportWindow() : ReportForm({.loadKey = kStockLoadKey}) {}
+StockReportWindow::StockReportWindow()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, {.loadKey = kStockLoadKey}) {}
 
 void StockReportWindow::printStock(const QString& view, const std::function<StockReport()>& build) {
     try {

@@ -70,6 +70,8 @@ QString exportFolder();
 class frmLaporanSimakBMN : public report_window::ReportForm {
     Q_OBJECT
 public:
+    frmLaporanSimakBMN() : ReportForm(report_window::DirectPrint::DefaultPrinter) {}
+
     // tglAwal, tglAkhir: the first and last day of the period; the method
     // appends " 00:00" and " 23:59" to them. The whole last day counts. view
     // is not read. Answers Error with the reason when the export stops; the

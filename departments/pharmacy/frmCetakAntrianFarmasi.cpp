@@ -49,7 +49,8 @@ const FieldBindings kFields = {
 } // namespace
 
 frmCetakAntrianFarmasi::frmCetakAntrianFarmasi()
-    : ReportForm({.load = report_window::LoadVariant::UserStore,
+    : ReportForm(report_window::DirectPrint::DefaultPrinter,
+                 {.load = report_window::LoadVariant::UserStore,
                   .print = report_window::PrintButton::ProofSavesUser,
                   .option = report_window::OptionButton::BehindLoadedFlag}) {}
 

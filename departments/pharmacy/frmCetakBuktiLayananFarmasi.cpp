@@ -179,7 +179,8 @@ const FieldBindings kChronicFields = {
 
 } // namespace
 
-frmCetakBuktiLayananFarmasi::frmCetakBuktiLayananFarmasi() : ReportForm(receiptStyle()) {}
+frmCetakBuktiLayananFarmasi::frmCetakBuktiLayananFarmasi()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, receiptStyle()) {}
 
 void frmCetakBuktiLayananFarmasi::cetakStrukResep(QString& strNores, QString& view, QString& strUser,
                                                   QString& counterId) {

@@ -76,7 +76,8 @@ const FieldBindings kFields = {
 
 } // namespace
 
-frmCetakBuktiLayananFarmasiAll::frmCetakBuktiLayananFarmasiAll() : ReportForm(receiptStyle()) {}
+frmCetakBuktiLayananFarmasiAll::frmCetakBuktiLayananFarmasiAll()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, receiptStyle()) {}
 
 void frmCetakBuktiLayananFarmasiAll::cetakStrukResepAll(QString& strNores, QString& view, QString& strUser,
                                                         QString& counterId) {

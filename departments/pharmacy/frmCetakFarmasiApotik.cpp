@@ -90,7 +90,8 @@ QString slashDate(const QVariant& value) {
 
 } // namespace
 
-frmCetakFarmasiApotik::frmCetakFarmasiApotik() : ReportForm(receiptStyle()) {}
+frmCetakFarmasiApotik::frmCetakFarmasiApotik()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, receiptStyle()) {}
 
 void frmCetakFarmasiApotik::cetakStrukResep(QString& strNores, QString& view, QString& strUser) {
     using service::db::Rs1;

@@ -53,7 +53,8 @@ const FieldBindings kFields = {
 
 } // namespace
 
-frmCetakFarmasiRetur::frmCetakFarmasiRetur() : ReportForm(receiptStyle()) {}
+frmCetakFarmasiRetur::frmCetakFarmasiRetur()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, receiptStyle()) {}
 
 void frmCetakFarmasiRetur::cetakStrukRetur(QString& strNores, QString& view, QString& strUser) {
     using service::db::Rs1;

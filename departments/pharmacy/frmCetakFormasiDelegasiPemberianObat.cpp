@@ -58,7 +58,7 @@ const FieldBindings kFields = {
 } // namespace
 
 frmCetakFormasiDelegasiPemberianObat::frmCetakFormasiDelegasiPemberianObat()
-    : ReportForm({.loadKey = kPrintKey}) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, {.loadKey = kPrintKey}) {}
 
 void frmCetakFormasiDelegasiPemberianObat::Cetak(QString& Noregistrasi, QString& view) {
     using service::db::HospitalProfile;

@@ -57,7 +57,8 @@ const std::pair<const char*, const char*> kBindings[] = {
 
 } // namespace
 
-frmCRCetakDaftarPasien::frmCRCetakDaftarPasien() : ReportForm({.loadKey = QStringLiteral("PasienDaftar")}) {}
+frmCRCetakDaftarPasien::frmCRCetakDaftarPasien()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, {.loadKey = QStringLiteral("PasienDaftar")}) {}
 
 void frmCRCetakDaftarPasien::CetakPasienDaftar(QString& tglAwal, QString& tglAkhir, QString& strIdRuangan,
                                                QString& strIdDepartement, QString& strIdKelompokPasien,

@@ -34,7 +34,7 @@ QString dateText(const char* column, const char* format) {
 } // namespace
 
 frmCRCetakPasienPerjanjian::frmCRCetakPasienPerjanjian()
-    : ReportForm({.loadKey = QStringLiteral("Kwitansi")}) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, {.loadKey = QStringLiteral("Kwitansi")}) {}
 
 void frmCRCetakPasienPerjanjian::CetakPerjanjian(QString& strNorec, QString& strIdPegawai, QString& view) {
     printAppointment(kByRecord, strNorec, strIdPegawai, view);

@@ -54,7 +54,8 @@ QString minuteEnd(const QString& text, const QDateTime& to) {
 
 } // namespace
 
-frmCRCetakSensus::frmCRCetakSensus() : ReportForm({.loadKey = QStringLiteral("PasienDaftar")}) {}
+frmCRCetakSensus::frmCRCetakSensus()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, {.loadKey = QStringLiteral("PasienDaftar")}) {}
 
 void frmCRCetakSensus::CetakSensus(QString& tglAwal, QString& tglAkhir, QString& strIdRuangan,
                                    QString& strIdDepartement, QString& strIdKelompokPasien,

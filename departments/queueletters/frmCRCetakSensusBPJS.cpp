@@ -58,7 +58,8 @@ const std::pair<const char*, const char*> kBindings[] = {
 
 } // namespace
 
-frmCRCetakSensusBPJS::frmCRCetakSensusBPJS() : ReportForm({.loadKey = QStringLiteral("SensusBPJS")}) {}
+frmCRCetakSensusBPJS::frmCRCetakSensusBPJS()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, {.loadKey = QStringLiteral("SensusBPJS")}) {}
 
 void frmCRCetakSensusBPJS::CetakSensusBPJS(QString& tglAwal, QString& tglAkhir, QString& strIdRuangan,
                                            QString& strIdDepartement, QString& strIdKelompokPasien,

@@ -38,6 +38,7 @@ QString reservationText(const QVariant& tanggalreservasi) {
 
 frmCetakAntrianKiosk::frmCetakAntrianKiosk()
     : ReportForm(
+          report_window::DirectPrint::DefaultPrinter,
           {.caption = QStringLiteral("Cetak Antrian"), .loadKey = QStringLiteral("LaporanPasienPulang")}) {}
 
 void frmCetakAntrianKiosk::CETAK_ANTRIAN(QString& norec) {

@@ -68,7 +68,8 @@ const std::pair<const char*, const char*> kBindings[] = {
 } // namespace
 
 frmCetakHasilPemeriksaan::frmCetakHasilPemeriksaan()
-    : ReportForm({.load = report_window::LoadVariant::PreselectNone,
+    : ReportForm(report_window::DirectPrint::DefaultPrinter,
+                 {.load = report_window::LoadVariant::PreselectNone,
                   .print = report_window::PrintButton::Proof,
                   .option = report_window::OptionButton::BehindLoadedFlag}) {}
 

@@ -45,7 +45,8 @@ const std::pair<const char*, const char*> kPatientTexts[] = {
 } // namespace
 
 frmCetakSuratKetRajal::frmCetakSuratKetRajal()
-    : ReportForm({.loadKey = QStringLiteral("LaporanPasienPulang")}) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter,
+                 {.loadKey = QStringLiteral("LaporanPasienPulang")}) {}
 
 void frmCetakSuratKetRajal::Cetak(QString& strNoregistrasi, QString& view) {
     beginPrintProcedure();

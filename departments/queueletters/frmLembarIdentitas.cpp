@@ -88,7 +88,8 @@ QString rs2Text(const char* column) {
 } // namespace
 
 frmLembarIdentitas::frmLembarIdentitas()
-    : ReportForm({.loadKey = QStringLiteral("PasienDaftar"),
+    : ReportForm(report_window::DirectPrint::DefaultPrinter,
+                 {.loadKey = QStringLiteral("PasienDaftar"),
                   .option = report_window::OptionButton::BehindLoadedFlag}) {}
 
 void frmLembarIdentitas::Cetak(QString& /*nocm*/, QString& noreg, QString& /*caraBayar*/, QString& /*umur*/,

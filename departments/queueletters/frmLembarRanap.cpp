@@ -178,7 +178,8 @@ QString orDefault(const QString& text, const QString& fallback) {
 } // namespace
 
 frmLembarRanap::frmLembarRanap()
-    : ReportForm({.loadKey = QStringLiteral("PasienDaftar"),
+    : ReportForm(report_window::DirectPrint::DefaultPrinter,
+                 {.loadKey = QStringLiteral("PasienDaftar"),
                   .option = report_window::OptionButton::BehindLoadedFlag}) {}
 
 void frmLembarRanap::Cetak(QString& nocm, QString& caraBayar, QString& umur, QString& Petugas,

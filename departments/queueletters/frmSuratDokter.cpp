@@ -32,9 +32,9 @@ LIMIT 1
 } // namespace
 
 frmSuratDokter::frmSuratDokter()
-    : ReportForm({.load = report_window::LoadVariant::UserStore,
-                  .print = report_window::PrintButton::Proof,
-                  .templatesByFlag = true}) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, {.load = report_window::LoadVariant::UserStore,
+                                                              .print = report_window::PrintButton::Proof,
+                                                              .templatesByFlag = true}) {}
 
 Report* frmSuratDokter::beginLetter(Slot slot, const QString& templateName, const QString& sql,
                                     const QString& strNorec) {

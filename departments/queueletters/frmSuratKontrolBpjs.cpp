@@ -47,7 +47,8 @@ const std::pair<const char*, const char*> kValues[] = {
 } // namespace
 
 frmSuratKontrolBpjs::frmSuratKontrolBpjs()
-    : ReportForm({.load = report_window::LoadVariant::UserStore,
+    : ReportForm(report_window::DirectPrint::DefaultPrinter,
+                 {.load = report_window::LoadVariant::UserStore,
                   .print = report_window::PrintButton::Proof,
                   .option = report_window::OptionButton::BehindLoadedFlag}) {}
 

@@ -40,7 +40,8 @@ ORDER BY op.tglpelayanan
 } // namespace
 
 frmBuktiLayananOrder::frmBuktiLayananOrder()
-    : ReportForm({.caption = QStringLiteral("Halvenor"),
+    : ReportForm(report_window::DirectPrint::DefaultPrinter,
+                 {.caption = QStringLiteral("Halvenor"),
                   .loadKey = QStringLiteral("PasienDaftar"),
                   .option = report_window::OptionButton::BehindLoadedFlag}) {}
 

@@ -64,7 +64,8 @@ QString letterDate(const char* column) {
 } // namespace
 
 frmCRLabelFarmasi::frmCRLabelFarmasi()
-    : ReportForm({.caption = QStringLiteral("Halvenor"),
+    : ReportForm(report_window::DirectPrint::DefaultPrinter,
+                 {.caption = QStringLiteral("Halvenor"),
                   .load = report_window::LoadVariant::PreselectNone,
                   .print = report_window::PrintButton::Proof,
                   .templatesByFlag = true}) {}

@@ -5,7 +5,8 @@
 using platform::report::Report;
 
 frmCetakPendaftaran::frmCetakPendaftaran()
-    : ReportForm({.caption = QStringLiteral("Halvenor"),
+    : ReportForm(report_window::DirectPrint::DefaultPrinter,
+                 {.caption = QStringLiteral("Halvenor"),
                   .load = report_window::LoadVariant::UserStore,
                   .print = report_window::PrintButton::ProofSavesUser,
                   .templatesByFlag = true}) {}

@@ -72,7 +72,7 @@ QString doctorLine(const QString& strDokter) {
 
 } // namespace
 
-frmLaporanDetailRemunerasi::frmLaporanDetailRemunerasi() : ReportForm([] {
+frmLaporanDetailRemunerasi::frmLaporanDetailRemunerasi() : ReportForm(report_window::DirectPrint::DefaultPrinter, [] {
                                                                auto style = remunerationWindowStyle(
                                                                    QStringLiteral("Orbalin"));
                                                                style.templatesByFlag = true;

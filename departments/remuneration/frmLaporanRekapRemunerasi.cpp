@@ -22,7 +22,8 @@ GROUP BY pg.id, pg.namalengkap
 
 } // namespace
 
-frmLaporanRekapRemunerasi::frmLaporanRekapRemunerasi() : ReportForm(remunerationWindowStyle()) {}
+frmLaporanRekapRemunerasi::frmLaporanRekapRemunerasi()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, remunerationWindowStyle()) {}
 
 void frmLaporanRekapRemunerasi::CetakLaporan(QString& namaPrinted, QString& tglAwal, QString& tglAkhir,
                                              QString& strDokter, QString& strStatus, QString& view) {

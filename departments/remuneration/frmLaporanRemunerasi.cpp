@@ -39,7 +39,8 @@ ORDER BY pp.tglpelayanan NULLS LAST
 
 } // namespace
 
-frmLaporanRemunerasi::frmLaporanRemunerasi() : ReportForm(remunerationWindowStyle()) {}
+frmLaporanRemunerasi::frmLaporanRemunerasi()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, remunerationWindowStyle()) {}
 
 void frmLaporanRemunerasi::CetakLaporan(QString& strruangan, QString& strDept, QString& strNoclosing,
                                         QString& strDokter, QString& view) {

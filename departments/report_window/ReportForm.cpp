@@ -36,14 +36,21 @@ QString printerOfKey(const QString& key) {
 // printer chosen for their job kind.
 void requireInstalledPrinter(const QString& printer, const QString& printKey) {
     if (printer.isEmpty())
-        throw common::ComError(platform::printing::kPrinterError,
-                               QStringLiteral("Printer untuk %1 belum diatur").arg(printKey),
+        throw common::ComError(platform::printing::kPrinterError, printerNotSetText(printKey),
                                QStringLiteral("SelectPrinter"));
     if (platform::printing::findInstalledPrinter(platform::printing::printing().installedPrinters(), printer)
             .isEmpty())
-        throw common::ComError(platform::printing::kPrinterError,
-                               QStringLiteral("Printer %1 untuk %2 tidak terpasang").arg(printer, printKey),
+        throw common::ComError(platform::printing::kPrinterError, printerNotInstalledText(printer, printKey),
                                QStringLiteral("SelectPrinter"));
+}
+
+// The windows that leave a missing printer to the print system say which
+// document has no printer of its own; the print system logs the default
+// printer it takes, also for a name that is not installed. Nothing here lists
+// the installed printers: a direct print of these windows never does.
+void noteUnsetPrinter(const QString& window, const QString& printer, const QString& printKey) {
+    if (printer.isEmpty())
+        qWarning().noquote() << window << "has no printer for" << printKey << "- the default printer prints it";
 }
 
 QString errorBoxText(const std::exception& error) {
@@ -54,7 +61,16 @@ QString errorBoxText(const std::exception& error) {
 }
 } // namespace
 
-ReportForm::ReportForm(WindowStyle style) : QWidget(nullptr), style_(std::move(style)) {
+QString printerNotSetText(const QString& printKey) {
+    return QStringLiteral("Printer untuk %1 belum diatur").arg(printKey);
+}
+
+QString printerNotInstalledText(const QString& printer, const QString& printKey) {
+    return QStringLiteral("Printer %1 untuk %2 tidak terpasang").arg(printer, printKey);
+}
+
+ReportForm::ReportForm(DirectPrint directPrint, WindowStyle style)
+    : QWidget(nullptr), directPrint_(directPrint), style_(std::move(style)) {
     setWindowTitle(style_.caption);
     if (style_.fixedBorder)
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -329,8 +345,10 @@ void ReportForm::ShowOrPrint(Report& target, const QString& view, const QString&
 void ReportForm::printNow(Report& target, const QString& printKey) {
     try {
         const QString printer = printerOfKey(printKey);
-        if (style_.directPrint == DirectPrint::InstalledPrinterOnly)
+        if (directPrint_ == DirectPrint::InstalledPrinterOnly)
             requireInstalledPrinter(printer, printKey);
+        else
+            noteUnsetPrinter(windowName(), printer, printKey);
         target.SelectPrinter(kDriver, printer, kPort);
         target.PrintOut(false);
     } catch (const std::exception& error) {

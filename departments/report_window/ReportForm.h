@@ -56,16 +56,23 @@ enum class OptionButton {
 };
 
 // The direct print (ShowOrPrint with "false"): where it goes when the
-// printer set for its PrintKey is empty or is not installed.
+// printer set for its PrintKey (the job kind) is empty or is not installed.
+// Every window states its rule when it is made; docs/printing.md lists which
+// document follows which.
 enum class DirectPrint {
     // To the default printer, logged: a receipt must come out somewhere
-    // while the cashier waits at the counter.
+    // while the cashier waits at the counter, and documents that leave the
+    // missing printer to the print system go there too.
     DefaultPrinter,
-    // Nowhere: the print fails at SelectPrinter with "Printer untuk <key>
-    // belum diatur" (or "... tidak terpasang"), nothing is printed and the
-    // procedure ends, so a bill never lands on a printer nobody chose.
+    // Nowhere: the print fails at SelectPrinter with printerNotSetText() or
+    // printerNotInstalledText(), nothing is printed and the procedure ends, so
+    // a bill or a report never lands on a printer nobody chose.
     InstalledPrinterOnly,
 };
+
+// The two failures of an InstalledPrinterOnly direct print.
+QString printerNotSetText(const QString& printKey);
+QString printerNotInstalledText(const QString& printer, const QString& printKey);
 
 struct WindowStyle {
     QString caption = QStringLiteral("Halvenor");
@@ -74,7 +81,6 @@ struct WindowStyle {
     PrintButton print = PrintButton::Standard;
     OptionButton option = OptionButton::Standard;
     PrinterRow row = PrinterRow::standard();
-    DirectPrint directPrint = DirectPrint::DefaultPrinter;
     // Windows whose procedures each fill one of several templates and set its
     // prepared flag; the buttons act on the first prepared template.
     bool templatesByFlag = false;
@@ -103,6 +109,7 @@ public:
     // The class name of the window, e.g. "frmCRCetakKuitansiPasienV2".
     QString windowName() const;
     const WindowStyle& style() const { return style_; }
+    DirectPrint directPrint() const { return directPrint_; }
 
     // Handlers (public so that a test or the desktop can press the buttons).
     virtual void cmdCetak_Click();
@@ -112,7 +119,7 @@ public:
     QString lastPrinter() const { return lastPrinter_; }
 
 protected:
-    explicit ReportForm(WindowStyle style = {});
+    explicit ReportForm(DirectPrint directPrint, WindowStyle style = {});
 
     // --- print-procedure skeleton --------------------------------------------------
     // Step 1: releases the default instance of this window's class and sets the
@@ -125,7 +132,7 @@ protected:
     platform::report::Report& report(int slot = 0);
 
     // Step 6, the view rule: exactly "false" prints on the PrintKey printer
-    // (WindowStyle::directPrint says where an unset or unknown one goes) and
+    // (the window's DirectPrint says where an unset or unknown one goes) and
     // unloads the window; anything else previews and stays open.
     void ShowOrPrint(const QString& view, const QString& printKey);
     void ShowOrPrint(platform::report::Report& report, const QString& view, const QString& printKey);
@@ -168,6 +175,7 @@ private:
     platform::report::Report* buttonReport() const;
     void reportButtonError(const std::exception& error);
 
+    DirectPrint directPrint_;
     WindowStyle style_;
     bool loaded_ = false;     // Form_Load has run
     bool loadedFlag_ = false; // proof variant: a print procedure ran on this window

@@ -22,7 +22,8 @@ QString bankFigure(const QString& column) {
 }
 } // namespace
 
-frmCRBeritaAcaraKasBank::frmCRBeritaAcaraKasBank() : ReportForm(revenueWindowStyle(kKeyLaporanPasienPulang)) {}
+frmCRBeritaAcaraKasBank::frmCRBeritaAcaraKasBank()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, revenueWindowStyle(kKeyLaporanPasienPulang)) {}
 
 void frmCRBeritaAcaraKasBank::Cetak(QString& hari, QString& Tgl, QString& jam, QString& idTemp, QString& view) {
     try {

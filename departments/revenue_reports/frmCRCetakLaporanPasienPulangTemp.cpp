@@ -42,7 +42,7 @@ QString printedByText(const QString& idPegawai) {
 } // namespace
 
 frmCRCetakLaporanPasienPulangTemp::frmCRCetakLaporanPasienPulangTemp()
-    : ReportForm(revenueWindowStyle(kKeyLaporanPasienPulang)) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, revenueWindowStyle(kKeyLaporanPasienPulang)) {}
 
 void frmCRCetakLaporanPasienPulangTemp::CetakLaporanPasienPulang(QString& tglAwal, QString& tglAkhir,
                                                                  QString& idlaporan, QString& strIdDepartemen,

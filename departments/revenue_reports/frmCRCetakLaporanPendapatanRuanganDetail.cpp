@@ -61,7 +61,8 @@ QString dayText(const QString& date) {
 } // namespace
 
 frmCRCetakLaporanPendapatanRuanganDetail::frmCRCetakLaporanPendapatanRuanganDetail()
-    : ReportForm(revenueWindowStyle(kKeyLaporanPendapatanRuanganDetail)) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter,
+                 revenueWindowStyle(kKeyLaporanPendapatanRuanganDetail)) {}
 
 void frmCRCetakLaporanPendapatanRuanganDetail::CetakLaporanPendapatanRuanganDetail(
     QString& tglAwal, QString& tglAkhir, QString& strIdRuangan, QString& strIdKelompokPasien,

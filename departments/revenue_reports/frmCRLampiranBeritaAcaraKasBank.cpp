@@ -11,7 +11,7 @@ const char* kRowsSql = "SELECT * FROM temp_lampiranba_kasbank_t WHERE idtemplamp
 } // namespace
 
 frmCRLampiranBeritaAcaraKasBank::frmCRLampiranBeritaAcaraKasBank()
-    : ReportForm(revenueWindowStyle(kKeyLaporanPasienPulang)) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, revenueWindowStyle(kKeyLaporanPasienPulang)) {}
 
 void frmCRLampiranBeritaAcaraKasBank::Cetak(QString& idTemp, QString& view) {
     try {

@@ -13,7 +13,8 @@ SELECT * FROM tempbukukasumum_t WHERE idbukukasumum = $1::integer ORDER BY tglpe
 )sql";
 } // namespace
 
-frmCRLaporanHarianKasBank::frmCRLaporanHarianKasBank() : ReportForm(revenueWindowStyle(kKeyLaporanPenerimaan)) {}
+frmCRLaporanHarianKasBank::frmCRLaporanHarianKasBank()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, revenueWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmCRLaporanHarianKasBank::Cetak(QString& idBKU, QString& tglAwal, QString& tglAkhir, QString& view,
                                       QString& User, QString& Judul) {

@@ -63,7 +63,8 @@ WHERE x.statusenabled IS NULL
 
 } // namespace
 
-frmCRLaporanPendapatan::frmCRLaporanPendapatan() : ReportForm(revenueWindowStyle(kKeyLaporanPenerimaan)) {}
+frmCRLaporanPendapatan::frmCRLaporanPendapatan()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, revenueWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmCRLaporanPendapatan::CetakLaporanPendapatan(QString& idKasir, QString& tglAwal, QString& tglAkhir,
                                                     QString& idDepartemen, QString& idRuangan, QString& idDokter,

@@ -40,7 +40,7 @@ QString periodDate(const QString& date) {
 } // namespace
 
 frmCRLaporanPendapatanAdminMaterai::frmCRLaporanPendapatanAdminMaterai()
-    : ReportForm(revenueWindowStyle(kKeyLaporanPenerimaan)) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, revenueWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmCRLaporanPendapatanAdminMaterai::CetakLaporan(QString& kpid, QString& tglAwal, QString& tglAkhir,
                                                       QString& PrinteDBY, QString& idDokter, QString& tglLibur,

@@ -52,7 +52,7 @@ ORDER BY pd.noregistrasi
 } // namespace
 
 frmCRLaporanPendapatanRemun::frmCRLaporanPendapatanRemun()
-    : ReportForm(revenueWindowStyle(kKeyLaporanPenerimaan)) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, revenueWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmCRLaporanPendapatanRemun::CetakLaporanPendapatan(QString& idKasir, QString& tglAwal, QString& tglAkhir,
                                                          QString& idRuangan, QString& idDokter,

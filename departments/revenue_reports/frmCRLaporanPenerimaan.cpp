@@ -92,7 +92,8 @@ ORDER BY pg2.namalengkap, sp.norec
 
 } // namespace
 
-frmCRLaporanPenerimaan::frmCRLaporanPenerimaan() : ReportForm(revenueWindowStyle(kKeyLaporanPenerimaan)) {}
+frmCRLaporanPenerimaan::frmCRLaporanPenerimaan()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, revenueWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmCRLaporanPenerimaan::CetakLaporanPenerimaan(QString& idKasir, QString& tglAwal, QString& tglAkhir,
                                                     QString& idRuangan, QString& idDokter, QString& NamaKasir,

@@ -6,7 +6,8 @@
 using namespace revenue_reports;
 using service::db::SqlText;
 
-frmCRLaporanPenerimaanKasir::frmCRLaporanPenerimaanKasir() : ReportForm(revenueWindowStyle(kKeyLaporanPenerimaan)) {}
+frmCRLaporanPenerimaanKasir::frmCRLaporanPenerimaanKasir()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, revenueWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmCRLaporanPenerimaanKasir::CetakLaporanPenerimaanKasir(QString& idKasir, QString& tglAwal, QString& tglAkhir,
                                                               QString& idPegawai, QString& idDept, QString& idRuangan,

@@ -7,7 +7,7 @@ using namespace revenue_reports;
 using service::db::SqlText;
 
 frmCRLaporanPenerimaanKasirLama::frmCRLaporanPenerimaanKasirLama()
-    : ReportForm(revenueWindowStyle(kKeyLaporanPenerimaan)) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, revenueWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmCRLaporanPenerimaanKasirLama::CetakLaporanPenerimaanKasirLama(QString& idKasir, QString& tglAwal, QString& tglAkhir,
                                          QString& idPegawai, QString& idDept, QString& idRuangan,

@@ -42,7 +42,7 @@ ORDER BY pd.noregistrasi NULLS LAST, sbm.tglsbm, sbm.norec, cb.id, sbmc.norec
 } // namespace
 
 frmCRLaporanPenerimaanPertransaksi::frmCRLaporanPenerimaanPertransaksi()
-    : ReportForm(revenueWindowStyle(kKeyLaporanPenerimaan)) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, revenueWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmCRLaporanPenerimaanPertransaksi::CetakLaporanPenerimaanPertransaksi(QString& idKasir, QString& tglAwal,
                                                                             QString& tglAkhir, QString& idRuangan,

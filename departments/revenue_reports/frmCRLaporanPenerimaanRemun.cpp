@@ -52,7 +52,7 @@ ORDER BY pd.noregistrasi
 } // namespace
 
 frmCRLaporanPenerimaanRemun::frmCRLaporanPenerimaanRemun()
-    : ReportForm(revenueWindowStyle(kKeyLaporanPenerimaan)) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, revenueWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmCRLaporanPenerimaanRemun::CetakLaporanPenerimaan(QString& idKasir, QString& tglAwal, QString& tglAkhir,
                                                          QString& idRuangan, QString& idDokter,

@@ -55,7 +55,8 @@ ORDER BY tglregistrasi, noregistrasi
 
 } // namespace
 
-frmCrPasienDalamPerawatan::frmCrPasienDalamPerawatan() : ReportForm(revenueWindowStyle(kKeyLaporanPenerimaan)) {}
+frmCrPasienDalamPerawatan::frmCrPasienDalamPerawatan()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, revenueWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmCrPasienDalamPerawatan::Cetak(QString& tglAwal, QString& tglAkhir, QString& idRuangan, QString& idKelompok,
                                       QString& noreg, QString& noMr, QString& namapasien, QString& namaLogin,

@@ -40,7 +40,8 @@ ORDER BY tglregistrasi, noregistrasi
 
 } // namespace
 
-frmCrPenerimaanDeposit::frmCrPenerimaanDeposit() : ReportForm(revenueWindowStyle(kKeyLaporanPenerimaan)) {}
+frmCrPenerimaanDeposit::frmCrPenerimaanDeposit()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, revenueWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmCrPenerimaanDeposit::Cetak(QString& tglAwal, QString& tglAkhir, QString& idRuangan, QString& idKelompok,
                                    QString& noreg, QString& noMr, QString& namapasien, QString& namaLogin,

@@ -86,7 +86,7 @@ WHERE %1 AND ppd.komponenhargafk = %3%2
 } // namespace
 
 frmLaporanPendapatanPerDokter::frmLaporanPendapatanPerDokter()
-    : ReportForm(revenueWindowStyle(kKeyLaporanPenerimaan)) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, revenueWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmLaporanPendapatanPerDokter::CetakLaporanPendapatanPerDokter(QString& idKasir, QString& tglAwal,
                                                                     QString& tglAkhir, QString& idRuangan,

@@ -30,7 +30,7 @@ ORDER BY pd.noregistrasi, sp.tglstruk, spp.norec
 } // namespace
 
 frmLaporanPenerimaanKasirPerusahaan::frmLaporanPenerimaanKasirPerusahaan()
-    : ReportForm(revenueWindowStyle(kKeyLaporanPenerimaan)) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, revenueWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmLaporanPenerimaanKasirPerusahaan::CetakLaporanPenerimaanKasirPerusahaan(QString& idKasir, QString& tglAwal,
                                                                                 QString& tglAkhir,

@@ -46,7 +46,7 @@ ORDER BY namaruangan
 } // namespace
 
 frmLaporanPenerimaanPendaftaranKonsul::frmLaporanPenerimaanPendaftaranKonsul()
-    : ReportForm(revenueWindowStyle(kKeyLaporanPenerimaan)) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, revenueWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmLaporanPenerimaanPendaftaranKonsul::Cetak(QString& idKasir, QString& tglAwal, QString& tglAkhir,
                                                   QString& idPegawai, QString& idDept, QString& view) {

@@ -87,7 +87,7 @@ ORDER BY namaruangan
 } // namespace
 
 frmLaporanPenerimaanTindakanPoli::frmLaporanPenerimaanTindakanPoli()
-    : ReportForm(revenueWindowStyle(kKeyLaporanPenerimaan)) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, revenueWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmLaporanPenerimaanTindakanPoli::Cetak(QString& idKasir, QString& tglAwal, QString& tglAkhir,
                                              QString& idPegawai, QString& idDept, QString& view) {

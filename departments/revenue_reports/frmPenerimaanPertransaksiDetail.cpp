@@ -82,7 +82,7 @@ ORDER BY pd.noregistrasi NULLS LAST, sbm.tglsbm, sbm.norec, cb.id, sbmc.norec
 } // namespace
 
 frmPenerimaanPertransaksiDetail::frmPenerimaanPertransaksiDetail()
-    : ReportForm(revenueWindowStyle(kKeyLaporanPenerimaan)) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, revenueWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmPenerimaanPertransaksiDetail::Cetak(QString& idKasir, QString& tglAwal, QString& tglAkhir,
                                             QString& idRuangan, QString& idDokter, QString& view,

@@ -42,7 +42,8 @@ const QString kTitleExecutive = QStringLiteral("Ka.Instalasi Eksekutif Rerivazu"
 
 } // namespace
 
-frmRekapPendapatan::frmRekapPendapatan() : ReportForm(revenueWindowStyle(kKeyRekapPenerimaan)) {}
+frmRekapPendapatan::frmRekapPendapatan()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, revenueWindowStyle(kKeyRekapPenerimaan)) {}
 
 void frmRekapPendapatan::CetakRekapPendapatan(QString& idKasir, QString& tglAwal, QString& tglAkhir,
                                               QString& idDepartemen, QString& idRuangan, QString& idDokter,

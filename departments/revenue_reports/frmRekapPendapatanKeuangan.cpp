@@ -53,7 +53,8 @@ ORDER BY pg.namalengkap, apd.objectpegawaifk
 
 } // namespace
 
-frmRekapPendapatanKeuangan::frmRekapPendapatanKeuangan() : ReportForm(revenueWindowStyle(kKeyRekapPenerimaan)) {}
+frmRekapPendapatanKeuangan::frmRekapPendapatanKeuangan()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, revenueWindowStyle(kKeyRekapPenerimaan)) {}
 
 void frmRekapPendapatanKeuangan::CetakRekapPendapatanKeuangan(QString& idKasir, QString& tglAwal,
                                                               QString& tglAkhir, QString& idRuangan,

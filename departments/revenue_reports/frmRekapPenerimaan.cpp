@@ -56,7 +56,8 @@ ORDER BY pg.namalengkap, v.objectpegawaifk, sp.norec
 
 } // namespace
 
-frmRekapPenerimaan::frmRekapPenerimaan() : ReportForm(revenueWindowStyle(kKeyRekapPenerimaan)) {}
+frmRekapPenerimaan::frmRekapPenerimaan()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, revenueWindowStyle(kKeyRekapPenerimaan)) {}
 
 void frmRekapPenerimaan::CetakRekapPenerimaan(QString& idKasir, QString& tglAwal, QString& tglAkhir,
                                               QString& idRuangan, QString& idDokter, QString& NamaKasir,

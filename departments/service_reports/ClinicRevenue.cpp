@@ -106,7 +106,8 @@ void fillClinicRevenue(platform::report::Report& rpt, Kind kind, const QString& 
 } // namespace
 
 frmCRCetakLaporanPendapatanPoli::frmCRCetakLaporanPendapatanPoli()
-    : ReportForm(serviceWindowStyle(kKeyLaporanPendapatanPoli)) {}
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly,
+                 serviceWindowStyle(kKeyLaporanPendapatanPoli)) {}
 
 void frmCRCetakLaporanPendapatanPoli::CetakLaporanPendapatanPoli(
     QString& tglAwal, QString& tglAkhir, QString& strIdDepartemen, QString& strIdRuangan,
@@ -123,7 +124,8 @@ void frmCRCetakLaporanPendapatanPoli::CetakLaporanPendapatanPoli(
 }
 
 frmCRCetakRekapLaporanPendapatanPoli::frmCRCetakRekapLaporanPendapatanPoli()
-    : ReportForm(serviceWindowStyle(kKeyLaporanPendapatanPoli)) {}
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly,
+                 serviceWindowStyle(kKeyLaporanPendapatanPoli)) {}
 
 void frmCRCetakRekapLaporanPendapatanPoli::CetakLaporanPendapatanPoli(
     QString& tglAwal, QString& tglAkhir, QString& strIdDepartemen, QString& strIdRuangan,

@@ -28,7 +28,8 @@ bool fillDoctorServices(platform::report::Report& rpt, const QString& ID, const 
 } // namespace
 
 frmCetakDetailLayananDokter::frmCetakDetailLayananDokter()
-    : ReportForm(serviceWindowStyle(kKeyLaporanPasienPulang)) {}
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly,
+                 serviceWindowStyle(kKeyLaporanPasienPulang)) {}
 
 void frmCetakDetailLayananDokter::CetakDetailLayanan(QString& ID, QString& tglAwal, QString& tglAkhir,
                                                      QString& idlaporan, QString& strIdDepartemen,
@@ -53,7 +54,8 @@ void frmCetakDetailLayananDokter::CetakDetailLayanan(QString& ID, QString& tglAw
 }
 
 frmCetakRekapLayananDokter::frmCetakRekapLayananDokter()
-    : ReportForm(serviceWindowStyle(kKeyLaporanPasienPulang)) {}
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly,
+                 serviceWindowStyle(kKeyLaporanPasienPulang)) {}
 
 void frmCetakRekapLayananDokter::CetakRekapLayanan(QString& ID, QString& tglAwal, QString& tglAkhir,
                                                    QString& idlaporan, QString& strIdDepartemen,

@@ -85,7 +85,8 @@ void bindAmounts(platform::report::Report& rpt) {
 } // namespace
 
 frmCrRekapPendapatanInap::frmCrRekapPendapatanInap()
-    : ReportForm(serviceWindowStyle(kKeyLaporanPenerimaan)) {}
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly,
+                 serviceWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmCrRekapPendapatanInap::CetakLaporanPendapatan(QString& idKasir, QString& tglAwal, QString& tglAkhir,
                                                       QString& idDepartemen, QString& idRuangan,
@@ -115,7 +116,8 @@ void frmCrRekapPendapatanInap::CetakLaporanPendapatan(QString& idKasir, QString&
 }
 
 frmCrRincianPendapatanHarianPerKelas::frmCrRincianPendapatanHarianPerKelas()
-    : ReportForm(serviceWindowStyle(kKeyLaporanPenerimaan)) {}
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly,
+                 serviceWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmCrRincianPendapatanHarianPerKelas::CetakLaporanPendapatan(QString& idKasir, QString& tglAwal,
                                                                   QString& tglAkhir, QString& strNoReg,

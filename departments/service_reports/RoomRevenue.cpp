@@ -56,7 +56,8 @@ void fillRoomRevenue(platform::report::Report& rpt, bool detail, const QString& 
 } // namespace
 
 frmCetakRekapPendapatanRuangan::frmCetakRekapPendapatanRuangan()
-    : ReportForm(serviceWindowStyle(kKeyLaporanPasienPulang)) {}
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly,
+                 serviceWindowStyle(kKeyLaporanPasienPulang)) {}
 
 void frmCetakRekapPendapatanRuangan::CetakRekapPendapatanRuangan(QString& ID, QString& tglAwal,
                                                                  QString& tglAkhir, QString& strIdDepartemen,
@@ -75,7 +76,8 @@ void frmCetakRekapPendapatanRuangan::CetakRekapPendapatanRuangan(QString& ID, QS
 }
 
 frmCetakDetailPendapatanRuangan::frmCetakDetailPendapatanRuangan()
-    : ReportForm(serviceWindowStyle(kKeyLaporanPasienPulang)) {}
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly,
+                 serviceWindowStyle(kKeyLaporanPasienPulang)) {}
 
 void frmCetakDetailPendapatanRuangan::CetakDetailPendapatanRuangan(
     QString& ID, QString& tglAwal, QString& tglAkhir, QString& strIdDepartemen, QString& strIdRuangan,

@@ -151,7 +151,8 @@ void buildListing(platform::report::Report& rpt, Variant variant, const Request&
 } // namespace
 
 frmLaporanPendapatanInap::frmLaporanPendapatanInap()
-    : ReportForm(serviceWindowStyle(kKeyLaporanPenerimaan)) {}
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly,
+                 serviceWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmLaporanPendapatanInap::CetakLaporanPendapatan(QString& idKasir, QString& tglAwal, QString& tglAkhir,
                                                       QString& idDepartemen, QString& idRuangan,
@@ -170,7 +171,8 @@ void frmLaporanPendapatanInap::CetakLaporanPendapatan(QString& idKasir, QString&
 }
 
 frmLaporanPendapatanInapPerKelas::frmLaporanPendapatanInapPerKelas()
-    : ReportForm(serviceWindowStyle(kKeyLaporanPenerimaan)) {}
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly,
+                 serviceWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmLaporanPendapatanInapPerKelas::CetakLaporanPendapatan(QString& idKasir, QString& tglAwal,
                                                               QString& tglAkhir, QString& idDepartemen,
@@ -190,7 +192,8 @@ void frmLaporanPendapatanInapPerKelas::CetakLaporanPendapatan(QString& idKasir, 
 }
 
 frmLaporanPendapatanInapKsm::frmLaporanPendapatanInapKsm()
-    : ReportForm(serviceWindowStyle(kKeyLaporanPenerimaan)) {}
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly,
+                 serviceWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmLaporanPendapatanInapKsm::CetakLaporanPendapatan(QString& idKasir, QString& tglAwal,
                                                          QString& tglAkhir, QString& idDepartemen,

@@ -48,7 +48,8 @@ ORDER BY pd.tglregistrasi
 } // namespace
 
 frmCRCetakBukuRegisterPelayanan::frmCRCetakBukuRegisterPelayanan()
-    : ReportForm(serviceWindowStyle(kKeyRegisterPelayanan)) {}
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly,
+                 serviceWindowStyle(kKeyRegisterPelayanan)) {}
 
 void frmCRCetakBukuRegisterPelayanan::CetakBukuRegisterPelayanan(
     QString& tglAwal, QString& tglAkhir, QString& strIdRuangan, QString& strIdDepartement,

@@ -164,7 +164,8 @@ report_window::WindowStyle rehabilitationStyle() {
 
 } // namespace
 
-frmCrRekapHarianPemeriksaan::frmCrRekapHarianPemeriksaan() : ReportForm(rehabilitationStyle()) {}
+frmCrRekapHarianPemeriksaan::frmCrRekapHarianPemeriksaan()
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly, rehabilitationStyle()) {}
 
 void frmCrRekapHarianPemeriksaan::Cetak(QString& idKasir, QString& tglAwal, QString& idDepartemen,
                                         QString& NamaKasir, QString& view) {

@@ -48,7 +48,8 @@ ORDER BY tglpelayanan
 } // namespace
 
 frmCrRekapHarianPemeriksaanLaborat::frmCrRekapHarianPemeriksaanLaborat()
-    : ReportForm(serviceWindowStyle(kKeyLaporanPenerimaan)) {}
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly,
+                 serviceWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmCrRekapHarianPemeriksaanLaborat::Cetak(QString& tglAwal, QString& tglAkhir, QString& idDepartemen,
                                                QString& idRuangan, QString& idKelompok, QString& NamaKasir,

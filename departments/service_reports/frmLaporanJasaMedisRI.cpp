@@ -37,7 +37,9 @@ const char* kFee = "(ppd.hargajual - coalesce(ppd.hargadiscount, 0)) * ppd.jumla
 
 } // namespace
 
-frmLaporanJasaMedisRI::frmLaporanJasaMedisRI() : ReportForm(serviceWindowStyle(kKeyLaporanPenerimaan)) {}
+frmLaporanJasaMedisRI::frmLaporanJasaMedisRI()
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly,
+                 serviceWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmLaporanJasaMedisRI::CetakLaporan(QString& tglAwal, QString& tglAkhir, QString& PrinteDBY,
                                          QString& idDokter, QString& view) {

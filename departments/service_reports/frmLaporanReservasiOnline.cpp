@@ -38,7 +38,8 @@ QString statusCondition(const QString& statusId) {
 } // namespace
 
 frmLaporanReservasiOnline::frmLaporanReservasiOnline()
-    : ReportForm(serviceWindowStyle(kKeyLaporanPenerimaan)) {}
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly,
+                 serviceWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmLaporanReservasiOnline::CetakLaporanPendapatan(QString& tglAwal, QString& tglAkhir, QString& statusId,
                                                        QString& namaPrinted, QString& view) {

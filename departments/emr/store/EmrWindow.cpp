@@ -3,6 +3,8 @@
 namespace emr {
 
 EmrWindow::EmrWindow(const QString& loadKey, const QString& printKey, bool fixedBorder)
-    : ReportForm({.loadKey = loadKey, .fixedBorder = fixedBorder}), printKey_(printKey) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter,
+                 {.loadKey = loadKey, .fixedBorder = fixedBorder}),
+      printKey_(printKey) {}
 
 } // namespace emr

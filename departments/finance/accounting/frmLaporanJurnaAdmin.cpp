@@ -31,7 +31,8 @@ WHERE %4
 
 } // namespace
 
-frmLaporanJurnaAdmin::frmLaporanJurnaAdmin() : ReportForm(journalWindowStyle()) {}
+frmLaporanJurnaAdmin::frmLaporanJurnaAdmin()
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly, journalWindowStyle()) {}
 
 void frmLaporanJurnaAdmin::CetakLaporanJurnalInap(QString& idKasir, QString& tglAwal, QString& tglAkhir,
                                                   QString& idDepartemen, QString& idRuangan,

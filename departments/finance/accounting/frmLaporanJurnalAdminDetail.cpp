@@ -38,7 +38,8 @@ WHERE %5
 
 } // namespace
 
-frmLaporanJurnalAdminDetail::frmLaporanJurnalAdminDetail() : ReportForm(journalWindowStyle()) {}
+frmLaporanJurnalAdminDetail::frmLaporanJurnalAdminDetail()
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly, journalWindowStyle()) {}
 
 void frmLaporanJurnalAdminDetail::CetakLaporanJurnalInap(QString& idKasir, QString& tglAwal,
                                                          QString& tglAkhir, QString& idDepartemen,

@@ -68,7 +68,8 @@ ORDER BY tgl, keterangan
 
 } // namespace
 
-frmLaporanJurnalBalik::frmLaporanJurnalBalik() : ReportForm(journalWindowStyle()) {}
+frmLaporanJurnalBalik::frmLaporanJurnalBalik()
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly, journalWindowStyle()) {}
 
 void frmLaporanJurnalBalik::CetakLaporanJurnalBalik(QString& idKasir, QString& tglAwal, QString& tglAkhir,
                                                     QString& idDepartemen, QString& idRuangan,

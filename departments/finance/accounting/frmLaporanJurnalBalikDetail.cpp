@@ -71,7 +71,8 @@ const char* kDepositRows = R"sql(
 
 } // namespace
 
-frmLaporanJurnalBalikDetail::frmLaporanJurnalBalikDetail() : ReportForm(journalWindowStyle(true)) {}
+frmLaporanJurnalBalikDetail::frmLaporanJurnalBalikDetail()
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly, journalWindowStyle(true)) {}
 
 void frmLaporanJurnalBalikDetail::CetakLaporanJurnalBalikDetail(QString& idKasir, QString& tglAwal,
                                                                 QString& tglAkhir, QString& idDepartemen,

@@ -40,7 +40,8 @@ WHERE %7
 
 } // namespace
 
-frmLaporanJurnalDetail::frmLaporanJurnalDetail() : ReportForm(journalWindowStyle()) {}
+frmLaporanJurnalDetail::frmLaporanJurnalDetail()
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly, journalWindowStyle()) {}
 
 void frmLaporanJurnalDetail::CetakLaporanJurnal(QString& idKasir, QString& tglAwal, QString& tglAkhir,
                                                 QString& idDepartemen, QString& idRuangan,

@@ -152,7 +152,8 @@ const QString kUnionAll = QStringLiteral("\nUNION ALL\n");
 
 } // namespace
 
-frmLaporanJurnalDetailRev::frmLaporanJurnalDetailRev() : ReportForm(journalWindowStyle()) {}
+frmLaporanJurnalDetailRev::frmLaporanJurnalDetailRev()
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly, journalWindowStyle()) {}
 
 frmLaporanJurnalDetailRev::Kind frmLaporanJurnalDetailRev::kindOf(const QString& noJurnal) {
     const QString kind = noJurnal.mid(4, 2);

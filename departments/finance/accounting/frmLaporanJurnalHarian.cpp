@@ -34,7 +34,8 @@ WHERE %7
 
 } // namespace
 
-frmLaporanJurnalHarian::frmLaporanJurnalHarian() : ReportForm(journalWindowStyle()) {}
+frmLaporanJurnalHarian::frmLaporanJurnalHarian()
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly, journalWindowStyle()) {}
 
 void frmLaporanJurnalHarian::CetakLaporanJurnal(QString& idKasir, QString& tglAwal, QString& tglAkhir,
                                                 QString& idDepartemen, QString& idRuangan,

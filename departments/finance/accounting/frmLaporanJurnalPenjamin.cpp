@@ -47,7 +47,8 @@ GROUP BY tgl
 
 } // namespace
 
-frmLaporanJurnalPenjamin::frmLaporanJurnalPenjamin() : ReportForm(journalWindowStyle()) {}
+frmLaporanJurnalPenjamin::frmLaporanJurnalPenjamin()
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly, journalWindowStyle()) {}
 
 void frmLaporanJurnalPenjamin::CetakLaporanJurnal(QString& idKasir, QString& tglAwal, QString& tglAkhir,
                                                   QString& idDepartemen, QString& idRuangan,

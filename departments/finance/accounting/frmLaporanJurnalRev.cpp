@@ -22,7 +22,8 @@ ORDER BY coa.noaccount
 
 } // namespace
 
-frmLaporanJurnalRev::frmLaporanJurnalRev() : ReportForm(journalWindowStyle()) {}
+frmLaporanJurnalRev::frmLaporanJurnalRev()
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly, journalWindowStyle()) {}
 
 void frmLaporanJurnalRev::CetakLaporanJurnal(QString& noJurnal, QString& tglAwal, QString& tglAkhir,
                                              QString& deskripsi, QString& noPosted, QString& namaPrinted,

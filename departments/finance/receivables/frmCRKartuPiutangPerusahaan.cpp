@@ -46,7 +46,8 @@ QString detailPart(bool payments, const QString& conditions) {
 
 } // namespace
 
-frmCRKartuPiutangPerusahaan::frmCRKartuPiutangPerusahaan() : ReportForm(companyReportStyle(true)) {}
+frmCRKartuPiutangPerusahaan::frmCRKartuPiutangPerusahaan()
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly, companyReportStyle(true)) {}
 
 // No handler: an error leaves the procedure, and the router answers it.
 void frmCRKartuPiutangPerusahaan::Cetak(QString& ID, QString& idPerusahaan, QString& namaPrinted,

@@ -53,7 +53,8 @@ ORDER BY pd.tglregistrasi, spp.norec, ru.namaruangan, pr.id
 } // namespace
 
 frmCRLaporanTagihanPenjamin::frmCRLaporanTagihanPenjamin()
-    : ReportForm({.loadKey = QStringLiteral("LaporanPenerimaan")}) {}
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly,
+                 {.loadKey = QStringLiteral("LaporanPenerimaan")}) {}
 
 void frmCRLaporanTagihanPenjamin::CetakLaporanTagihanPenjamin(QString& idKasir, QString& noPosting,
                                                               QString& namaPrinted, QString& view) {

@@ -8,7 +8,8 @@
 using namespace receivables;
 
 frmCRLaporanTagihanPenjaminSurat::frmCRLaporanTagihanPenjaminSurat()
-    : ReportForm({.loadKey = QStringLiteral("LaporanPenerimaan")}) {}
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly,
+                 {.loadKey = QStringLiteral("LaporanPenerimaan")}) {}
 
 // No handler: an error leaves the procedure, and the router answers it.
 void frmCRLaporanTagihanPenjaminSurat::CetakLaporanTagihanPenjaminSurat(QString& idKasir, QString& noPosting,

@@ -11,7 +11,8 @@ using namespace receivables;
 using service::db::Rs2;
 
 frmCRLaporanTagihanSuratPasien::frmCRLaporanTagihanSuratPasien()
-    : ReportForm({.loadKey = QStringLiteral("LaporanPenerimaan")}) {}
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly,
+                 {.loadKey = QStringLiteral("LaporanPenerimaan")}) {}
 
 // No handler: an error leaves the procedure, and the router answers it.
 void frmCRLaporanTagihanSuratPasien::CetakLaporanTagihanPenjaminSurat(QString& idKasir, QString& Noregistrasi,

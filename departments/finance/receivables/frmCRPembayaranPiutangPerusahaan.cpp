@@ -53,7 +53,8 @@ QString optionalPosting(QueryParams& q, const QString& noPosting) {
 
 } // namespace
 
-frmCRPembayaranPiutangPerusahaan::frmCRPembayaranPiutangPerusahaan() : ReportForm(companyReportStyle(true)) {}
+frmCRPembayaranPiutangPerusahaan::frmCRPembayaranPiutangPerusahaan()
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly, companyReportStyle(true)) {}
 
 void frmCRPembayaranPiutangPerusahaan::printPayments(const QString& conditions, const QVariantList& values,
                                                      const QString& period, const QString& namaPrinted,

@@ -7,7 +7,7 @@
 using namespace receivables;
 
 frmCetakKuitansiPiutangPenjamin::frmCetakKuitansiPiutangPenjamin()
-    : ReportForm({.loadKey = QStringLiteral("Kwitansi")}) {}
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly, {.loadKey = QStringLiteral("Kwitansi")}) {}
 
 // No handler: an error leaves the procedure, and the router answers it.
 void frmCetakKuitansiPiutangPenjamin::CetakKuitansiPiutangPenjamin(QString& idKasir, QString& noPosting,

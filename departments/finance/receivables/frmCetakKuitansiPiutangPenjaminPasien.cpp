@@ -10,7 +10,7 @@ using namespace receivables;
 using service::db::Rs2;
 
 frmCetakKuitansiPiutangPenjaminPasien::frmCetakKuitansiPiutangPenjaminPasien()
-    : ReportForm({.loadKey = QStringLiteral("Kwitansi")}) {}
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly, {.loadKey = QStringLiteral("Kwitansi")}) {}
 
 // No handler: an error leaves the procedure, and the router answers it.
 void frmCetakKuitansiPiutangPenjaminPasien::CetakKuitansiPiutangPenjamin(QString& idKasir,

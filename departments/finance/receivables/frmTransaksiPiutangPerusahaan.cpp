@@ -11,7 +11,8 @@ using revenue_reports::QueryParams;
 using service::db::Rs1;
 using service::db::SqlText;
 
-frmTransaksiPiutangPerusahaan::frmTransaksiPiutangPerusahaan() : ReportForm(companyReportStyle(false)) {}
+frmTransaksiPiutangPerusahaan::frmTransaksiPiutangPerusahaan()
+    : ReportForm(report_window::DirectPrint::InstalledPrinterOnly, companyReportStyle(false)) {}
 
 // No handler: an error leaves the procedure, and the router answers it.
 void frmTransaksiPiutangPerusahaan::cetakTgl(QString& tglAwal, QString& tglAkhir, QString& KelompokPasien,

@@ -91,7 +91,9 @@ const FieldBindings kRecapFields = {
 } // namespace
 
 DrugSalesWindow::DrugSalesWindow(ProductKinds kinds, const QString& caption)
-    : ReportForm(periodWindowStyle(kKeyLaporanPenjualan, caption, true)), kinds_(kinds) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter,
+                 periodWindowStyle(kKeyLaporanPenjualan, caption, true)),
+      kinds_(kinds) {}
 
 void DrugSalesWindow::print(bool recap, const QString& namaPrinted, const QString& tglAwal,
                             const QString& tglAkhir, const QString& idRuangan,

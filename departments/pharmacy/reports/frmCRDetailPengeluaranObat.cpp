@@ -91,7 +91,7 @@ const pharmacy::FieldBindings kFields = {
 } // namespace
 
 frmCRDetailPengeluaranObat::frmCRDetailPengeluaranObat()
-    : ReportForm(periodWindowStyle(kKeyLaporanPenjualan)) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, periodWindowStyle(kKeyLaporanPenjualan)) {}
 
 void frmCRDetailPengeluaranObat::Cetak(QString& namaPrinted, QString& tglAwal, QString& tglAkhir,
                                        QString& idRuangan, QString& idKelompokPasien, QString& idPegawai,

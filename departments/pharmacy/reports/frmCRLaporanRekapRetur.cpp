@@ -55,7 +55,8 @@ const pharmacy::FieldBindings kFields = {
 
 } // namespace
 
-frmCRLaporanRekapRetur::frmCRLaporanRekapRetur() : ReportForm(periodWindowStyle(kKeyLaporanPenerimaan)) {}
+frmCRLaporanRekapRetur::frmCRLaporanRekapRetur()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, periodWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmCRLaporanRekapRetur::Cetak(QString& a, QString& tglAwal, QString& tglAkhir, QString& namaPrinted,
                                    QString& view) {

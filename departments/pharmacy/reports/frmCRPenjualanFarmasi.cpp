@@ -69,7 +69,8 @@ ORDER BY tglresep
 
 } // namespace
 
-frmCRPenjualanFarmasi::frmCRPenjualanFarmasi() : ReportForm(periodWindowStyle(kKeyLaporanPenerimaan)) {}
+frmCRPenjualanFarmasi::frmCRPenjualanFarmasi()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, periodWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmCRPenjualanFarmasi::CetakPenjualanFarmasi(QString& namaPrinted, QString& tglAwal, QString& tglAkhir,
                                                   QString& idRuangan, QString& idKelompokPasien,

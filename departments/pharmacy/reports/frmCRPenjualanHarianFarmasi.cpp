@@ -40,7 +40,7 @@ const QString kTemplate = QStringLiteral("crPenjualanHarianFarmasi");
 } // namespace
 
 frmCRPenjualanHarianFarmasi::frmCRPenjualanHarianFarmasi()
-    : ReportForm(periodWindowStyle(kKeyLaporanPenerimaan)) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, periodWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmCRPenjualanHarianFarmasi::CetakPenjualanHarianFarmasi(QString& namaPrinted, QString& tglAwal,
                                                               QString& tglAkhir, QString& idRuangan,

@@ -51,7 +51,7 @@ ORDER BY x.nostruk
 } // namespace
 
 frmCRPenjualanKaryawanFarmasi::frmCRPenjualanKaryawanFarmasi()
-    : ReportForm(periodWindowStyle(kKeyLaporanPenerimaan)) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, periodWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmCRPenjualanKaryawanFarmasi::Cetak(QString& namaPrinted, QString& tglAwal, QString& tglAkhir,
                                           QString& idRuangan, QString& idKelompokPasien, QString& idPegawai,

@@ -40,7 +40,8 @@ const pharmacy::FieldBindings kFields = {
 
 } // namespace
 
-frmCRPenjualanObatBebas::frmCRPenjualanObatBebas() : ReportForm(periodWindowStyle(kKeyLaporanPenerimaan)) {}
+frmCRPenjualanObatBebas::frmCRPenjualanObatBebas()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, periodWindowStyle(kKeyLaporanPenerimaan)) {}
 
 void frmCRPenjualanObatBebas::Cetak(QString& namaPrinted, QString& tglAwal, QString& tglAkhir,
                                     QString& idRuangan, QString& idKelompokPasien, QString& idPegawai,

@@ -49,7 +49,7 @@ const pharmacy::FieldBindings kFields = {
 } // namespace
 
 frmCRPenjualanObatPerDokter::frmCRPenjualanObatPerDokter()
-    : ReportForm(periodWindowStyle(kKeyLaporanPenjualan)) {}
+    : ReportForm(report_window::DirectPrint::DefaultPrinter, periodWindowStyle(kKeyLaporanPenjualan)) {}
 
 void frmCRPenjualanObatPerDokter::CetakPenjualanObatPerDokter(QString& namaPrinted, QString& tglAwal,
                                                               QString& tglAkhir, QString& idRuangan,

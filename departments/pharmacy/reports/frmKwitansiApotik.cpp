@@ -84,7 +84,9 @@ const pharmacy::FieldBindings kFields = {
 
 } // namespace
 
-frmKwitansiApotik::frmKwitansiApotik() : ReportForm(periodWindowStyle(kKeyLaporanPenjualan, kOrbalin)) {}
+frmKwitansiApotik::frmKwitansiApotik()
+    : ReportForm(report_window::DirectPrint::DefaultPrinter,
+                 periodWindowStyle(kKeyLaporanPenjualan, kOrbalin)) {}
 
 void frmKwitansiApotik::Cetak(QString& namaPrinted, QString& tglAwal, QString& tglAkhir, QString& idRuangan,
                               QString& idKelompokPasien, QString& idPegawai, QString& view) {

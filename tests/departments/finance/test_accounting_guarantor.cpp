@@ -1,8 +1,11 @@
 // The guarantor journal and the reversal journal with its detail: the
 // guarantors' shares of the bills, the discounts and the deposits.
+#include "common/stream/Stm.h"
+#include "departments/finance/accounting/frmAkuntansi.h"
 #include "departments/finance/accounting/frmLaporanJurnalBalik.h"
 #include "departments/finance/accounting/frmLaporanJurnalBalikDetail.h"
 #include "departments/finance/accounting/frmLaporanJurnalPenjamin.h"
+#include "service/settings/SavetoFile.h"
 #include "tests/departments/finance/accounting_fixture.h"
 
 #include <algorithm>
@@ -130,6 +133,46 @@ TEST_F(GuarantorJournals, ReversalJournalByGroupsDiscountsAndDeposits) {
         print(&frmLaporanJurnalBalik::CetakLaporanJurnalBalik, "18", {}, "2025-01-01", "2025-01-01");
     ASSERT_NE(empty, nullptr);
     EXPECT_TRUE(column(*empty, "fldtotal").isEmpty());
+}
+
+// A journal prints only on the printer set for its job kind: with none set,
+// or one that is not installed, the router answers Error with the reason and
+// nothing is printed, the default printer included.
+TEST_F(GuarantorJournals, ADirectPrintNeedsTheJournalPrinter) {
+    common::stream::Stm stm;
+    common::stream::setSharedStream(&stm);
+    const QString period = "&a=2024-12-02 00:00:00&b=2024-12-02 23:59:59&c=18&d=&e=Sri&f=false";
+    const struct {
+        const char* name;
+        QString query;
+    } journals[] = {{"reversal", "cetak-jurnal-balik=" + period}, {"daily", "cetak-jurnal=" + period}};
+    const struct {
+        QString setting, reply;
+        QStringList printers; // of the jobs sent
+    } cases[] = {
+        {"", R"({"Status":"Error","Message":"Gagal mencetak: Printer untuk LaporanJurnal belum diatur"})", {}},
+        {"Printer-Lantai-3",
+         R"({"Status":"Error","Message":"Gagal mencetak: Printer Printer-Lantai-3 untuk LaporanJurnal )"
+         R"(tidak terpasang"})",
+         {}},
+        {"Lap-Jurnal", R"({"Status":"Cetak Jurnal"})", {"Lap-Jurnal"}},
+    };
+    for (const auto& j : journals) {
+        SCOPED_TRACE(j.name);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.setting.toStdString());
+            service::settings::WriteIniDrive("Setting.ini", "Printer", "LaporanJurnal", c.setting);
+            recorder.clear();
+            EXPECT_EQ(frmAkuntansi::akuntansi(j.query), QByteArray("\xEF\xBB\xBF") + c.reply.toUtf8());
+            endRequest();
+            QStringList printers;
+            for (const auto& job : recorder.jobs())
+                printers << job.printer;
+            EXPECT_EQ(printers, c.printers);
+        }
+    }
+    service::settings::WriteIniDrive("Setting.ini", "Printer", "LaporanJurnal", "Lap-Jurnal");
+    common::stream::setSharedStream(nullptr);
 }
 
 TEST_F(GuarantorJournals, ReversalDetailCountsEachBillOnce) {

@@ -34,7 +34,7 @@ public:
 // A window of the standard form: LoadKey "ProbeLoad", PrintKey "ProbePrint".
 class frmProbe : public ReportForm {
 public:
-    frmProbe() : ReportForm({.loadKey = "ProbeLoad"}) {}
+    frmProbe() : ReportForm(DirectPrint::DefaultPrinter, {.loadKey = "ProbeLoad"}) {}
     void Cetak(QString& nama, QString& view) {
         beginPrintProcedure();
         auto& rpt = newReport("crFrameProbe");
@@ -53,7 +53,7 @@ public:
 class frmProbeProof : public ReportForm {
 public:
     frmProbeProof()
-        : ReportForm({.load = LoadVariant::PreselectNone,
+        : ReportForm(DirectPrint::DefaultPrinter, {.load = LoadVariant::PreselectNone,
                       .print = PrintButton::Proof,
                       .option = OptionButton::BehindLoadedFlag}) {}
     void Cetak(QString& view) {
@@ -67,7 +67,7 @@ public:
 class frmProbeUser : public ReportForm {
 public:
     frmProbeUser()
-        : ReportForm({.load = LoadVariant::UserStore,
+        : ReportForm(DirectPrint::DefaultPrinter, {.load = LoadVariant::UserStore,
                       .print = PrintButton::ProofSavesUser,
                       .option = OptionButton::BehindLoadedFlag}) {}
     void Cetak(QString& view) {
@@ -80,7 +80,7 @@ public:
 // Two templates printed together.
 class frmProbeTogether : public ReportForm {
 public:
-    frmProbeTogether() : ReportForm({.loadKey = "ProbeLoad", .print = PrintButton::AllTemplates}) {}
+    frmProbeTogether() : ReportForm(DirectPrint::DefaultPrinter, {.loadKey = "ProbeLoad", .print = PrintButton::AllTemplates}) {}
     void Cetak(QString& view) {
         beginPrintProcedure();
         newReport("crFrameProbe", 0);
@@ -92,7 +92,7 @@ public:
 // Templates chosen by the prepared flag of the procedure that ran.
 class frmProbeFlags : public ReportForm {
 public:
-    frmProbeFlags() : ReportForm({.loadKey = "ProbeLoad", .templatesByFlag = true}) {}
+    frmProbeFlags() : ReportForm(DirectPrint::DefaultPrinter, {.loadKey = "ProbeLoad", .templatesByFlag = true}) {}
     void CetakKedua(QString& view) {
         beginPrintProcedure();
         ShowOrPrint(newReport("crFrameProbe2", 1), view, "ProbePrint");
@@ -103,7 +103,7 @@ public:
 enum class Style { Silent, Box, ErrorText, SkipStep };
 class frmProbeStyles : public ReportForm {
 public:
-    frmProbeStyles() : ReportForm({.loadKey = "ProbeLoad"}) {}
+    frmProbeStyles() : ReportForm(DirectPrint::DefaultPrinter, {.loadKey = "ProbeLoad"}) {}
     void Cetak(Style style, QString& view) {
         beginPrintProcedure();
         auto& rpt = newReport("crFrameProbe");
@@ -121,6 +121,17 @@ public:
             if (style == Style::Box) showErrorBox(error);
             if (style == Style::ErrorText) showErrorMessage(error);
         }
+    }
+};
+
+// A standard window whose direct print follows `Rule`.
+template <DirectPrint Rule> class frmProbeRule : public ReportForm {
+public:
+    frmProbeRule() : ReportForm(Rule, {.loadKey = "ProbeLoad"}) {}
+    void Cetak(QString& view) {
+        beginPrintProcedure();
+        newReport("crFrameProbe").SetText("txtNama", "aturan");
+        ShowOrPrint(view, "ProbePrint");
     }
 };
 
@@ -374,6 +385,54 @@ TEST_F(ReportWindowFrame, OutcomeTellsWhyNothingWasDelivered) {
     EXPECT_TRUE(lastOutcome().reason.startsWith("Gagal mencetak: ")) << lastOutcome().reason.toStdString();
     endOfRequest();
     EXPECT_TRUE(windowsOf<frmProbe>(false).isEmpty());
+}
+
+// Where a direct print goes when its job kind names no usable printer: the
+// default printer for the one rule, nowhere (and an Error reason) for the
+// other; a printer that is installed prints under both.
+TEST_F(ReportWindowFrame, EachDirectPrintRuleWithAnUnsetUnknownOrInstalledPrinter) {
+    const struct {
+        DirectPrint rule;
+        QString setting;
+        QString printer; // of the one job; empty for none
+        QString reason;  // of a call that printed nothing
+    } cases[] = {
+        {DirectPrint::DefaultPrinter, "", "PDF", {}},
+        {DirectPrint::DefaultPrinter, "Printer-Lantai-3", "PDF", {}},
+        {DirectPrint::DefaultPrinter, "Printer-Lain", "Printer-Lain", {}},
+        {DirectPrint::InstalledPrinterOnly, "", {}, "Gagal mencetak: Printer untuk ProbePrint belum diatur"},
+        {DirectPrint::InstalledPrinterOnly, "Printer-Lantai-3", {},
+         "Gagal mencetak: Printer Printer-Lantai-3 untuk ProbePrint tidak terpasang"},
+        // the name must match exactly, letter case included
+        {DirectPrint::InstalledPrinterOnly, "printer-lain", {},
+         "Gagal mencetak: Printer printer-lain untuk ProbePrint tidak terpasang"},
+        {DirectPrint::InstalledPrinterOnly, "Printer-Lain", "Printer-Lain", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((QString::number(int(c.rule)) + " " + c.setting).toStdString());
+        service::settings::WriteIniDrive("Setting.ini", "Printer", "ProbePrint", c.setting);
+        recorder.clear();
+        QString view = "false";
+        const CallOutcome outcome = runPrintCall([&] {
+            if (c.rule == DirectPrint::DefaultPrinter)
+                defaultInstance<frmProbeRule<DirectPrint::DefaultPrinter>>().Cetak(view);
+            else
+                defaultInstance<frmProbeRule<DirectPrint::InstalledPrinterOnly>>().Cetak(view);
+        });
+        endOfRequest();
+        EXPECT_EQ(outcome.delivered, !c.printer.isEmpty());
+        EXPECT_EQ(outcome.reason, c.printer.isEmpty() ? c.reason : QString());
+        if (c.printer.isEmpty()) {
+            EXPECT_TRUE(recorder.jobs().isEmpty());
+        } else {
+            ASSERT_EQ(recorder.jobs().size(), 1);
+            EXPECT_EQ(recorder.jobs()[0].printer, c.printer);
+            EXPECT_EQ(recorder.jobs()[0].document.textOf("txtNama"), "aturan");
+        }
+        // no window outlives the direct print, whether it printed or not
+        EXPECT_TRUE(windowsOf<frmProbeRule<DirectPrint::DefaultPrinter>>(false).isEmpty());
+        EXPECT_TRUE(windowsOf<frmProbeRule<DirectPrint::InstalledPrinterOnly>>(false).isEmpty());
+    }
 }
 
 TEST_F(ReportWindowFrame, ErrorStylesOfPrintProcedures) {

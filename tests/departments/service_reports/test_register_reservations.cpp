@@ -9,10 +9,15 @@
 //  reservations RSV1 confirmed, RSV2 refused (false), RSV3 not answered of a
 //            person without a patient record (29 Feb 23:59:30), "-" and no
 //            number never listed, RSV6 on 1 Mar out.
+#include "common/stream/Stm.h"
 #include "departments/report_window/DefaultInstance.h"
 #include "departments/service_reports/frmCRCetakBukuRegisterPelayanan.h"
+#include "departments/service_reports/frmLaporanPelayanan.h"
 #include "departments/service_reports/frmLaporanReservasiOnline.h"
+#include "service/settings/SavetoFile.h"
 #include "tests/departments/service_reports/service_fixture.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -140,6 +145,51 @@ TEST_F(RegisterAndReservations, ReservationsOfLettersOrAnEmptyPeriod) {
     const auto doc = printed("Pendapatan");
     EXPECT_TRUE(doc.textsOf("fldnoreservasi").isEmpty());
     testsupport::department::expectTexts(doc, {{"fldJumlahConfirm", "0"}, {"fldJumlahReservasi", "0"}});
+}
+
+// Both reports print only on the printer set for their job kind: with none
+// set, or one that is not installed, the router answers Error with the reason
+// and nothing is printed, the default printer included.
+TEST_F(RegisterAndReservations, ADirectPrintNeedsThePrinterOfItsJobKind) {
+    common::stream::Stm stm;
+    common::stream::setSharedStream(&stm);
+    const struct {
+        const char* name;
+        QString key, query, reply, printer;
+    } reports[] = {
+        {"register", "RegisterPelayanan",
+         "cetak-BukuRegisterPelayanan&a=2024-01-01&b=2024-01-31&c=&d=&e=&f=&g=1&h=false",
+         R"({"Status":"Cetak Buku Register Pelayanan!!"})", "Register"},
+        {"reservations", "LaporanPedapatan", "cetak-LaporanReservasiOnline&a=2024-02-01&b=2024-02-29&c=&d=Sri&e=false",
+         R"({"Status":"Cetak Laporan Reservasi Online"})", "Pendapatan"},
+    };
+    for (const auto& r : reports) {
+        SCOPED_TRACE(r.name);
+        const struct {
+            QString setting, reply;
+            QStringList printers; // of the jobs sent
+        } cases[] = {
+            {"", R"({"Status":"Error","Message":"Gagal mencetak: Printer untuk )" + r.key + R"( belum diatur"})", {}},
+            {"Printer-Lantai-3",
+             R"({"Status":"Error","Message":"Gagal mencetak: Printer Printer-Lantai-3 untuk )" + r.key +
+                 R"( tidak terpasang"})",
+             {}},
+            {r.printer, r.reply, {r.printer}},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.setting.toStdString());
+            service::settings::WriteIniDrive("Setting.ini", "Printer", r.key, c.setting);
+            recorder.clear();
+            EXPECT_EQ(frmLaporanPelayanan::laporanPelayanan(r.query), QByteArray("\xEF\xBB\xBF") + c.reply.toUtf8());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QStringList printers;
+            for (const auto& job : recorder.jobs())
+                printers << job.printer;
+            EXPECT_EQ(printers, c.printers);
+            EXPECT_TRUE(previews<frmCRCetakBukuRegisterPelayanan>().isEmpty());
+        }
+    }
+    common::stream::setSharedStream(nullptr);
 }
 
 } // namespace
