@@ -3,7 +3,7 @@
 // patient's identity are their only data, the rest is their templates' own.
 // They are one procedure (BlankFormWindow::printBlank); each window's row of
 // the member table in BlankForms.cpp says what it adds or leaves out.
-#include "departments/emr/store/EmrWindow.h"
+#include "departments/emr_store/EmrWindow.h"
 
 namespace emr {
 

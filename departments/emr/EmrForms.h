@@ -3,10 +3,10 @@
 // steps: the patient identity query, the letterheads, the header fields and
 // the one procedure most of them are (instance, identity, letterhead, items).
 // Each window's own file holds its template, keys, form ids, rule and texts.
-#include "departments/emr/store/EmrLetterhead.h"
-#include "departments/emr/store/EmrStore.h"
-#include "departments/emr/store/EmrWindow.h"
-#include "departments/emr/store/ItemFill.h"
+#include "departments/emr_store/EmrLetterhead.h"
+#include "departments/emr_store/EmrStore.h"
+#include "departments/emr_store/EmrWindow.h"
+#include "departments/emr_store/ItemFill.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,7 +24,7 @@ struct PatientQuery {
 };
 QString patientSql(const PatientQuery& query = {});
 
-// The five-line letterhead (store/EmrLetterhead.h): fillLetterhead(report).
+// The five-line letterhead (departments/emr_store/EmrLetterhead.h): fillLetterhead(report).
 // The six-line letterhead of the letters: government, hospital, address with
 // postcode, phone and fax, e-mail and website, and the city before the date
 // (txtKota) followed by `citySuffix`.

@@ -2,7 +2,6 @@
 
 #include "departments/hr/TrainingTexts.h"
 #include "departments/report_window/Letterhead.h"
-#include "departments/revenue_reports/RevenueReports.h"
 #include "service/db/HospitalProfile.h"
 #include "service/db/Koneksi.h"
 
@@ -103,7 +102,7 @@ QString upperPlanName(const Recordset& rs) {
 
 void hr::fillLetterhead(Report& report) {
     report.SetText(QStringLiteral("txtPemerintahan"), service::db::HospitalProfile().GovernmentName);
-    revenue_reports::fillLetterhead(report);
+    report_window::fillLetterhead(report);
 }
 
 TrainingLetter::TrainingLetter() : ReportForm(report_window::DirectPrint::DefaultPrinter, [] {

@@ -1,8 +1,8 @@
 #include "departments/progressnotes/ProgressNoteSheet.h"
 
 #include "common/sql/PatientAddress.h"
-#include "departments/emr/store/EmrLetterhead.h"
-#include "departments/emr/store/EmrStore.h"
+#include "departments/emr_store/EmrLetterhead.h"
+#include "departments/emr_store/EmrStore.h"
 #include "service/db/Koneksi.h"
 
 namespace progressnotes {

@@ -3,7 +3,7 @@
 // registration and room of one visit-queue row, the report's data source),
 // the letterhead and header fields, and the start of a print: an instance key
 // or a visit that selects nothing prints nothing.
-#include "departments/emr/store/EmrWindow.h"
+#include "departments/emr_store/EmrWindow.h"
 #include "platform/report/Report.h"
 
 #include <QString>

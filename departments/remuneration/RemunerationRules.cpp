@@ -35,7 +35,7 @@ QString executiveCondition(const QString& strStatus, const QString& alias) {
 }
 
 QString periodText(const QString& tglAwal, const QString& tglAkhir) {
-    return revenue_reports::periodText(tglAwal, tglAkhir);
+    return report_window::periodText(tglAwal, tglAkhir);
 }
 
 } // namespace remuneration

@@ -3,15 +3,16 @@
 // the six share columns by share type, the fixed cut-off of the shares, the
 // executive filter and the period text. The query parameters, the period
 // bounds (a bare end date runs to the end of its day) and the column
-// bindings are those of the revenue reports.
+// bindings are those the report windows share (report_window/ReportQuery.h).
+#include "departments/report_window/Letterhead.h"
 #include "departments/report_window/ReportForm.h"
-#include "departments/revenue_reports/RevenueReports.h"
+#include "departments/report_window/ReportQuery.h"
 
 #include <QString>
 
 namespace remuneration {
 
-using revenue_reports::QueryParams;
+using report_window::QueryParams;
 
 inline const QString kKeyBilling = QStringLiteral("Billing");
 inline const QString kKeyLaporanRekapRemun = QStringLiteral("LaporanRekapRemun");

@@ -51,8 +51,8 @@ GROUP BY s.tglpelayanan, s.nocm, s.noregistrasi, s.namapasien, s.ruanganid, s.na
 )sql";
 
 QString shareFilters(QueryParams& q, const QString& strruangan, const QString& strDept) {
-    return revenue_reports::optionalId(q, QStringLiteral("ru.id"), strruangan) +
-           revenue_reports::optionalId(q, QStringLiteral("ru.objectdepartemenfk"), strDept);
+    return report_window::optionalId(q, QStringLiteral("ru.id"), strruangan) +
+           report_window::optionalId(q, QStringLiteral("ru.objectdepartemenfk"), strDept);
 }
 
 // "Dokter : <name>", "Dokter : - " for an id no employee has, "" without an
@@ -84,16 +84,16 @@ void frmLaporanDetailRemunerasi::CetakLaporan(QString& namaPrinted, QString& tgl
                                               QString& view) {
     beginPrintProcedure();
     QueryParams q;
-    const QString period = revenue_reports::periodCondition(q, QStringLiteral("spg.periodeawal"), tglAwal, tglAkhir);
+    const QString period = report_window::periodCondition(q, QStringLiteral("spg.periodeawal"), tglAwal, tglAkhir);
     const QString filters = shareFilters(q, strruangan, strDept) + executiveCondition(strStatus);
 
     auto& report = newReport(QStringLiteral("crLaporanDetailRemunerasi"), kRoomRecap);
     service::db::SqlText = QString::fromUtf8(kRoomRecapSql).arg(shareColumns(), period, cutOffCondition(), filters);
     report.Database().AddADOCommand(service::db::DbConnectionString(), q.command(service::db::SqlText));
-    revenue_reports::fillLetterhead(report);
+    report_window::fillLetterhead(report);
     report.SetText(QStringLiteral("txtNamaPrinted"), namaPrinted);
     report.SetText(QStringLiteral("txtPeriode"), periodText(tglAwal, tglAkhir));
-    revenue_reports::bindColumns(report, {"namaruangan", "JasaDr", "Paramedis", "PostRemun", "Direksi",
+    report_window::bindColumns(report, {"namaruangan", "JasaDr", "Paramedis", "PostRemun", "Direksi",
                                           "StaffDireksi", "Manajemen"});
     ShowOrPrint(report, view, kKeyBilling);
 }
@@ -118,9 +118,9 @@ void frmLaporanDetailRemunerasi::printList(bool doctors, const QString& namaPrin
     const QString line = doctors ? doctorLine(strDokter) : QString();
 
     QueryParams q;
-    const QString period = revenue_reports::periodCondition(q, QStringLiteral("pd.tglpulang"), tglAwal, tglAkhir);
+    const QString period = report_window::periodCondition(q, QStringLiteral("pd.tglpulang"), tglAwal, tglAkhir);
     QString filters = shareFilters(q, strruangan, strDept);
-    if (doctors) filters += revenue_reports::optionalId(q, QStringLiteral("sdp.dokterid"), strDokter);
+    if (doctors) filters += report_window::optionalId(q, QStringLiteral("sdp.dokterid"), strDokter);
     filters += executiveCondition(strStatus);
     if (!doctors) filters += QStringLiteral(" AND sdp.jenispagufk = 8");
 
@@ -130,13 +130,13 @@ void frmLaporanDetailRemunerasi::printList(bool doctors, const QString& namaPrin
             .arg(doctors ? QStringLiteral("to_char(pp.tglpelayanan, 'MM-DD-YYYY')") : QStringLiteral("pp.tglpelayanan"),
                  period, cutOffCondition(), filters, doctors ? QStringLiteral(", s.jumlah") : QString());
     report.Database().AddADOCommand(service::db::DbConnectionString(), q.command(service::db::SqlText));
-    revenue_reports::fillLetterhead(report);
+    report_window::fillLetterhead(report);
     report.SetText(QStringLiteral("txtJudul"), doctors ? QStringLiteral("LAPORAN DETAIL REMUNERASI DOKTER")
                                                        : QStringLiteral("LAPORAN DETAIL REMUNERASI PARAMEDIS"));
     report.SetText(QStringLiteral("txtNamaPrinted"), namaPrinted);
     report.SetText(QStringLiteral("txtPeriode"), periodText(tglAwal, tglAkhir));
     if (doctors) report.SetText(QStringLiteral("txtDokter"), line);
-    revenue_reports::bindColumns(report, {"tglpelayanan", "nocm", "noregistrasi", "namapasien", "namaruangan",
+    report_window::bindColumns(report, {"tglpelayanan", "nocm", "noregistrasi", "namapasien", "namaruangan",
                                           "namaproduk", "iscito", "isparamedis", "hargasatuan", "total", "qty"});
     ShowOrPrint(report, view, kKeyBilling);
 }

@@ -29,16 +29,16 @@ void frmLaporanRekapRemunerasi::CetakLaporan(QString& namaPrinted, QString& tglA
                                              QString& strDokter, QString& strStatus, QString& view) {
     beginPrintProcedure();
     QueryParams q;
-    const QString period = revenue_reports::periodCondition(q, QStringLiteral("spg.periodeawal"), tglAwal, tglAkhir);
+    const QString period = report_window::periodCondition(q, QStringLiteral("spg.periodeawal"), tglAwal, tglAkhir);
     const QString filters =
-        revenue_reports::optionalId(q, QStringLiteral("pg.id"), strDokter) + executiveCondition(strStatus);
+        report_window::optionalId(q, QStringLiteral("pg.id"), strDokter) + executiveCondition(strStatus);
 
     auto& report = newReport(QStringLiteral("crLaporanRekapRemunerasi"));
     service::db::SqlText = QString::fromUtf8(kDoctorRecapSql).arg(shareColumns(), period, cutOffCondition(), filters);
     report.Database().AddADOCommand(service::db::DbConnectionString(), q.command(service::db::SqlText));
-    revenue_reports::fillLetterhead(report);
+    report_window::fillLetterhead(report);
     report.SetText(QStringLiteral("txtNamaPrinted"), namaPrinted);
     report.SetText(QStringLiteral("txtPeriode"), periodText(tglAwal, tglAkhir));
-    revenue_reports::bindColumns(report, {"namalengkap", "JasaDr", "Paramedis"});
+    report_window::bindColumns(report, {"namalengkap", "JasaDr", "Paramedis"});
     ShowOrPrint(report, view, kKeyLaporanRekapRemun);
 }

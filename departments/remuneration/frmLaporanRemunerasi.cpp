@@ -46,20 +46,20 @@ void frmLaporanRemunerasi::CetakLaporan(QString& strruangan, QString& strDept, Q
                                         QString& strDokter, QString& view) {
     beginPrintProcedure();
     QueryParams q;
-    QString filters = revenue_reports::optionalId(q, QStringLiteral("apd.objectruanganfk"), strruangan) +
-                      revenue_reports::optionalId(q, QStringLiteral("ru.objectdepartemenfk"), strDept);
+    QString filters = report_window::optionalId(q, QStringLiteral("apd.objectruanganfk"), strruangan) +
+                      report_window::optionalId(q, QStringLiteral("ru.objectdepartemenfk"), strDept);
     if (!strNoclosing.isEmpty()) {
         QString noclosing = strNoclosing;
         noclosing.replace(QLatin1Char('\\'), QLatin1Char('/'));
         filters += QStringLiteral(" AND sc.noclosing = ") + q.bind(noclosing);
     }
-    filters += revenue_reports::optionalId(q, QStringLiteral("dpp.pegawaiid"), strDokter);
+    filters += report_window::optionalId(q, QStringLiteral("dpp.pegawaiid"), strDokter);
 
     auto& report = newReport(QStringLiteral("crLaporanRemunerasi"));
     service::db::SqlText = QString::fromUtf8(kClosingSql).arg(filters);
     report.Database().AddADOCommand(service::db::DbConnectionString(), q.command(service::db::SqlText));
-    revenue_reports::fillLetterhead(report);
-    revenue_reports::bindColumns(report, {"namaruangan", "tglpelayanan", "nocm", "noregistrasi", "namapasien",
+    report_window::fillLetterhead(report);
+    report_window::bindColumns(report, {"namaruangan", "tglpelayanan", "nocm", "noregistrasi", "namapasien",
                                           "namaproduk", "jumlah", "paramedis", "cito", "hargasatuan",
                                           "jenispagunilai"});
     ShowOrPrint(report, view, kKeyBilling);

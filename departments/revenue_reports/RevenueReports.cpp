@@ -1,12 +1,8 @@
 #include "departments/revenue_reports/RevenueReports.h"
 
-#include "common/error/ComError.h"
 #include "common/format/Format.h"
-#include "common/sql/Period.h"
 #include "departments/report_window/Letterhead.h"
 #include "service/db/Koneksi.h"
-
-#include <QStringList>
 
 namespace revenue_reports {
 
@@ -16,52 +12,7 @@ report_window::WindowStyle revenueWindowStyle(const QString& loadKey) {
     return style;
 }
 
-// --- query parameters ---------------------------------------------------------------------
-
-QString QueryParams::bind(const QVariant& value) {
-    values_ << value;
-    return QStringLiteral("$") + QString::number(values_.size());
-}
-
-QString QueryParams::id(const QString& text) {
-    return bind(text) + QStringLiteral("::integer");
-}
-
-QString QueryParams::timestamp(const QString& text) {
-    return bind(text) + QStringLiteral("::timestamp");
-}
-
-QString QueryParams::ids(std::initializer_list<int> values) {
-    QStringList list;
-    for (int v : values) list << QString::number(v);
-    return bind(list) + QStringLiteral("::integer[]");
-}
-
-QString periodCondition(QueryParams& q, const QString& column, const QString& tglAwal, const QString& tglAkhir) {
-    const QString from = q.timestamp(tglAwal);
-    const QString to = q.timestamp(common::sql::periodEnd(tglAkhir));
-    return column + QStringLiteral(" BETWEEN ") + from + QStringLiteral(" AND ") + to;
-}
-
-QString containsText(QueryParams& q, const QString& column, const QString& value) {
-    if (value.isEmpty()) return {};
-    return QStringLiteral(" AND strpos(lower(") + column + QStringLiteral("), lower(") + q.bind(value) +
-           QStringLiteral(")) > 0");
-}
-
-QString optionalId(QueryParams& q, const QString& column, const QString& value) {
-    if (value.isEmpty()) return {};
-    return QStringLiteral(" AND ") + column + QStringLiteral(" = ") + q.id(value);
-}
-
 // --- lists --------------------------------------------------------------------------------------
-
-double numberOrTypeMismatch(const QString& text) {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok) throw common::ComError(common::kTypeMismatch, QStringLiteral("Type mismatch"), QStringLiteral("revenue_reports"));
-    return value;
-}
 
 QString patientGroupCondition(QueryParams& q, const QString& column, const QString& idKelompok, GroupValue rule) {
     if (idKelompok.isEmpty()) return {};
@@ -100,10 +51,6 @@ QString amountText(double amount) {
     return common::format::Format(amount, QStringLiteral("##,##0.00"));
 }
 
-QString periodText(const QString& tglAwal, const QString& tglAkhir, const QString& tail) {
-    return QStringLiteral("Periode : ") + tglAwal + QStringLiteral(" s/d ") + tglAkhir + tail;
-}
-
 namespace {
 void fillShare(platform::report::Report& report, const QString& stem, const FeeShare& share) {
     report.SetText(stem, amountText(share.fee));
@@ -126,13 +73,6 @@ void fillPaymentTotals(platform::report::Report& report, double cash, double non
     report.SetText(QStringLiteral("txtNonTunai"), amountText(nonCash));
     report.SetText(QStringLiteral("txtNonTunai3"), amountText(nonCashShare(nonCash)));
     report.SetText(QStringLiteral("txtPenjamin"), amountText(guarantor));
-}
-
-void bindColumns(platform::report::Report& report, std::initializer_list<const char*> columns) {
-    for (const char* column : columns) {
-        const QString name = QString::fromLatin1(column);
-        report.SetUnboundFieldSource(QStringLiteral("fld") + name, QStringLiteral("{ado.%1}").arg(name));
-    }
 }
 
 bool anyRow(const QString& sql, const QVariantList& values) {

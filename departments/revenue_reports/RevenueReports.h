@@ -18,6 +18,7 @@
 #include "departments/revenue_reports/FeeComponentSummary.h"
 #include "departments/report_window/Letterhead.h"
 #include "departments/report_window/ReportForm.h"
+#include "departments/report_window/ReportQuery.h"
 #include "platform/report/Report.h"
 #include "service/db/Recordset.h"
 
@@ -42,31 +43,11 @@ inline const QString kKeyLaporanPasienPulang = QStringLiteral("LaporanPasienPula
 report_window::WindowStyle revenueWindowStyle(const QString& loadKey);
 
 // --- query parameters ---------------------------------------------------------------------
-// Collects the values of one query in order; bind() gives the "$n" to write.
-class QueryParams {
-public:
-    QString bind(const QVariant& value);
-    // "$n::integer": an id sent as text, cast in the database (a bad id fails there).
-    QString id(const QString& text);
-    // "$n::timestamp".
-    QString timestamp(const QString& text);
-    // "$n::integer[]" of a fixed list of ids.
-    QString ids(std::initializer_list<int> values);
-    const QVariantList& values() const { return values_; }
-    platform::report::Command command(const QString& sql) const { return {sql, values_}; }
-
-private:
-    QVariantList values_;
-};
-
-// "<column> BETWEEN $a::timestamp AND $b::timestamp": the request's period,
-// both ends inclusive, a bare end date running to the end of its day.
-QString periodCondition(QueryParams& q, const QString& column, const QString& tglAwal, const QString& tglAkhir);
-// " AND <column> contains $n", case-blind, when `value` is not empty, else "";
-// "%" and "_" in the value are plain characters, not wildcards.
-QString containsText(QueryParams& q, const QString& column, const QString& value);
-// " AND <column> = $n::integer" when `value` is not empty, else "".
-QString optionalId(QueryParams& q, const QString& column, const QString& value);
+// The parameter builder and the optional conditions (report_window/ReportQuery.h).
+using report_window::QueryParams;
+using report_window::periodCondition;
+using report_window::containsText;
+using report_window::optionalId;
 
 // --- fixed ids of the hospital schema ------------------------------------------------------
 inline constexpr int kTicketProduct = 395;          // registration ticket
@@ -100,7 +81,7 @@ QString patientGroupCondition(QueryParams& q, const QString& column, const QStri
 // Department read as a number (not a number: error 13): 16 -> 16, 17 and 26.
 QString departmentCondition(QueryParams& q, const QString& column, const QString& idDepartemen);
 // A request value read as a number; error 13 "Type mismatch" when it is not one.
-double numberOrTypeMismatch(const QString& text);
+using report_window::numberOrTypeMismatch;
 
 // --- the fee-component summary's rows ---------------------------------------------------------
 // Opens the rows of one component (columns tglregistrasi and total): component
@@ -112,7 +93,7 @@ void addComponentRows(FeeComponentSummary& fees, int component, const QString& s
 // "##,##0.00" with the workstation's separators.
 QString amountText(double amount);
 // "Periode : " + tglAwal + " s/d " + tglAkhir + tail, the dates as sent.
-QString periodText(const QString& tglAwal, const QString& tglAkhir, const QString& tail = {});
+using report_window::periodText;
 // The receipts' tail: blank, apostrophe, blank.
 inline const QString kReceiptPeriodTail = QStringLiteral(" ' ");
 
@@ -126,7 +107,7 @@ void fillFeeSummary(platform::report::Report& report, const FeeSummary& fees);
 void fillPaymentTotals(platform::report::Report& report, double cash, double nonCash, double guarantor);
 
 // Each column bound to the field "fld<column>" as "{ado.<column>}".
-void bindColumns(platform::report::Report& report, std::initializer_list<const char*> columns);
+using report_window::bindColumns;
 
 // Whether `sql` (with `values`) returns a row, read through OpenRs2: the
 // extracts the back end prepares are keys, and one that selects nothing

@@ -34,7 +34,7 @@ QString pharmacyHeadOr(const QString& productType, const QString& fixed, const Q
 
 QString outpatientDepartment(QueryParams& q, const QString& column, const QString& idDepartemen) {
     if (idDepartemen.isEmpty()) return {};
-    if (revenue_reports::numberOrTypeMismatch(idDepartemen) == kOutpatientDepartment)
+    if (report_window::numberOrTypeMismatch(idDepartemen) == kOutpatientDepartment)
         return QStringLiteral(" AND ") + column + QStringLiteral(" <> ") +
                QString::number(kInpatientDepartment);
     return QStringLiteral(" AND ") + column + QStringLiteral(" = ") + q.bind(idDepartemen.trimmed()) +
@@ -47,7 +47,7 @@ QString inpatientDepartment(const QString& column, const QString& idDepartemen) 
 }
 
 QString sameId(QueryParams& q, const QString& column, const QString& value) {
-    return revenue_reports::optionalId(q, column, value);
+    return report_window::optionalId(q, column, value);
 }
 
 QString revenueLineFilters(QueryParams& q, bool outpatient, const QString& idDepartemen,

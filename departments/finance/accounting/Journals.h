@@ -16,15 +16,16 @@
 //       texts, bindColumns(rpt, {...});
 //       ShowOrPrint(rpt, view, kKeyLaporanJurnal);
 //   } catch (const std::exception& error) { showErrorBox(error); }
+#include "departments/report_window/Letterhead.h"
 #include "departments/report_window/ReportForm.h"
-#include "departments/revenue_reports/RevenueReports.h"
+#include "departments/report_window/ReportQuery.h"
 #include "platform/report/Report.h"
 
 #include <QString>
 
 namespace accounting {
 
-using revenue_reports::QueryParams;
+using report_window::QueryParams;
 
 // --- printer job kinds (drive-root Setting.ini, section "Printer") ----------------------
 inline const QString kKeyLaporanPenerimaan = QStringLiteral("LaporanPenerimaan");

@@ -42,7 +42,7 @@ void frmLaporanJurnaAdmin::CetakLaporanJurnalInap(QString& idKasir, QString& tgl
     try {
         QueryParams q;
         const QString period =
-            revenue_reports::periodCondition(q, QStringLiteral("tp.tglpelayanan"), tglAwal, tglAkhir);
+            report_window::periodCondition(q, QStringLiteral("tp.tglpelayanan"), tglAwal, tglAkhir);
         const QString filters = sameId(q, QStringLiteral("rl.objectdepartemenfk"), idDepartemen) +
                                 sameId(q, QStringLiteral("apd.objectruanganfk"), idRuangan);
         SqlText =
@@ -60,7 +60,7 @@ void frmLaporanJurnaAdmin::CetakLaporanJurnalInap(QString& idKasir, QString& tgl
         fillJournalTexts(rpt, namaPrinted, tglAwal,
                          QStringLiteral("Rekapitulasi Pendapatan R. Inap Tgl ") +
                              dateText(tglAwal, "dd MMMM yyyy"));
-        revenue_reports::bindColumns(
+        report_window::bindColumns(
             rpt, {"noregistrasi", "namaruangan", "kdperkiraan", "namaperkiraan", "total", "keterangan"});
         rpt.OnFormat(QStringLiteral("Section11"), &dailyJournalSection11);
         ShowOrPrint(rpt, view, kKeyLaporanJurnal);

@@ -50,7 +50,7 @@ void frmLaporanJurnalAdminDetail::CetakLaporanJurnalInap(QString& idKasir, QStri
     try {
         QueryParams q;
         const QString period =
-            revenue_reports::periodCondition(q, QStringLiteral("tp.tglpelayanan"), tglAwal, tglAkhir);
+            report_window::periodCondition(q, QStringLiteral("tp.tglpelayanan"), tglAwal, tglAkhir);
         const QString filters = inpatientDepartment(QStringLiteral("rl.objectdepartemenfk"), idDepartemen) +
                                 sameId(q, QStringLiteral("apd.objectruanganfk"), idRuangan);
         SqlText =
@@ -71,7 +71,7 @@ void frmLaporanJurnalAdminDetail::CetakLaporanJurnalInap(QString& idKasir, QStri
                     QStringLiteral("RINCIAN JURNAL PENDAPATAN HARIAN RAWAT INAP"));
         rpt.SetText(QStringLiteral("txtNamaPrinted"), namaPrinted);
         rpt.SetText(QStringLiteral("txtTanggal"), dateText(tglAwal, "dd-MM-yyyy"));
-        revenue_reports::bindColumns(rpt, {"regcm", "namapasien", "namaruangan", "kode", "layanan",
+        report_window::bindColumns(rpt, {"regcm", "namapasien", "namaruangan", "kode", "layanan",
                                            "hargajual", "jumlah", "kdperkiraan", "namaperkiraan", "total"});
         ShowOrPrint(rpt, view, kKeyLaporanJurnal);
     } catch (const std::exception& error) {

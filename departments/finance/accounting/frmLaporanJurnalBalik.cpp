@@ -117,7 +117,7 @@ void frmLaporanJurnalBalik::print(Care care, const QString& tglAwal, const QStri
                               ? QStringLiteral("Pendapatan R. Inap Non Tunai Tgl ")
                               : QStringLiteral("Pendapatan R. Jalan Non Tunai Tgl ")) +
                              dateText(tglAwal, "dd MMMM yyyy"));
-        revenue_reports::bindColumns(rpt, {"kdPerkiraan", "keterangan", "tgl", "total"});
+        report_window::bindColumns(rpt, {"kdPerkiraan", "keterangan", "tgl", "total"});
         ShowOrPrint(rpt, view, kKeyLaporanJurnal);
     } catch (const std::exception& error) {
         showErrorBox(error);

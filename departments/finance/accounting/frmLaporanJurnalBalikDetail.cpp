@@ -120,9 +120,9 @@ void frmLaporanJurnalBalikDetail::print(Slot care, const QString& tglAwal, const
         report_window::fillLetterhead(rpt);
         rpt.SetText(QStringLiteral("txtNamaPrinted"), namaPrinted);
         rpt.SetText(QStringLiteral("txtTanggal"), dateText(tglAwal, "dd/MM/yyyy"));
-        revenue_reports::bindColumns(rpt, {"tgl", "tglregistrasi", "noregistrasi", "nocm", "namapasien",
+        report_window::bindColumns(rpt, {"tgl", "tglregistrasi", "noregistrasi", "nocm", "namapasien",
                                            "namaruangan", "umum", "perusahaan", "bpjs", "diskon", "total"});
-        if (inpatient) revenue_reports::bindColumns(rpt, {"uangmuka"});
+        if (inpatient) report_window::bindColumns(rpt, {"uangmuka"});
         ShowOrPrint(rpt, view, kKeyLaporanJurnal);
     } catch (const std::exception& error) {
         showErrorBox(error);

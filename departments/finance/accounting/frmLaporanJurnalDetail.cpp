@@ -65,7 +65,7 @@ void frmLaporanJurnalDetail::print(Care care, const QString& tglAwal, const QStr
         const bool outpatient = care == Care::Outpatient;
         QueryParams q;
         const QString period =
-            revenue_reports::periodCondition(q, QStringLiteral("tp.tglpelayanan"), tglAwal, tglAkhir);
+            report_window::periodCondition(q, QStringLiteral("tp.tglpelayanan"), tglAwal, tglAkhir);
         const QString filters = revenueLineFilters(q, outpatient, idDepartemen, idRuangan);
 
         auto& rpt = newReport(QStringLiteral("crLaporanJurnalDetail"));
@@ -94,7 +94,7 @@ void frmLaporanJurnalDetail::print(Care care, const QString& tglAwal, const QStr
                                : QStringLiteral("RINCIAN JURNAL PENDAPATAN HARIAN RAWAT INAP"));
         rpt.SetText(QStringLiteral("txtNamaPrinted"), namaPrinted);
         rpt.SetText(QStringLiteral("txtTanggal"), dateText(tglAwal, "dd-MM-yyyy"));
-        revenue_reports::bindColumns(rpt, {"kdperkiraan", "namaperkiraan", "namaruangan", "regcm",
+        report_window::bindColumns(rpt, {"kdperkiraan", "namaperkiraan", "namaruangan", "regcm",
                                            "namapasien", "layanan", "hargajual", "jumlah", "kode", "total"});
         ShowOrPrint(rpt, view, kKeyLaporanJurnal);
     } catch (const std::exception& error) {

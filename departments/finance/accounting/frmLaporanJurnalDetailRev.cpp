@@ -210,7 +210,7 @@ void frmLaporanJurnalDetailRev::CetakLaporanJurnal(QString& noJurnal, QString& t
         rpt.SetText(QStringLiteral("txtJudul"), title);
         rpt.SetText(QStringLiteral("txtNamaPrinted"), namaPrinted);
         rpt.SetText(QStringLiteral("txtTanggal"), dateText(tglAwal, "dd-MM-yyyy"));
-        revenue_reports::bindColumns(rpt,
+        report_window::bindColumns(rpt,
                                      {"namaruangan", "noMR", "namapasien", "produkfk", "keteranganlainnya",
                                       "hargaPP", "jumlah", "Total", "noaccount", "namaaccount"});
         ShowOrPrint(rpt, view, kKeyLaporanJurnal);

@@ -59,7 +59,7 @@ void frmLaporanJurnalHarian::print(Care care, const QString& tglAwal, const QStr
         const bool outpatient = care == Care::Outpatient;
         QueryParams q;
         const QString period =
-            revenue_reports::periodCondition(q, QStringLiteral("tp.tglpelayanan"), tglAwal, tglAkhir);
+            report_window::periodCondition(q, QStringLiteral("tp.tglpelayanan"), tglAwal, tglAkhir);
         const QString filters = revenueLineFilters(q, outpatient, idDepartemen, idRuangan);
 
         auto& rpt = newReport(QStringLiteral("crLaporanJurnalHarian"));
@@ -86,7 +86,7 @@ void frmLaporanJurnalHarian::print(Care care, const QString& tglAwal, const QStr
                          (outpatient ? QStringLiteral("Pendapatan R. Jalan Tgl ")
                                      : QStringLiteral("Rekapitulasi Pendapatan R. Inap Tgl ")) +
                              dateText(tglAwal, "dd MMMM yyyy"));
-        revenue_reports::bindColumns(
+        report_window::bindColumns(
             rpt, {"namaruangan", "noregistrasi", "kdperkiraan", "namaperkiraan", "keterangan", "total"});
         rpt.OnFormat(QStringLiteral("Section11"), &dailyJournalSection11);
         ShowOrPrint(rpt, view, kKeyLaporanJurnal);

@@ -65,7 +65,7 @@ void frmLaporanJurnalPenjamin::CetakLaporanJurnal(QString& idKasir, QString& tgl
         const QString room = sameId(q, QStringLiteral("pd.objectruanganlastfk"), idRuangan);
         // An empty department is every department, labelled as the outpatient journal.
         const bool inpatient = !idDepartemen.isEmpty() &&
-                               revenue_reports::numberOrTypeMismatch(idDepartemen) == kInpatientDepartment;
+                               report_window::numberOrTypeMismatch(idDepartemen) == kInpatientDepartment;
 
         auto& rpt = newReport(QStringLiteral("crLaporanJurnalPenjamin2"));
         SqlText = QString::fromUtf8(kGuarantorSql).arg(period, department, room);
@@ -78,7 +78,7 @@ void frmLaporanJurnalPenjamin::CetakLaporanJurnal(QString& idKasir, QString& tgl
             inpatient ? QStringLiteral("Pendapatan R.Inap") : QStringLiteral("Pendapatan R.Jalan");
         for (int k = 1; k <= 5; ++k)
             rpt.SetText(QStringLiteral("txtLabel%1").arg(k), label);
-        revenue_reports::bindColumns(rpt, {"tgl", "perusahaan", "bpjs", "diskon", "total"});
+        report_window::bindColumns(rpt, {"tgl", "perusahaan", "bpjs", "diskon", "total"});
         // The discount stands on both sides of the day's entry.
         rpt.SetUnboundFieldSource(QStringLiteral("flddiskonKredit"), QStringLiteral("{ado.diskon}"));
         rpt.OnFormat(QStringLiteral("Section1"), [](platform::report::FormatContext& section) {

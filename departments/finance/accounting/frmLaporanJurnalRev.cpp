@@ -37,7 +37,7 @@ void frmLaporanJurnalRev::CetakLaporanJurnal(QString& noJurnal, QString& tglAwal
         report_window::fillLetterhead(rpt);
         fillJournalTexts(rpt, namaPrinted, tglAwal, deskripsi);
         rpt.SetText(QStringLiteral("txtNoPosted"), noPosted);
-        revenue_reports::bindColumns(rpt, {"noaccount", "namaaccount", "hargasatuand", "hargasatuank"});
+        report_window::bindColumns(rpt, {"noaccount", "namaaccount", "hargasatuand", "hargasatuank"});
         ShowOrPrint(rpt, view, kKeyLaporanJurnal);
     } catch (const std::exception& error) {
         showErrorBox(error);

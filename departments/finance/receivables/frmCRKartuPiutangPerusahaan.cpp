@@ -4,11 +4,11 @@
 #include "departments/finance/receivables/CompanyReceivables.h"
 #include "departments/finance/receivables/ReceivableAmounts.h"
 #include "departments/report_window/Letterhead.h"
-#include "departments/revenue_reports/RevenueReports.h"
+#include "departments/report_window/ReportQuery.h"
 #include "service/db/Koneksi.h"
 
 using namespace receivables;
-using revenue_reports::QueryParams;
+using report_window::QueryParams;
 using service::db::Rs1;
 using service::db::SqlText;
 
@@ -108,9 +108,9 @@ void frmCRKartuPiutangPerusahaan::cetakDetailPeriode(QString& tglAwal, QString& 
         beginPrintProcedure();
         QueryParams q;
         const QString conditions =
-            revenue_reports::periodCondition(q, QStringLiteral("sp.tglposting"), tglAwal, tglAkhir) +
+            report_window::periodCondition(q, QStringLiteral("sp.tglposting"), tglAwal, tglAkhir) +
             QStringLiteral(" AND sp.statusenabled = true") +
-            revenue_reports::optionalId(q, QStringLiteral("rkn.id"), idPerusahaan) +
+            report_window::optionalId(q, QStringLiteral("rkn.id"), idPerusahaan) +
             (noPosting.isEmpty() ? QString() : QStringLiteral(" AND sp.noposting = ") + q.bind(noPosting));
         auto& rpt = newReport(QStringLiteral("crKartuPiutangPerusahaan"), kCard);
         const QString postings = detailPart(false, conditions);
@@ -149,8 +149,8 @@ void frmCRKartuPiutangPerusahaan::cetakRekapSaldo(QString& tglAwal, QString& tgl
         const QString month = common::words::MonthName(startDateOf(tglAwal));
         QueryParams q;
         const QString conditions =
-            revenue_reports::periodCondition(q, QStringLiteral("sp.tglposting"), tglAwal, tglAkhir) +
-            revenue_reports::optionalId(q, QStringLiteral("rkn.id"), idPerusahaan) +
+            report_window::periodCondition(q, QStringLiteral("sp.tglposting"), tglAwal, tglAkhir) +
+            report_window::optionalId(q, QStringLiteral("rkn.id"), idPerusahaan) +
             (noPosting.isEmpty() ? QString() : QStringLiteral(" AND sp.noposting = ") + q.bind(noPosting));
         auto& rpt = newReport(QStringLiteral("crRekapSaldoPiutangPerusahaan"), kRecap);
         SqlText = QStringLiteral("SELECT 'KPS - ' || rkn.id AS idrekanan, rkn.namarekanan,\n"

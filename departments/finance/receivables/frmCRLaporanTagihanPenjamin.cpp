@@ -3,7 +3,7 @@
 #include "departments/finance/receivables/GuarantorBills.h"
 #include "departments/finance/receivables/ReceivableAmounts.h"
 #include "departments/report_window/Letterhead.h"
-#include "departments/revenue_reports/RevenueReports.h"
+#include "departments/report_window/ReportQuery.h"
 #include "service/db/Koneksi.h"
 
 using namespace receivables;
@@ -69,7 +69,7 @@ void frmCRLaporanTagihanPenjamin::CetakLaporanTagihanPenjamin(QString& idKasir, 
 
         report_window::fillLetterhead(rpt);
         rpt.SetText(QStringLiteral("txtNamaPrinted"), namaPrinted);
-        revenue_reports::bindColumns(rpt, {"namaruangan", "nocm", "tglregistrasi", "noregistrasi",
+        report_window::bindColumns(rpt, {"namaruangan", "nocm", "tglregistrasi", "noregistrasi",
                                            "namapasien", "karcis", "embos", "konsul", "tindakan",
                                            "totalresep", "aa", "bb", "namarekanan"});
         rpt.SetFieldValue(QStringLiteral("fldMaterai"), bills.stampDuty);

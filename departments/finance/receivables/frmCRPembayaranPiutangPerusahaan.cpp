@@ -4,11 +4,11 @@
 #include "common/words/Terbilang.h"
 #include "departments/finance/receivables/CompanyReceivables.h"
 #include "departments/finance/receivables/ReceivableAmounts.h"
-#include "departments/revenue_reports/RevenueReports.h"
+#include "departments/report_window/ReportQuery.h"
 #include "service/db/Koneksi.h"
 
 using namespace receivables;
-using revenue_reports::QueryParams;
+using report_window::QueryParams;
 using service::db::Rs1;
 using service::db::SqlText;
 
@@ -92,11 +92,11 @@ void frmCRPembayaranPiutangPerusahaan::cetakTgl(QString& tglAwal, QString& tglAk
         beginPrintProcedure();
         QueryParams q;
         const QString conditions =
-            revenue_reports::periodCondition(q, QStringLiteral("sbm.tglsbm"), tglAwal, tglAkhir) +
+            report_window::periodCondition(q, QStringLiteral("sbm.tglsbm"), tglAwal, tglAkhir) +
             QStringLiteral(" AND ") + paymentConditions() +
-            revenue_reports::optionalId(q, QStringLiteral("rkn.id"), idPerusahaan) +
+            report_window::optionalId(q, QStringLiteral("rkn.id"), idPerusahaan) +
             optionalPosting(q, noCollecting);
-        printPayments(conditions, q.values(), revenue_reports::periodText(tglAwal, tglAkhir), namaPrinted,
+        printPayments(conditions, q.values(), report_window::periodText(tglAwal, tglAkhir), namaPrinted,
                       view);
     } catch (const std::exception& error) {
         showErrorBox(error);
@@ -110,9 +110,9 @@ void frmCRPembayaranPiutangPerusahaan::cetakRekap(QString& tglAwal, QString& tgl
         const QDate start = startDateOf(tglAwal);
         QueryParams q;
         const QString conditions =
-            revenue_reports::periodCondition(q, QStringLiteral("sbm.tglsbm"), tglAwal, tglAkhir) +
+            report_window::periodCondition(q, QStringLiteral("sbm.tglsbm"), tglAwal, tglAkhir) +
             QStringLiteral(" AND ") + paymentConditions() +
-            revenue_reports::optionalId(q, QStringLiteral("rkn.id"), idPerusahaan);
+            report_window::optionalId(q, QStringLiteral("rkn.id"), idPerusahaan);
         auto& rpt = newReport(QStringLiteral("crRekapPembayaranPiutangPerusahaan"), kRecap);
         // The days print as "dd-MM-yyyy" and are ordered by the date itself,
         // so a period over two months keeps its days in calendar order. A

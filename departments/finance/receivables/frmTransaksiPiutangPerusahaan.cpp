@@ -3,11 +3,11 @@
 #include "departments/finance/receivables/CompanyReceivables.h"
 #include "departments/finance/receivables/ReceivableAmounts.h"
 #include "departments/report_window/Letterhead.h"
-#include "departments/revenue_reports/RevenueReports.h"
+#include "departments/report_window/ReportQuery.h"
 #include "service/db/Koneksi.h"
 
 using namespace receivables;
-using revenue_reports::QueryParams;
+using report_window::QueryParams;
 using service::db::Rs1;
 using service::db::SqlText;
 
@@ -21,10 +21,10 @@ void frmTransaksiPiutangPerusahaan::cetakTgl(QString& tglAwal, QString& tglAkhir
     auto& rpt = newReport(QStringLiteral("CrTransasksiPiutangPerusahaan"));
     QueryParams q;
     const QString conditions =
-        revenue_reports::periodCondition(q, QStringLiteral("sp.tglposting"), tglAwal, tglAkhir) +
+        report_window::periodCondition(q, QStringLiteral("sp.tglposting"), tglAwal, tglAkhir) +
         QStringLiteral(" AND sp.statusenabled = true") +
-        revenue_reports::optionalId(q, QStringLiteral("pd.objectkelompokpasienlastfk"), KelompokPasien) +
-        revenue_reports::optionalId(q, QStringLiteral("rkn.id"), idPerusahaan);
+        report_window::optionalId(q, QStringLiteral("pd.objectkelompokpasienlastfk"), KelompokPasien) +
+        report_window::optionalId(q, QStringLiteral("rkn.id"), idPerusahaan);
     // Grouped by every column: an invoice line that the joins repeat prints once.
     const QString columns = QStringLiteral(
         "sp.norec, pd.noregistrasi, sp.tglposting, php.noposting, kp.kelompokpasien, rkn.id, "
@@ -50,7 +50,7 @@ LEFT JOIN strukposting_t sp ON sp.noposting = php.noposting
     rpt.Database().AddADOCommand(service::db::DbConnectionString(), q.command(SqlText));
     report_window::fillLetterhead(rpt);
     rpt.SetText(QStringLiteral("txtNamaPrinted"), namaPrinted);
-    rpt.SetText(QStringLiteral("txtPeriode"), revenue_reports::periodText(tglAwal, tglAkhir));
+    rpt.SetText(QStringLiteral("txtPeriode"), report_window::periodText(tglAwal, tglAkhir));
     rpt.SetText(QStringLiteral("txtTerbilang"), amountInWords(balance));
     rpt.SetUnboundFieldSource(QStringLiteral("fldNamaRekanan"), QStringLiteral("{ado.namarekanan}"));
     rpt.SetUnboundFieldSource(QStringLiteral("fldNoPosting"), QStringLiteral("{ado.noposting}"));

@@ -1,4 +1,4 @@
-#include "departments/emr/store/ItemFill.h"
+#include "departments/emr_store/ItemFill.h"
 
 #include "common/format/CalendarNames.h"
 

@@ -1,4 +1,4 @@
-#include "departments/emr/store/EmrStore.h"
+#include "departments/emr_store/EmrStore.h"
 
 #include "service/db/Koneksi.h"
 

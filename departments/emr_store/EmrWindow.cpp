@@ -1,4 +1,4 @@
-#include "departments/emr/store/EmrWindow.h"
+#include "departments/emr_store/EmrWindow.h"
 
 namespace emr {
 

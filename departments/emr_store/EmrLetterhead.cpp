@@ -1,4 +1,4 @@
-#include "departments/emr/store/EmrLetterhead.h"
+#include "departments/emr_store/EmrLetterhead.h"
 
 #include "platform/report/Report.h"
 #include "service/db/HospitalProfile.h"

@@ -2,7 +2,7 @@
 // the values that tick and those that do not, unreadable dates and times,
 // nulls, the skip list, the last of two rows, an item without an object, and
 // the departures windows state as data.
-#include "departments/emr/store/ItemFill.h"
+#include "departments/emr_store/ItemFill.h"
 #include "tests/support/TestDatabase.h"
 
 #include <QVariant>
@@ -26,7 +26,7 @@ struct Row {
 
 std::unique_ptr<platform::report::Report> fixture() {
     return platform::report::Report::fromFile(
-        testsupport::sourcePath("tests/departments/emr/templates/crEmrFillFixture.xml"));
+        testsupport::sourcePath("tests/departments/emr_store/templates/crEmrFillFixture.xml"));
 }
 
 service::db::Recordset rowsOf(const std::vector<Row>& rows) {
