@@ -821,11 +821,15 @@ private:
 
 } // namespace
 
+void setPrintTime(Report& report, const QDateTime& when) {
+    ReportLayout::implOf(report).printTime = when;
+}
+
 document::RenderedDocument ReportLayout::render(Report& report) {
     Report::Impl& d = *report.d;
     document::RenderedDocument doc;
     doc.title = d.def->name;
-    Formatter formatter(d, QDateTime::currentDateTime());
+    Formatter formatter(d, d.printTime.isValid() ? d.printTime : QDateTime::currentDateTime());
     Pager pager(formatter, doc, report.pageLayout());
     pager.run();
     return doc;

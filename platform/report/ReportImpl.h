@@ -4,6 +4,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/TemplateModel.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QImage>
 
@@ -34,6 +35,7 @@ struct Report::Impl {
     QString printerName;
     QString ownerWindow;
     std::optional<QPageLayout> pageLayout;
+    QDateTime printTime; // invalid: the time of each render
 
     [[noreturn]] void fail(const QString& message) const;
     // The object, or an error naming the template and the object.

@@ -7,12 +7,14 @@
 // differing lines, and exits 1 when any does.
 #include "platform/document/RenderedDocument.h"
 #include "platform/printing/Fonts.h"
+#include "platform/report/Layout.h"
 #include "platform/report/Report.h"
 #include "platform/report/TemplateLoader.h"
 
 #include "common/error/ComError.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -105,6 +107,8 @@ QStringList renderLines(const QString& name) {
     QStringList lines;
     try {
         Report report(name);
+        // One fixed clock, so the print date of a page is the same on every run.
+        setPrintTime(report, QDateTime(QDate(2024, 1, 31), QTime(13, 45)));
         showPlaces(report, *loadTemplate(name));
         const RenderedDocument doc = report.render();
         lines << QStringLiteral("page %1 x %2 mm%3, %4 pages")
