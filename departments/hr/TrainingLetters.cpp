@@ -102,8 +102,7 @@ QString upperPlanName(const Recordset& rs) {
 } // namespace
 
 void hr::fillLetterhead(Report& report) {
-    report.SetText(QStringLiteral("txtPemerintahan"), service::db::HospitalProfile().GovernmentName);
-    revenue_reports::fillLetterhead(report);
+    report_window::fillLetterhead(report, report_window::LetterheadShape().government());
 }
 
 TrainingLetter::TrainingLetter() : ReportForm([] {
