@@ -70,9 +70,7 @@ QString placeLineText() {
 }
 
 void fillLetterhead(Report& report, LetterheadLines lines) {
-    report.SetText(kTxtHospitalName, hospitalNameText());
-    report.SetText(kTxtAddressLine, addressLineText());
-    report.SetText(kTxtContactLine, contactLineText());
+    report_window::fillLetterhead(report);
     if (lines == LetterheadLines::All) report.SetText(kTxtPlaceLine, placeLineText());
 }
 

@@ -20,8 +20,7 @@ void readOnRs5(platform::report::Report& report, const QString& sql, const QStri
 }
 
 void fillLetterheadWithCity(platform::report::Report& report) {
-    report.SetText("txtNamaRs", report_window::hospitalFullName());
-    report.SetText("txtAlamatRs", report_window::hospitalAddressLine());
+    report_window::fillLetterhead(report, report_window::LetterheadShape().contact({}));
     report.SetText("txtKota", service::db::HospitalProfile().City);
 }
 

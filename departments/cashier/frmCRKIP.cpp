@@ -45,9 +45,7 @@ void frmCRKIP::CetakKIP(QString& strNoregistrasi, short& jumlahCetak, QString& s
         if (Rs1.Eof()) return stopCall(report_window::kNoData);
         if (Rs1.Fields("tglpulang").isNull()) return stopCall(kNotDischarged);
 
-        rpt.SetText("txtNamaRs", report_window::hospitalFullName());
-        rpt.SetText("txtAlamatRs", report_window::hospitalAddressLine());
-        rpt.SetText("txtKontakRs", report_window::hospitalContactLine());
+        report_window::fillLetterhead(rpt);
         rpt.SetText("txtNoRegistrasi", Rs1.Text("noregistrasi"));
         rpt.SetText("txtNoCm", Rs1.Text("nocm"));
         rpt.SetText("txtNamaPasien", Rs1.Text("namapasien"));

@@ -61,9 +61,7 @@ void frmCRSuratTagihanDeposit::Cetak(QString& Noregistrasi, QString& total, QStr
         }
         rpt.Database().AddADOCommand(service::db::DbConnectionString(), {SqlText, {Noregistrasi}});
 
-        rpt.SetText("txtNamaRs", report_window::hospitalFullName());
-        rpt.SetText("txtAlamatRs", report_window::hospitalAddressLine());
-        rpt.SetText("txtKontakRs", report_window::hospitalContactLine());
+        report_window::fillLetterhead(rpt);
         rpt.SetText("txtTempatTanggal", service::db::HospitalProfile().City + QStringLiteral(", ") + today);
         rpt.SetText("txtTglRegistrasi", registered);
         rpt.SetText("txtNoCm", number);

@@ -5,6 +5,7 @@
 #include "common/words/Terbilang.h"
 #include "departments/emr/EmrForms.h"
 #include "departments/report_window/CallOutcome.h"
+#include "departments/report_window/Letterhead.h"
 #include "service/db/HospitalProfile.h"
 #include "service/db/Koneksi.h"
 
@@ -141,12 +142,11 @@ void BlankFormWindow::printBlank(const BlankForm& form, const QString& nocm, con
 
     rpt.Database().AddADOCommand(service::db::DbConnectionString(), {service::db::SqlText, {nocm}});
     const auto& profile = service::db::HospitalProfile();
-    const QString comma = QStringLiteral(", ");
-    rpt.SetText(QStringLiteral("txtPemerintahan"), profile.GovernmentName);
-    rpt.SetText(QStringLiteral("txtNamaRs"), profile.FullName);
-    rpt.SetText(QStringLiteral("txtAlamatRs"), profile.Address + comma + profile.PostalCode);
-    rpt.SetText(QStringLiteral("txtTelpFax"), profile.PhoneLine + comma + profile.FaxLine);
-    rpt.SetText(QStringLiteral("txtEmail"), profile.EmailLine + comma + profile.WebsiteLine);
+    report_window::fillLetterhead(rpt, report_window::LetterheadShape()
+                                              .government()
+                                              .address(report_window::LetterheadShape::Address::WithPostcode)
+                                              .phone(QStringLiteral("txtTelpFax"))
+                                              .contact(QStringLiteral("txtEmail")));
     if (form.citySuffix) rpt.SetText(QStringLiteral("txtKota"), profile.City + *form.citySuffix);
 
     bindHeader(rpt, kHeaderColumns);

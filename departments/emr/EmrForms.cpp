@@ -2,6 +2,7 @@
 
 #include "common/sql/PatientAddress.h"
 #include "departments/report_window/CallOutcome.h"
+#include "departments/report_window/Letterhead.h"
 #include "service/db/HospitalProfile.h"
 #include "service/db/Koneksi.h"
 
@@ -31,12 +32,11 @@ QString patientSql(const PatientQuery& query) {
 
 void fillLetterLetterhead(platform::report::Report& report, const QString& citySuffix) {
     const auto& profile = HospitalProfile();
-    const QString comma = QStringLiteral(", ");
-    report.SetText(QStringLiteral("txtPemerintahan"), profile.GovernmentName);
-    report.SetText(QStringLiteral("txtNamaRs"), profile.FullName);
-    report.SetText(QStringLiteral("txtAlamatRs"), profile.Address + comma + profile.PostalCode);
-    report.SetText(QStringLiteral("txtTelpFax"), profile.PhoneLine + comma + profile.FaxLine);
-    report.SetText(QStringLiteral("txtEmail"), profile.EmailLine + comma + profile.WebsiteLine);
+    report_window::fillLetterhead(report, report_window::LetterheadShape()
+                                              .government()
+                                              .address(report_window::LetterheadShape::Address::WithPostcode)
+                                              .phone(QStringLiteral("txtTelpFax"))
+                                              .contact(QStringLiteral("txtEmail")));
     report.SetText(QStringLiteral("txtKota"), profile.City + citySuffix);
 }
 

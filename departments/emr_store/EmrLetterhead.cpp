@@ -1,17 +1,17 @@
 #include "departments/emr_store/EmrLetterhead.h"
 
-#include "platform/report/Report.h"
-#include "service/db/HospitalProfile.h"
+#include "departments/report_window/Letterhead.h"
 
 namespace emr {
 
 void fillLetterhead(platform::report::Report& report) {
-    const auto& profile = service::db::HospitalProfile();
-    report.SetText(QStringLiteral("txtPemerintahan"), profile.GovernmentName);
-    report.SetText(QStringLiteral("txtNamaRs"), profile.FullName);
-    report.SetText(QStringLiteral("txtAlamatRs"), profile.Address);
-    report.SetText(QStringLiteral("txtTelpFax"), profile.PhoneLine + QStringLiteral(", ") + profile.FaxLine);
-    report.SetText(QStringLiteral("txtEmail"), profile.EmailLine);
+    using Shape = report_window::LetterheadShape;
+    report_window::fillLetterhead(report, Shape()
+                                              .government()
+                                              .address(Shape::Address::AsStored)
+                                              .phone(QStringLiteral("txtTelpFax"))
+                                              .contact({})
+                                              .email(QStringLiteral("txtEmail")));
 }
 
 } // namespace emr

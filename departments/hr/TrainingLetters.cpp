@@ -101,8 +101,7 @@ QString upperPlanName(const Recordset& rs) {
 } // namespace
 
 void hr::fillLetterhead(Report& report) {
-    report.SetText(QStringLiteral("txtPemerintahan"), service::db::HospitalProfile().GovernmentName);
-    report_window::fillLetterhead(report);
+    report_window::fillLetterhead(report, report_window::LetterheadShape().government());
 }
 
 TrainingLetter::TrainingLetter() : ReportForm(report_window::DirectPrint::DefaultPrinter, [] {

@@ -1,5 +1,6 @@
 #include "departments/labels/LabelWindow.h"
 
+#include "departments/report_window/Letterhead.h"
 #include "service/db/HospitalProfile.h"
 #include "service/db/Koneksi.h"
 
@@ -38,8 +39,10 @@ QString letterheadAddress() {
 }
 
 void fillLabelLetterhead(platform::report::Report& report, const QString& nameText, const QString& addressText) {
-    report.SetText(nameText, service::db::HospitalProfile().FullName);
-    report.SetText(addressText, letterheadAddress());
+    using Shape = report_window::LetterheadShape;
+    report_window::fillLetterhead(
+        report,
+        Shape().name(Shape::Name::Full, nameText).address(Shape::Address::WithPhoneAndFax, addressText).contact({}));
 }
 
 report_window::WindowStyle labelStyle(const QString& loadKey, const QString& caption) {

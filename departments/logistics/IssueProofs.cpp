@@ -90,9 +90,9 @@ const FieldSources kCommonFields = {
 };
 
 void fillLetterhead(Report& rpt, const QString& strUser) {
-    rpt.SetText("txtNamaRs", report_window::hospitalFullName());
-    rpt.SetText("txtAlamatRs", addressLine());
-    rpt.SetText("txtTelpRs", phoneLine());
+    using Shape = report_window::LetterheadShape;
+    report_window::fillLetterhead(
+        rpt, Shape().address(Shape::Address::WithPostcode).phone(QStringLiteral("txtTelpRs")).contact({}));
     rpt.SetText("txtPrintedBy", strUser);
 }
 

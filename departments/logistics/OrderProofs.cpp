@@ -50,9 +50,10 @@ void frmCetakBuktiOrderBarang::Cetak(QString& view, QString& strNoKirim, QString
                           const Signatory handing = SignatoryLookup(pegawaiPenyerah, {OpenRs6, Rs6});
                           const Signatory receiving = SignatoryLookup(pegawaiPenerima, {OpenRs7, Rs7});
                           rpt.SetText("txtPrintedBy", strUser);
-                          rpt.SetText("txtNamaRs", report_window::hospitalFullName());
-                          rpt.SetText("txtAlamatRs", addressLine());
-                          rpt.SetText("txtTelpRs", phoneLine());
+                          report_window::fillLetterhead(rpt, report_window::LetterheadShape()
+                                                                 .address(report_window::LetterheadShape::Address::WithPostcode)
+                                                                 .phone(QStringLiteral("txtTelpRs"))
+                                                                 .contact({}));
                           bindFields(rpt, {{"fldTglOrder", "{Ado.tglorder}"},
                                            {"fldNoOrder", "{Ado.noorder}"},
                                            {"fldRuangan", "{Ado.ruangan}"},
@@ -87,9 +88,7 @@ void frmCetakDaftarPengeluaranBarang::Cetak(QString& strNoKirim, QString& pegawa
                       .params = {strNoKirim},
                       .keyMustSelect = true,
                       .fill = [&](Report& rpt) {
-                          rpt.SetText("txtNamaRs", report_window::hospitalFullName());
-                          rpt.SetText("txtAlamatRs", report_window::hospitalAddressLine());
-                          rpt.SetText("txtKontakRs", report_window::hospitalContactLine());
+                          report_window::fillLetterhead(rpt);
                           rpt.SetText("txtPrintedBy", strUser);
                           bindFields(rpt, {{"fldRuanganTujuan", "{Ado.ruangantujuan}"},
                                            {"fldRuanganTujuan2", "{Ado.ruangantujuan}"},

@@ -125,9 +125,7 @@ const QString kSppbSql = QStringLiteral(
 // The four letterhead lines: name, address with postcode, phone and fax,
 // e-mail and website, and the city before the date.
 void fillLetterhead(Report& rpt) {
-    rpt.SetText("txtNamaRs", report_window::hospitalFullName());
-    rpt.SetText("txtAlamatRs", report_window::hospitalAddressLine());
-    rpt.SetText("txtKontakRs", report_window::hospitalContactLine());
+    report_window::fillLetterhead(rpt);
     rpt.SetText("txtTempat", report_window::hospitalPlace());
 }
 

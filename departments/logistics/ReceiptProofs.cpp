@@ -155,9 +155,7 @@ void frmCetakBuktiPenerimaanBarang2::Cetak(QString& view, QString& strNores, QSt
                           const Signatory handing = SignatoryLookup(Penyerah, {OpenRs3, Rs3});
 
                           rpt.SetText("txtPrintedBy", strUser);
-                          rpt.SetText("txtNamaRs", report_window::hospitalFullName());
-                          rpt.SetText("txtAlamatRs", report_window::hospitalAddressLine());
-                          rpt.SetText("txtKontakRs", report_window::hospitalContactLine());
+                          report_window::fillLetterhead(rpt);
                           bindFields(rpt, kProofFields);
                           rpt.SetText("txtJabatan1", jabatan1);
                           rpt.SetText("txtJabatan2", jabatan2);

@@ -98,9 +98,9 @@ GROUP BY x.kdproduk, x.tglclosing, x.namaproduk, x.satuanstandar, x.namaruangan,
 )sql");
 
 void fillLetterhead(Report& rpt) {
-    rpt.SetText("txtNamaRs", report_window::hospitalFullName());
-    rpt.SetText("txtAlamatRs", addressLine());
-    rpt.SetText("txtTelpRs", phoneLine());
+    using Shape = report_window::LetterheadShape;
+    report_window::fillLetterhead(
+        rpt, Shape().address(Shape::Address::WithPostcode).phone(QStringLiteral("txtTelpRs")).contact({}));
 }
 
 } // namespace

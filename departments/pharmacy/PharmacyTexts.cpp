@@ -19,9 +19,9 @@ QString phoneText() {
 }
 
 void fillLetterhead(Report& report) {
-    report.SetText("txtNamaRs", HospitalProfile().FullName);
-    report.SetText("txtAlamatRs", addressText());
-    report.SetText("txtTelpRs", phoneText());
+    using Shape = report_window::LetterheadShape;
+    report_window::fillLetterhead(
+        report, Shape().address(Shape::Address::WithPostcode).phone(QStringLiteral("txtTelpRs")).contact({}));
 }
 
 report_window::WindowStyle receiptStyle() {

@@ -65,9 +65,7 @@ void frmCetakFarmasiRetur::cetakStrukRetur(QString& strNores, QString& view, QSt
     if (Rs1.Eof()) return stopCall(report_window::kNoData);
     rpt.Database().AddADOCommand(service::db::DbConnectionString(), {kReturnSql, {strNores}});
 
-    rpt.SetText("txtNamaRs", report_window::hospitalFullName());
-    rpt.SetText("txtAlamatRs", report_window::hospitalAddressLine());
-    rpt.SetText("txtKontakRs", report_window::hospitalContactLine());
+    report_window::fillLetterhead(rpt);
     fillHeaderTexts(rpt, {{"txtNoRegistrasi", "noregistrasi"},
                           {"txtNoCm", "nocm"},
                           {"txtTelepon", "notelepon"},

@@ -64,10 +64,7 @@ QString patientTypeHeader(const QString& strIdKelompokPasien) {
 }
 
 void fillRegisterLetterhead(platform::report::Report& report) {
-    report.SetText(QStringLiteral("txtNamaRs"), report_window::hospitalFullName());
-    report.SetText(QStringLiteral("txtAlamatRs"), report_window::hospitalStreetLine());
-    report.SetText(QStringLiteral("txtTeleponRs"), report_window::hospitalPhoneLine());
-    report.SetText(QStringLiteral("txtKontakRs"), report_window::hospitalContactLine());
+    report_window::fillLetterhead(report, report_window::fourLineLetterhead());
 }
 
 } // namespace queueletters

@@ -81,9 +81,7 @@ void frmCetakHasilPemeriksaan::cetakHasilPemeriksaan(QString& strNores, QString&
     if (Rs1.Eof()) return stopCall(report_window::kNoData);
     rpt.Database().AddADOCommand(service::db::DbConnectionString(), {kServicesSql, {strNores}});
 
-    rpt.SetText(QStringLiteral("txtNamaRs"), report_window::hospitalFullName());
-    rpt.SetText(QStringLiteral("txtAlamatRs"), report_window::hospitalStreetLine());
-    rpt.SetText(QStringLiteral("txtTeleponRs"), report_window::hospitalPhoneLine());
+    report_window::fillLetterhead(rpt, report_window::fourLineLetterhead().contact({}));
     rpt.SetText(QStringLiteral("txtDicetakOleh"), strUser);
 
     // The first row is the earliest service.

@@ -191,9 +191,7 @@ void bindZero(Report& report, const QString& field, const QString& column) {
 }
 
 void writeLetterhead(Report& report) {
-    report.SetText("txtNamaRs", report_window::hospitalFullName());
-    report.SetText("txtAlamatRs", report_window::hospitalAddressLine());
-    report.SetText("txtKontakRs", report_window::hospitalContactLine());
+    report_window::fillLetterhead(report);
 }
 
 // The program's version under the per-action and surgery slips.

@@ -58,10 +58,12 @@ void frmCetakPendaftaran::cetakBuktiPendaftaran(QString& strNorec, QString& Petu
     bindToColumns(report, {"noantrian", "tglregistrasi", "noregistrasi", "nocm", "namapasien", "jk", "tgllahir",
                            "alamatlengkap", "mobilephone2", "dokter", "kelompokpasien", "ruanganPeriksa",
                            "namadokter", "barcode", "tanggalreservasi", "statuspasien"});
-    const auto& profile = service::db::HospitalProfile();
-    report.SetText("txtNamaRs", profile.ExternalName);
-    report.SetText("txtAlamatRs", profile.Address + QStringLiteral(", ") + profile.PostalCode);
-    report.SetText("txtTelpRs", profile.PhoneLine + QLatin1Char(' ') + profile.FaxLine);
+    using Shape = report_window::LetterheadShape;
+    report_window::fillLetterhead(report, Shape()
+                                              .name(Shape::Name::External)
+                                              .address(Shape::Address::WithPostcode)
+                                              .phone(QStringLiteral("txtTelpRs"), QStringLiteral(" "))
+                                              .contact({}));
     report.SetText("txtPetugas", operatorText);
     report.SetText("txtNoAntrian", queueNumber);
     installReservationRule(report);
@@ -85,7 +87,9 @@ void frmCetakPendaftaran::cetakBuktiPendaftaranOnlines(QString& strNorec, QStrin
     report.SetUnboundFieldSource("dokter", QStringLiteral("{ado.namadokter}"));
     // The address, phone and operator texts keep the template's own; the
     // reservation date stays unbound, so Section9 never stands.
-    report.SetText("txtNamaRs", service::db::HospitalProfile().ExternalName);
+    using Shape = report_window::LetterheadShape;
+    report_window::fillLetterhead(
+        report, Shape().name(Shape::Name::External).address(Shape::Address::WithPhoneAndFax, {}).contact({}));
     report.SetText("txtNoAntrian", queueNumber);
     installReservationRule(report);
     view = QStringLiteral("true");

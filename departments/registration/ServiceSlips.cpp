@@ -186,9 +186,7 @@ void frmCetakPendaftaran::cetakBuktiLayananRuangan(QString& strNorec, QString& s
                   QLatin1Char(')');
         }
         report.SetText("txtUmur", age);
-        report.SetText("txtNamaRs", report_window::hospitalFullName());
-        report.SetText("txtAlamatRs", report_window::hospitalAddressLine());
-        report.SetText("txtKontakRs", report_window::hospitalContactLine());
+        report_window::fillLetterhead(report);
         bindColumns(report, {"tglregistrasi", "noregistrasi", "nocm", "namapasien", "jk", "ruanganperiksa",
                              "kelompokpasien", "asalrujukan", "ruangakhir", "namapenjamin", "namaproduk",
                              "hargasatuan", "diskon", "dktrdpjp", "alamatlengkap", "jumlah"});

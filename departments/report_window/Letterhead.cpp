@@ -48,17 +48,63 @@ QString textOrEmpty(const QVariant& value, const QString& ifNull) {
     return value.isNull() ? ifNull : value.toString();
 }
 
-void fillLetterhead(platform::report::Report& report) {
-    report.SetText(QStringLiteral("txtNamaRs"), hospitalFullName());
-    report.SetText(QStringLiteral("txtAlamatRs"), hospitalAddressLine());
-    report.SetText(QStringLiteral("txtKontakRs"), hospitalContactLine());
+LetterheadShape& LetterheadShape::government(QString object) {
+    governmentObject = std::move(object);
+    return *this;
 }
 
-void fillFourLineLetterhead(platform::report::Report& report) {
-    report.SetText(QStringLiteral("txtNamaRs"), hospitalFullName());
-    report.SetText(QStringLiteral("txtAlamatRs"), hospitalStreetLine());
-    report.SetText(QStringLiteral("txtTeleponRs"), hospitalPhoneLine());
-    report.SetText(QStringLiteral("txtKontakRs"), hospitalContactLine());
+LetterheadShape& LetterheadShape::name(Name text, QString object) {
+    nameText = text;
+    nameObject = std::move(object);
+    return *this;
+}
+
+LetterheadShape& LetterheadShape::address(Address text, QString object) {
+    addressText = text;
+    addressObject = std::move(object);
+    return *this;
+}
+
+LetterheadShape& LetterheadShape::phone(QString object, QString separator) {
+    phoneObject = std::move(object);
+    phoneSeparator = std::move(separator);
+    return *this;
+}
+
+LetterheadShape& LetterheadShape::contact(QString object) {
+    contactObject = std::move(object);
+    return *this;
+}
+
+LetterheadShape& LetterheadShape::email(QString object) {
+    emailObject = std::move(object);
+    return *this;
+}
+
+void fillLetterhead(platform::report::Report& report, const LetterheadShape& shape) {
+    const auto& profile = HospitalProfile();
+    using Name = LetterheadShape::Name;
+    using Address = LetterheadShape::Address;
+    if (!shape.governmentObject.isEmpty()) report.SetText(shape.governmentObject, profile.GovernmentName);
+    if (!shape.nameObject.isEmpty())
+        report.SetText(shape.nameObject, shape.nameText == Name::Full       ? profile.FullName
+                                         : shape.nameText == Name::External ? profile.ExternalName
+                                                                            : profile.ExternalName.toUpper());
+    if (!shape.addressObject.isEmpty())
+        report.SetText(shape.addressObject,
+                       shape.addressText == Address::WithPhoneAndFax ? hospitalAddressLine()
+                       : shape.addressText == Address::WithPostcode  ? hospitalStreetLine()
+                                                                     : profile.Address);
+    if (!shape.phoneObject.isEmpty())
+        report.SetText(shape.phoneObject, profile.PhoneLine + shape.phoneSeparator + profile.FaxLine);
+    if (!shape.contactObject.isEmpty()) report.SetText(shape.contactObject, hospitalContactLine());
+    if (!shape.emailObject.isEmpty()) report.SetText(shape.emailObject, profile.EmailLine);
+}
+
+LetterheadShape fourLineLetterhead() {
+    return LetterheadShape()
+        .address(LetterheadShape::Address::WithPostcode)
+        .phone(QStringLiteral("txtTeleponRs"));
 }
 
 } // namespace report_window

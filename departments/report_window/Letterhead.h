@@ -10,13 +10,47 @@ class Report;
 
 namespace report_window {
 
-// The shared letterhead block's three texts: txtNamaRs (full name),
-// txtAlamatRs (address line) and txtKontakRs (contact line).
-void fillLetterhead(platform::report::Report& report);
-// The four-line letterhead: txtNamaRs (full name), txtAlamatRs (address,
-// postcode: hospitalStreetLine), txtTeleponRs (phone, fax: hospitalPhoneLine)
-// and txtKontakRs (contact line).
-void fillFourLineLetterhead(platform::report::Report& report);
+// What the lines of a document's letterhead say, from the hospital profile.
+// Each document names its own text objects; an empty name: the document has
+// no such line. The default is the three lines most documents print:
+// txtNamaRs (full name), txtAlamatRs (address line), txtKontakRs (contact line).
+//   fillLetterhead(rpt, LetterheadShape().address(Address::WithPostcode).phone("txtTelpRs").contact({}));
+struct LetterheadShape {
+    enum class Name {
+        Full,          // the full name
+        External,      // the external name, as stored
+        ExternalUpper, // the external name in capitals
+    };
+    enum class Address {
+        WithPhoneAndFax, // address, postcode, phone line, fax line (hospitalAddressLine)
+        WithPostcode,    // address, postcode (hospitalStreetLine): the phone has its own line
+        AsStored,        // the address alone
+    };
+    // The government's name.
+    LetterheadShape& government(QString object = QStringLiteral("txtPemerintahan"));
+    LetterheadShape& name(Name text, QString object = QStringLiteral("txtNamaRs"));
+    LetterheadShape& address(Address text, QString object = QStringLiteral("txtAlamatRs"));
+    // The phone line, `separator`, the fax line.
+    LetterheadShape& phone(QString object, QString separator = QStringLiteral(", "));
+    // The e-mail line, ", ", the website line.
+    LetterheadShape& contact(QString object);
+    // The e-mail line alone.
+    LetterheadShape& email(QString object);
+
+    QString governmentObject;
+    QString nameObject = QStringLiteral("txtNamaRs");
+    Name nameText = Name::Full;
+    QString addressObject = QStringLiteral("txtAlamatRs");
+    Address addressText = Address::WithPhoneAndFax;
+    QString phoneObject;
+    QString phoneSeparator = QStringLiteral(", ");
+    QString contactObject = QStringLiteral("txtKontakRs");
+    QString emailObject;
+};
+void fillLetterhead(platform::report::Report& report, const LetterheadShape& shape = {});
+// The four-line letterhead of the registers and service reports: txtNamaRs,
+// txtAlamatRs (address, postcode), txtTeleponRs (phone, fax), txtKontakRs.
+LetterheadShape fourLineLetterhead();
 
 // The hospital's full name.
 QString hospitalFullName();

@@ -88,7 +88,7 @@ void fillClinicRevenue(platform::report::Report& rpt, Kind kind, const QString& 
         optionalId(q, QStringLiteral("pg.id"), strIdDokter);
     SqlText = QString::fromUtf8(kClinicSql).arg(where);
     rpt.Database().AddADOCommand(service::db::DbConnectionString(), q.command(SqlText));
-    if (kind == Kind::Report) fillFourLineLetterhead(rpt);
+    if (kind == Kind::Report) fillLetterhead(rpt, report_window::fourLineLetterhead());
     bindColumns(rpt, {"namaruangan", "kelompokpasien", "jmlkarcis", "karcis", "jmlembos", "embos",
                       "jmlkonsul", "konsul", "jmltindakan", "tindakan", "diskon"});
     if (kind == Kind::Report) {

@@ -18,7 +18,7 @@ bool fillDoctorServices(platform::report::Report& rpt, const QString& ID, const 
     SqlText = QString::fromUtf8(kWorkRowsSql);
     if (!anyRow(SqlText, {idlaporan})) return false;
     rpt.Database().AddADOCommand(service::db::DbConnectionString(), {SqlText, {idlaporan}});
-    fillFourLineLetterhead(rpt);
+    fillLetterhead(rpt, report_window::fourLineLetterhead());
     bindColumns(rpt, columns);
     rpt.SetText(QStringLiteral("txtPeriode"), periodText(QStringLiteral("TANGGAL "), tglAwal, tglAkhir));
     rpt.SetText(QStringLiteral("txtDicetakOleh"), authorName(ID));

@@ -89,7 +89,6 @@ void bindColumns(platform::report::Report& report, std::initializer_list<const c
 
 // The three-line letterhead (txtNamaRs, txtAlamatRs, txtKontakRs) and the
 // four-line one (with txtTeleponRs) from the hospital profile.
-using report_window::fillFourLineLetterhead;
 using report_window::fillLetterhead;
 
 } // namespace service_reports

@@ -348,6 +348,7 @@ private:
         if (node.name == "rows") return readRows(node, place, section, def);
         if (node.name == "cells") return readCells(node, place, section, def);
         if (node.name == "include") return readInclude(node, place, section, def);
+        if (node.name == "letterhead") return readLetterhead(node, place, section, def);
         section.objects << readObject(node, place, def, {});
     }
 
@@ -730,6 +731,76 @@ private:
         for (const XmlNode& child : root.children)
             readContent(child, inner, section, def);
         including_.remove(block);
+    }
+
+    // <letterhead x y ruleGap ruleWidth> with <text name h size bold wrap/> lines: the
+    // hospital's lines centred over the whole width, one under another, then a thick rule
+    // ruleGap below the last line and a thin one 1 mm under it. Without lines it is the
+    // standard letterhead: government (in the template's size), name, address, contact.
+    void readLetterhead(const XmlNode& node, const Place& place, SectionDef& section, TemplateDef& def) {
+        allow(node, {"x", "y", "ruleGap", "ruleWidth"});
+        struct Line {
+            XmlNode node;
+            double height = 4.5;
+        };
+        QList<Line> lines;
+        auto line = [&](const XmlNode& from, const QString& name, const QString& h, const QString& size,
+                        bool bold, bool wrap) {
+            Line l;
+            l.node.name = QStringLiteral("text");
+            l.node.line = from.line;
+            l.node.file = from.file;
+            l.node.attributes << qMakePair(QStringLiteral("name"), name);
+            if (!h.isEmpty()) l.node.attributes << qMakePair(QStringLiteral("h"), h);
+            if (!size.isEmpty()) l.node.attributes << qMakePair(QStringLiteral("size"), size);
+            if (bold) l.node.attributes << qMakePair(QStringLiteral("bold"), QStringLiteral("true"));
+            if (wrap) l.node.attributes << qMakePair(QStringLiteral("wrap"), QStringLiteral("true"));
+            l.height = number(l.node, "h", 4.5);
+            lines << l;
+        };
+        if (node.children.isEmpty()) {
+            line(node, QStringLiteral("txtPemerintahan"), {}, {}, false, false);
+            line(node, QStringLiteral("txtNamaRs"), QStringLiteral("7"), QStringLiteral("14"), true, false);
+            line(node, QStringLiteral("txtAlamatRs"), {}, QStringLiteral("8"), false, true);
+            line(node, QStringLiteral("txtKontakRs"), {}, QStringLiteral("8"), false, false);
+        }
+        for (const XmlNode& child : node.children) {
+            if (child.name != "text")
+                fail(child, QStringLiteral("<letterhead> holds <text> lines, not <%1>").arg(child.name));
+            allow(child, {"name", "h", "size", "bold", "wrap"});
+            if (child.get("name").isEmpty()) fail(child, QStringLiteral("a letterhead line needs a name"));
+            if (!child.children.isEmpty())
+                fail(child.children.front(), QStringLiteral("<text> holds no elements"));
+            line(child, child.get("name"), child.get("h"), child.get("size", QStringLiteral("8")),
+                 boolean(child, "bold", false), boolean(child, "wrap", false));
+        }
+        const double ruleGap = number(node, "ruleGap", 1);
+        const double ruleWidth = number(node, "ruleWidth", 0.6);
+        Place inner = place;
+        inner.x += number(node, "x");
+        inner.y += number(node, "y");
+        double y = 0;
+        const auto mm = [](double v) { return QString::number(v, 'g', 17); };
+        for (Line& l : lines) {
+            l.node.attributes << qMakePair(QStringLiteral("x"), QStringLiteral("0"))
+                              << qMakePair(QStringLiteral("y"), mm(y))
+                              << qMakePair(QStringLiteral("w"), QStringLiteral("*"))
+                              << qMakePair(QStringLiteral("align"), QStringLiteral("center"));
+            if (!l.node.has("h")) l.node.attributes << qMakePair(QStringLiteral("h"), mm(l.height));
+            section.objects << readObject(l.node, inner, def, {});
+            y += l.height;
+        }
+        for (const auto& [offset, penWidth] : {qMakePair(ruleGap, ruleWidth), qMakePair(ruleGap + 1, 0.2)}) {
+            XmlNode rule;
+            rule.name = QStringLiteral("line");
+            rule.line = node.line;
+            rule.file = node.file;
+            rule.attributes << qMakePair(QStringLiteral("x1"), QStringLiteral("0"))
+                            << qMakePair(QStringLiteral("y1"), mm(y + offset))
+                            << qMakePair(QStringLiteral("x2"), QStringLiteral("*"))
+                            << qMakePair(QStringLiteral("width"), mm(penWidth));
+            section.objects << readObject(rule, inner, def, {});
+        }
     }
 
     QString name_;

@@ -3,6 +3,9 @@
 #include "platform/report/TemplateLoader.h"
 #include "tests/platform/report/ReportTestSupport.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace platform::report;
@@ -135,16 +138,118 @@ TEST(TemplateLoader, CompiledTemplatesAndTheSharedLetterhead) {
 }
 
 TEST(TemplateLoader, IncludeWithOffsetAndSuffix) {
+    QTemporaryDir blocks;
+    ASSERT_TRUE(blocks.isValid());
+    QFile block(blocks.filePath("ttd.xml"));
+    ASSERT_TRUE(block.open(QIODevice::WriteOnly));
+    block.write(R"(<block name="ttd">
+      <text name="txtTempat" x="0" y="0" w="*" h="5" align="center"/>
+      <text name="txtPejabat" x="0" y="20" w="*" h="5" align="center"/>
+    </block>)");
+    block.close();
     const auto def = parseTemplate(wrap(R"(
       <section name="S" kind="details" height="60">
-        <include name="letterhead" x="5" y="30" suffix="2"/>
-        <include name="letterhead"/>
+        <include name="ttd" x="5" y="30" suffix="2"/>
+        <include name="ttd"/>
       </section>)"),
-                                   "tplX", "tplX.xml");
-    ASSERT_TRUE(def->object("txtNamaRs"));
-    ASSERT_TRUE(def->object("txtNamaRs2"));
-    EXPECT_DOUBLE_EQ(def->object("txtNamaRs2")->rect.top(), def->object("txtNamaRs")->rect.top() + 30);
-    EXPECT_DOUBLE_EQ(def->object("txtNamaRs2")->rect.left(), 5);
+                                   "tplX", "tplX.xml", blocks.path());
+    ASSERT_TRUE(def->object("txtTempat"));
+    ASSERT_TRUE(def->object("txtTempat2"));
+    EXPECT_DOUBLE_EQ(def->object("txtPejabat2")->rect.top(), def->object("txtPejabat")->rect.top() + 30);
+    EXPECT_DOUBLE_EQ(def->object("txtTempat2")->rect.left(), 5);
     // "*" widths run to the right edge of the page body from where the object stands.
-    EXPECT_DOUBLE_EQ(def->object("txtNamaRs2")->rect.right(), def->bodyWidth());
+    EXPECT_DOUBLE_EQ(def->object("txtTempat2")->rect.right(), def->bodyWidth());
+}
+
+TEST(TemplateLoader, LetterheadStacksItsLinesOverTheWholeWidthAboveADoubleRule) {
+    struct Line {
+        QString name;
+        double y, h, size;
+        bool bold = false, wrap = false;
+    };
+    struct Case {
+        const char* what;
+        QString xml;
+        QList<Line> lines;
+        double thickY, thickWidth, thinY;
+        double x = 0;
+    };
+    const QList<Case> cases = {
+        {"the standard lines: government in the template's size, name, address, contact",
+         "<letterhead/>",
+         {{"txtPemerintahan", 0, 4.5, 10.5},
+          {"txtNamaRs", 4.5, 7, 14, true},
+          {"txtAlamatRs", 11.5, 4.5, 8, false, true},
+          {"txtKontakRs", 16, 4.5, 8}},
+         21.5, 0.6, 22.5},
+        {"lines at 4.5 mm and 8 pt unless they say otherwise",
+         R"(<letterhead><text name="txtNamaRs" h="7" size="13" bold="true"/>
+              <text name="txtAlamatRs" wrap="true"/><text name="txtTelpRs"/></letterhead>)",
+         {{"txtNamaRs", 0, 7, 13, true}, {"txtAlamatRs", 7, 4.5, 8, false, true}, {"txtTelpRs", 11.5, 4.5, 8}},
+         17, 0.6, 18},
+        {"its own rule gap and width, placed at an offset",
+         R"(<letterhead x="4" y="10" ruleGap="0.5" ruleWidth="0.7">
+              <text name="txtPemerintahan" h="5" size="10"/><text name="txtAlamatRs" h="8" wrap="true"/>
+            </letterhead>)",
+         {{"txtPemerintahan", 10, 5, 10}, {"txtAlamatRs", 15, 8, 8, false, true}},
+         23.5, 0.7, 24.5, 4},
+    };
+    for (const Case& c : cases) {
+        const auto def = parseTemplate(
+            QStringLiteral("<template name=\"tplX\" page=\"A5\" size=\"10.5\"><section name=\"S\" "
+                           "kind=\"pageHeader\" height=\"40\">%1</section></template>")
+                .arg(c.xml)
+                .toUtf8(),
+            "tplX", "tplX.xml");
+        const QList<ObjectDef>& objects = def->sections.front().objects;
+        ASSERT_EQ(objects.size(), c.lines.size() + 2) << c.what;
+        for (int i = 0; i < c.lines.size(); ++i) {
+            const Line& l = c.lines[i];
+            const ObjectDef& o = objects[i];
+            const std::string where = std::string(c.what) + ": " + l.name.toStdString();
+            EXPECT_EQ(o.kind, ObjectKind::Text) << where;
+            EXPECT_EQ(o.name, l.name) << where;
+            EXPECT_EQ(o.rect, QRectF(c.x, l.y, def->bodyWidth() - c.x, l.h)) << where;
+            EXPECT_DOUBLE_EQ(o.font.pointSize, l.size) << where;
+            EXPECT_EQ(o.font.bold, l.bold) << where;
+            EXPECT_EQ(o.wrap, l.wrap) << where;
+            EXPECT_EQ(o.align, int(Qt::AlignHCenter | Qt::AlignTop)) << where;
+        }
+        const ObjectDef& thick = objects[c.lines.size()];
+        const ObjectDef& thin = objects[c.lines.size() + 1];
+        EXPECT_EQ(thick.line, QLineF(c.x, c.thickY, def->bodyWidth(), c.thickY)) << c.what;
+        EXPECT_DOUBLE_EQ(thick.penWidth, c.thickWidth) << c.what;
+        EXPECT_EQ(thin.line, QLineF(c.x, c.thinY, def->bodyWidth(), c.thinY)) << c.what;
+        EXPECT_DOUBLE_EQ(thin.penWidth, 0.2) << c.what;
+    }
+}
+
+TEST(TemplateLoader, LetterheadErrorsNameTheTemplate) {
+    struct Case {
+        const char* what;
+        QString xml;
+        QString expected;
+    };
+    const QList<Case> cases = {
+        {"an unknown attribute", "<letterhead gap=\"1\"/>", "unknown attribute gap on <letterhead>"},
+        {"an unknown line attribute", "<letterhead><text name=\"txtNamaRs\" align=\"left\"/></letterhead>",
+         "unknown attribute align on <text>"},
+        {"a line placed by hand", "<letterhead><text name=\"txtNamaRs\" y=\"3\"/></letterhead>",
+         "unknown attribute y on <text>"},
+        {"another element", "<letterhead><line x1=\"0\" y1=\"0\" x2=\"*\"/></letterhead>",
+         "<letterhead> holds <text> lines, not <line>"},
+        {"a line without a name", "<letterhead><text h=\"5\"/></letterhead>", "a letterhead line needs a name"},
+        {"a name used again",
+         "<letterhead/><text name=\"txtNamaRs\" x=\"0\" y=\"30\" w=\"10\" h=\"5\"/>",
+         "object txtNamaRs is declared twice"},
+    };
+    for (const Case& c : cases) {
+        const QString message = errorOf([&] {
+            parseTemplate(wrap(QStringLiteral("<section name=\"S\" kind=\"details\" height=\"40\">%1</section>")
+                                   .arg(c.xml)),
+                          "tplX", "tplX.xml");
+        });
+        EXPECT_TRUE(message.startsWith("tplX: ")) << c.what << ": " << message.toStdString();
+        EXPECT_TRUE(message.contains(c.expected)) << c.what << ": " << message.toStdString();
+    }
 }
