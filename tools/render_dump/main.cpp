@@ -7,6 +7,7 @@
 // differing lines, and exits 1 when any does.
 #include "platform/document/RenderedDocument.h"
 #include "platform/printing/Fonts.h"
+#include "platform/report/Layout.h"
 #include "platform/report/Report.h"
 #include "platform/report/TemplateLoader.h"
 
@@ -212,6 +213,8 @@ int main(int argc, char** argv) {
     platform::printing::loadFonts();
     // A fixed locale: the dump compares layouts, not the workstation's settings.
     QLocale::setDefault(QLocale(QLocale::Indonesian, QLocale::Indonesia));
+    // One fixed clock, so the print date of a page is the same on every run.
+    ReportLayout::setPrintClock([] { return QDateTime(QDate(2024, 1, 31), QTime(13, 45)); });
     QStringList args = app.arguments().mid(1);
     QString only;
     if (const qsizetype i = args.indexOf(QStringLiteral("--only")); i >= 0) {
