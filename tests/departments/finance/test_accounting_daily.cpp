@@ -162,10 +162,10 @@ TEST_F(DailyJournal, AdministrationJournalOnTheLastRoomsMapping) {
     const QString inap = "R03|Melati|41120050101001|25,000.00";
     const QString jalan = "R01|Poli Dalam|41110050101001|15,000.00";
     const Case cases[] = {
-        // The fee of 23:59:30 belongs to a period ending at 23:59 or at a bare date of that day; the room
-        // shown is the last room, not the clinic that booked it.
+        // The fee of 23:59:30 belongs to a period ending at 23:59 (with or without its seconds) or at a
+        // bare date of that day; the room shown is the last room, not the clinic that booked it.
         {"16", "2024-12-02 23:59", {inap}},  {"16", "2024-12-02", {inap}},
-        {"16", "2024-12-02 23:59:00", {}},   {"", "2024-12-02 23:59", {jalan, inap}},
+        {"16", "2024-12-02 23:59:00", {inap}}, {"", "2024-12-02 23:59", {jalan, inap}},
         {"18", "2024-12-02 23:59", {jalan}},
     };
     for (const Case& c : cases) {

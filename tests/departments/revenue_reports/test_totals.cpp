@@ -20,26 +20,26 @@ using report_window::lastOutcome;
 // (08:00) and dr. Budi (09:00); bill SP-T1 of 100,000 holds the first visit's
 // consultation (medical fee 60,000, paramedic 40,000), bill SP-T2 of 300,000
 // the second visit's procedure (200,000 and 100,000); each paid in cash to Sri.
-// March 2025: PD-U, a 100,000 bill paid 60,000 in cash and 40,000 by card.
+// April 2025 (March holds the cash-receipt fixture of this binary): PD-U, a 100,000 bill paid 60,000 in cash and 40,000 by card.
 const char* kTotalsFixture = R"sql(
 INSERT INTO pasien_m (id, nocm, namapasien) VALUES (60, '0060', 'Tari'), (61, '0061', 'Umar');
 INSERT INTO pasiendaftar_t (norec, noregistrasi, tglregistrasi, nocmfk, objectruanganlastfk,
                             objectkelompokpasienlastfk, statuspasien) VALUES
   ('PD-T', '2502000001', '2025-02-03 08:00', 60, 180, 1, 'BARU'),
-  ('PD-U', '2503000001', '2025-03-03 08:00', 61, 180, 1, 'LAMA');
+  ('PD-U', '2504000001', '2025-04-03 08:00', 61, 180, 1, 'LAMA');
 INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk, objectpegawaifk, tglregistrasi) VALUES
   ('APD-Ta', 'PD-T', 180, 1, '2025-02-03 08:00'), ('APD-Tb', 'PD-T', 180, 2, '2025-02-03 09:00'),
-  ('APD-U', 'PD-U', 180, 1, '2025-03-03 08:00');
+  ('APD-U', 'PD-U', 180, 1, '2025-04-03 08:00');
 INSERT INTO strukpelayanan_t (norec, nostruk, noregistrasifk, nocmfk, tglstruk, totalharusdibayar, totalprekanan,
                               nosbmlastfk, statusenabled) VALUES
   ('SP-T1', 'T1', 'PD-T', 60, '2025-02-03 10:00', 100000, NULL, 'SBM-T1', NULL),
   ('SP-T2', 'T2', 'PD-T', 60, '2025-02-03 11:00', 300000, NULL, 'SBM-T2', NULL),
-  ('SP-U', 'U1', 'PD-U', 61, '2025-03-03 10:00', 100000, NULL, 'SBM-U', NULL);
+  ('SP-U', 'U1', 'PD-U', 61, '2025-04-03 10:00', 100000, NULL, 'SBM-U', NULL);
 INSERT INTO strukbuktipenerimaan_t (norec, nosbm, nostrukfk, tglsbm, totaldibayar, objectpegawaipenerimafk,
                                     objectruanganfk) VALUES
   ('SBM-T1', 'KT1', 'SP-T1', '2025-02-03 10:00', 100000, 30, 180),
   ('SBM-T2', 'KT2', 'SP-T2', '2025-02-03 11:00', 300000, 30, 180),
-  ('SBM-U', 'KU1', 'SP-U', '2025-03-03 10:00', 100000, 30, 180);
+  ('SBM-U', 'KU1', 'SP-U', '2025-04-03 10:00', 100000, 30, 180);
 INSERT INTO strukbuktipenerimaancarabayar_t (norec, nosbmfk, objectcarabayarfk, totaldibayar) VALUES
   ('SBMC-T1', 'SBM-T1', 1, 100000), ('SBMC-T2', 'SBM-T2', 1, 300000),
   ('SBMC-U1', 'SBM-U', 1, 60000), ('SBMC-U2', 'SBM-U', 2, 40000);
@@ -47,7 +47,7 @@ INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, tglpelayanan, ju
                                strukfk) VALUES
   ('PP-T1', 'APD-Ta', 501, '2025-02-03 08:30', 1, 100000, NULL, 'SP-T1'),
   ('PP-T2', 'APD-Tb', 502, '2025-02-03 09:30', 1, 300000, NULL, 'SP-T2'),
-  ('PP-U1', 'APD-U', 502, '2025-03-03 08:30', 1, 100000, NULL, 'SP-U');
+  ('PP-U1', 'APD-U', 502, '2025-04-03 08:30', 1, 100000, NULL, 'SP-U');
 INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, komponenhargafk, hargajual, hargadiscount, jumlah,
                                      strukfk) VALUES
   ('PPD-T1a', 'PP-T1', 35, 60000, NULL, 1, 'SP-T1'), ('PPD-T1b', 'PP-T1', 25, 40000, NULL, 1, 'SP-T1'),
@@ -56,7 +56,7 @@ INSERT INTO pelayananpasiendetail_t (norec, pelayananpasien, komponenhargafk, ha
 )sql";
 
 const QString kFebruary = "2025-02-01 00:00:00", kFebruaryEnd = "2025-02-28 23:59:59";
-const QString kMarch = "2025-03-01 00:00:00", kMarchEnd = "2025-03-31 23:59:59";
+const QString kApril = "2025-04-01 00:00:00", kAprilEnd = "2025-04-30 23:59:59";
 
 class Totals : public RevenueTest {
 protected:
@@ -167,14 +167,14 @@ TEST_F(Totals, ReportsOverTheSameBillsAgree) {
 }
 
 TEST_F(Totals, AReceiptPaidTwoWaysCountsEachPartWithItsOwnAmount) {
-    const auto recapDoc = recap(kMarch, kMarchEnd);
+    const auto recapDoc = recap(kApril, kAprilEnd);
     EXPECT_EQ(column(recapDoc, "fldnamalengkap"), QStringList{"dr. Ana"});
     expectTexts(recapDoc, {{"fldTotalCH", "1"},
                            {"fldTotalKK", "1"},
                            {"fldTotalPCH", "60,000.00"},
                            {"fldTotalPKK", "40,000.00"},
                            {"fldTotalJasa", "70,000.00"}});
-    const auto doctorDoc = perDoctor(kMarch, kMarchEnd);
+    const auto doctorDoc = perDoctor(kApril, kAprilEnd);
     EXPECT_EQ(column(doctorDoc, "fldcc"), QStringList{"v"});
     expectTexts(doctorDoc, {{"txtTunai", "60,000.00"}, {"txtNonTunai", "40,000.00"}, {"txtNonTunai3", "1,200.00"}});
 }

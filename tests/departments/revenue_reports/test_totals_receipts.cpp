@@ -12,33 +12,33 @@ namespace {
 using report_window::defaultInstance;
 using report_window::lastOutcome;
 
-// February 2025. PD-R (general, Poli Anak): bill SP-R paid in two receipts,
+// February 2025. PD-TR (general, Poli Anak): bill SP-TR paid in two receipts,
 // 60,000 to Sri on the 3rd and 70,000 to Tono on the 4th, for a registration
 // fee of 50,000, a consultation of 40,000 and 2 x 20,000 of procedures, none
-// with a discount. PD-W, in care on the Melati ward, registered on the 28th at
+// with a discount. PD-TW, in care on the Melati ward, registered on the 28th at
 // 23:59:30 with a 100,000 procedure.
 const char* kTotalsFixture = R"sql(
 INSERT INTO pasien_m (id, nocm, namapasien) VALUES (70, '0070', 'Wulan'), (71, '0071', 'Wawan');
 INSERT INTO pasiendaftar_t (norec, noregistrasi, tglregistrasi, tglpulang, nocmfk, objectruanganlastfk,
                             objectkelompokpasienlastfk, objectpegawaifk, objectkelasfk, objectrekananfk) VALUES
-  ('PD-R', '2502000011', '2025-02-03 08:00', '2025-02-03 12:00', 70, 181, 1, 1, NULL, NULL),
-  ('PD-W', '2502000012', '2025-02-28 23:59:30', NULL, 71, 160, 1, 1, NULL, NULL);
+  ('PD-TR', '2502000011', '2025-02-03 08:00', '2025-02-03 12:00', 70, 181, 1, 1, NULL, NULL),
+  ('PD-TW', '2502000012', '2025-02-28 23:59:30', NULL, 71, 160, 1, 1, NULL, NULL);
 INSERT INTO antrianpasiendiperiksa_t (norec, noregistrasifk, objectruanganfk, objectpegawaifk) VALUES
-  ('APD-R1', 'PD-R', 181, 1), ('APD-W1', 'PD-W', 160, 1);
+  ('APD-TR1', 'PD-TR', 181, 1), ('APD-TW1', 'PD-TW', 160, 1);
 INSERT INTO strukpelayanan_t (norec, nostruk, noregistrasifk, nocmfk, namapasien_klien, tglstruk, totalharusdibayar,
                               totalprekanan, nosbmlastfk) VALUES
-  ('SP-R', 'R1', 'PD-R', 70, NULL, '2025-02-03 10:00', 130000, NULL, 'SBM-R2');
+  ('SP-TR', 'R1', 'PD-TR', 70, NULL, '2025-02-03 10:00', 130000, NULL, 'SBM-TR2');
 INSERT INTO strukbuktipenerimaan_t (norec, nosbm, nostrukfk, tglsbm, totaldibayar, objectpegawaipenerimafk) VALUES
-  ('SBM-R1', 'KR1', 'SP-R', '2025-02-03 10:00', 60000, 30),
-  ('SBM-R2', 'KR2', 'SP-R', '2025-02-04 10:00', 70000, 40);
+  ('SBM-TR1', 'KR1', 'SP-TR', '2025-02-03 10:00', 60000, 30),
+  ('SBM-TR2', 'KR2', 'SP-TR', '2025-02-04 10:00', 70000, 40);
 INSERT INTO strukbuktipenerimaancarabayar_t (norec, nosbmfk, objectcarabayarfk, totaldibayar) VALUES
-  ('SBMC-R1', 'SBM-R1', 1, 60000), ('SBMC-R2', 'SBM-R2', 1, 70000);
+  ('SBMC-TR1', 'SBM-TR1', 1, 60000), ('SBMC-TR2', 'SBM-TR2', 1, 70000);
 INSERT INTO pelayananpasien_t (norec, noregistrasifk, produkfk, jumlah, hargajual, harganetto, hargadiscount, jasa,
                                strukfk, strukresepfk, iskronis, aturanpakai) VALUES
-  ('PP-R1', 'APD-R1', 33625, 1, 50000, 50000, NULL, NULL, 'SP-R', NULL, NULL, NULL),
-  ('PP-R2', 'APD-R1', 28343, 1, 40000, 40000, NULL, NULL, 'SP-R', NULL, NULL, NULL),
-  ('PP-R3', 'APD-R1', 502, 2, 20000, 20000, NULL, NULL, 'SP-R', NULL, NULL, NULL),
-  ('PP-W1', 'APD-W1', 502, 1, 100000, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+  ('PP-TR1', 'APD-TR1', 33625, 1, 50000, 50000, NULL, NULL, 'SP-TR', NULL, NULL, NULL),
+  ('PP-TR2', 'APD-TR1', 28343, 1, 40000, 40000, NULL, NULL, 'SP-TR', NULL, NULL, NULL),
+  ('PP-TR3', 'APD-TR1', 502, 2, 20000, 20000, NULL, NULL, 'SP-TR', NULL, NULL, NULL),
+  ('PP-TW1', 'APD-TW1', 502, 1, 100000, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
 )sql";
 
 class Totals : public ReceiptsTest {
