@@ -17,19 +17,6 @@ report_window::WindowStyle serviceWindowStyle(const QString& loadKey) {
 
 // --- query parameters ---------------------------------------------------------------------
 
-QString QueryParams::bind(const QVariant& value) {
-    values_ << value;
-    return QStringLiteral("$") + QString::number(values_.size());
-}
-
-QString QueryParams::id(const QString& text) {
-    return bind(text) + QStringLiteral("::integer");
-}
-
-QString QueryParams::timestamp(const QString& text) {
-    return bind(text) + QStringLiteral("::timestamp");
-}
-
 QString periodAsSent(QueryParams& q, const QString& column, const QString& tglAwal, const QString& tglAkhir) {
     const QString from = q.timestamp(tglAwal);
     const QString to = q.timestamp(common::sql::periodEnd(tglAkhir));
@@ -41,11 +28,6 @@ QString periodOfWholeDays(QueryParams& q, const QString& column, const QString& 
     const QString from = q.timestamp(common::sql::startOfDay(tglAwal));
     const QString to = q.timestamp(common::sql::endOfDay(tglAkhir));
     return column + QStringLiteral(" BETWEEN ") + from + QStringLiteral(" AND ") + to;
-}
-
-QString optionalId(QueryParams& q, const QString& column, const QString& value) {
-    if (value.isEmpty()) return {};
-    return QStringLiteral(" AND ") + column + QStringLiteral(" = ") + q.id(value);
 }
 
 // --- numbers ------------------------------------------------------------------------------------

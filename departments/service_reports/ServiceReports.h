@@ -16,6 +16,7 @@
 //   ShowOrPrint(view, kKeyLaporanPedapatan);        // "false" prints, anything else previews
 #include "departments/report_window/Letterhead.h"
 #include "departments/report_window/ReportForm.h"
+#include "departments/report_window/ReportQuery.h"
 #include "platform/report/Report.h"
 
 #include <QString>
@@ -40,20 +41,9 @@ inline const QString kKeyLaporanPasienPulang = QStringLiteral("LaporanPasienPula
 report_window::WindowStyle serviceWindowStyle(const QString& loadKey);
 
 // --- query parameters ---------------------------------------------------------------------
-// Collects the values of one query in order; each call gives the "$n" to write.
-class QueryParams {
-public:
-    QString bind(const QVariant& value);
-    // "$n::integer": an id sent as text, cast in the database (a bad id fails there).
-    QString id(const QString& text);
-    // "$n::timestamp".
-    QString timestamp(const QString& text);
-    const QVariantList& values() const { return values_; }
-    platform::report::Command command(const QString& sql) const { return {sql, values_}; }
-
-private:
-    QVariantList values_;
-};
+// Collects the values of one query in order; each call gives the "$n" to write
+// (one class for every report window).
+using report_window::QueryParams;
 
 // "<column> BETWEEN $a::timestamp AND $b::timestamp" with both texts as the
 // request sent them, except that a bare end date (or one at 23:59) runs to the
@@ -62,8 +52,7 @@ QString periodAsSent(QueryParams& q, const QString& column, const QString& tglAw
 // The same over whole days: from 00:00:00 of the first day to the end of the last.
 QString periodOfWholeDays(QueryParams& q, const QString& column, const QString& tglAwal,
                           const QString& tglAkhir);
-// " AND <column> = $n::integer" when `value` is not empty, else "".
-QString optionalId(QueryParams& q, const QString& column, const QString& value);
+using report_window::optionalId;
 
 // --- values read as numbers -----------------------------------------------------------------
 // A request value read as the reports' numeric tests read it: blanks around
