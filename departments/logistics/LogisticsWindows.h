@@ -83,20 +83,20 @@ public:
     struct Proof {
         QString templateName;
         QString sql;
-        QVariantList params;
+        QVariantList params{};
         // Parameters worked out from the request inside the method (period
         // bounds), so a value that is no date fails as a step of it; used in
         // place of `params` when set.
-        std::function<QVariantList()> paramsFrom;
+        std::function<QVariantList()> paramsFrom{};
         Failure failure = Failure::NoHandler;
         // A key that must name a record: when set, a query that gives no row
         // stops the call with "Data tidak ditemukan" before anything prints.
         // Documents whose query gives a row for every key that exists check
         // the query itself (`keyMustSelect`); others name their own check.
         bool keyMustSelect = false;
-        QString keySql;
+        QString keySql{};
         // Texts worked out before the output and the objects set and bound.
-        std::function<void(platform::report::Report&)> fill;
+        std::function<void(platform::report::Report&)> fill{};
     };
 
 protected:
@@ -115,8 +115,8 @@ public:
     struct StockReport {
         QString templateName;
         QString sql;
-        QVariantList params;
-        std::function<void(platform::report::Report&)> fill;
+        QVariantList params{};
+        std::function<void(platform::report::Report&)> fill{};
     };
 
 protected:

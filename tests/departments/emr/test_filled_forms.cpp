@@ -45,10 +45,13 @@ protected:
             SCOPED_TRACE(c.what);
             QString emr = instance(form, nocm, c.values);
             begin();
-            cetak(defaultInstance<W>(), nocm, emr);
+            auto& window = defaultInstance<W>();
+            cetak(window, nocm, emr);
             // the window is released after the print; keep what it left out
+            const auto skipped = window.skippedItems();
             endRequest();
             ASSERT_TRUE(lastOutcome().delivered) << lastOutcome().reason.toStdString();
+            EXPECT_TRUE(skipped.empty()) << skipped.size() << " items had no object";
             expectTexts(onlyJob().document, c.texts);
             for (const QString& name : c.absent)
                 EXPECT_FALSE(onlyJob().document.hasItem(name)) << name.toStdString();

@@ -82,9 +82,8 @@ TEST_F(Issues, AnIssueWithoutPrintableLinesPrintsAndAnUnknownOneDoesNot) {
     for (auto method : {0, 1}) {
         const auto empty = method ? packageProof("KR-2") : issueProof("KR-2");
         EXPECT_TRUE(empty.delivered) << empty.reason.toStdString();
-        if (!recorder.jobs().isEmpty()) {
-            EXPECT_TRUE(onlyJob().document.textsOf("fldNamaProduk").isEmpty());
-        }
+        ASSERT_EQ(recorder.jobs().size(), 1);
+        EXPECT_TRUE(onlyJob().document.textsOf("fldNamaProduk").isEmpty());
         const auto unknown = method ? packageProof("KR-99") : issueProof("KR-99");
         EXPECT_FALSE(unknown.delivered);
         EXPECT_EQ(unknown.reason, kNoData);

@@ -15,7 +15,7 @@ namespace {
 enum class Register { Census, BpjsCensus, Registered };
 
 struct Filters {
-    QString from, to, room, department, group, employee = "2";
+    QString from{}, to{}, room{}, department{}, group{}, employee = "2";
 };
 
 class Registers : public SheetsTest {

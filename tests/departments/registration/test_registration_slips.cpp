@@ -9,7 +9,7 @@ namespace {
 using report_window::defaultInstance;
 
 struct Call {
-    QString a, b, c;
+    QString a{}, b{}, c{};
 };
 
 // Calls a print method on the default instance as the router does.

@@ -26,7 +26,7 @@ const QStringList kAllReceipts = {"2412000001", "2412000002", "2412000002", "241
                                   "2412000005", "OB-0001",    "NL-0001"};
 
 struct Filters {
-    QString pegawai, dept, ruangan, to = kTo, from = kFrom;
+    QString pegawai{}, dept{}, ruangan{}, to = kTo, from = kFrom;
 };
 
 class CashierReceipts : public ReceiptsTest {

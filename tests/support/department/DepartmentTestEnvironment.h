@@ -37,7 +37,7 @@ struct Options {
     // Off where the code under test opens the connection itself.
     bool openConnection = true;
     // What the main window sets at start; left as it is when empty.
-    QString applicationVersion;
+    QString applicationVersion = {};
     // Starts the outcome of one call, for tests that call windows directly.
     bool beginCall = false;
 };
