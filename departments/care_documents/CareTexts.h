@@ -1,7 +1,7 @@
 #pragma once
 // What the mortuary, medical-record and patient-safety windows share: reading
 // one query on a shared recordset and handing the same query to the report,
-// column texts with their placeholder, and the letterhead lines.
+// column texts with their placeholder.
 #include "platform/report/Report.h"
 #include "service/db/Recordset.h"
 
@@ -20,12 +20,5 @@ QString textOrDash(const service::db::Recordset& rs, const QString& column);
 
 // "V" for a box that is ticked, the empty text for one that is not.
 QString mark(bool ticked);
-
-// HospitalProfile.Address, ", " and the postal code.
-QString addressWithPostalCode();
-// The phone line and the fax line, joined by ", ".
-QString phoneAndFax();
-// The e-mail line and the website line, joined by ", ".
-QString emailAndWebsite();
 
 } // namespace care

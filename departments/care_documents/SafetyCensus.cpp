@@ -2,6 +2,7 @@
 
 #include "common/sql/Period.h"
 #include "departments/care_documents/CareTexts.h"
+#include "departments/report_window/Letterhead.h"
 #include "service/db/HospitalProfile.h"
 
 namespace care::safety {
@@ -148,12 +149,7 @@ CensusQuery monthlyQuery(const QString& tglAwal, const QString& tglAkhir, const 
 
 void fillCensus(platform::report::Report& report, const QString& title, const QString& strUser,
                 const QStringList& columns) {
-    const auto& profile = service::db::HospitalProfile();
-    report.SetText("txtNamaRs", profile.FullName);
-    report.SetText("txtAlamatRs",
-                   QStringList{profile.Address, profile.PostalCode, profile.PhoneLine, profile.FaxLine}.join(
-                       QStringLiteral(", ")));
-    report.SetText("txtKontakRs", care::emailAndWebsite());
+    report_window::fillLetterhead(report);
     report.SetText("txtPeriode", title);
     report.SetText("txtUser", strUser);
     report.SetText("txtUser2", strUser);

@@ -1,10 +1,13 @@
 #include "departments/care_documents/frmCetakEmrResumeMedis.h"
 
 #include "departments/care_documents/CareTexts.h"
+#include "departments/report_window/Letterhead.h"
 #include "service/db/HospitalProfile.h"
 #include "service/db/Koneksi.h"
 
 #include <QDateTime>
+
+using Shape = report_window::LetterheadShape;
 
 using service::db::Rs1;
 
@@ -110,12 +113,12 @@ void frmCetakEmrResumeMedis::Cetak(QString& nocm, QString& norec, QString& noreg
     if (Rs1.Eof()) return stopCall(report_window::kNoData);
     care::giveCommand(rpt, service::db::SqlText, {nocm, norec});
 
-    const auto& profile = service::db::HospitalProfile();
-    rpt.SetText("txtPemerintahan", profile.GovernmentName);
-    rpt.SetText("txtNamaRs", profile.FullName);
-    rpt.SetText("txtAlamatRs", profile.Address);
-    rpt.SetText("txtTeleponRs", care::phoneAndFax());
-    rpt.SetText("txtEmailRs", profile.EmailLine);
+    report_window::fillLetterhead(rpt, Shape()
+                                           .government()
+                                           .address(Shape::Address::AsStored)
+                                           .phone(QStringLiteral("txtTeleponRs"))
+                                           .contact({})
+                                           .email(QStringLiteral("txtEmailRs")));
 
     for (const char* column : kBound)
         rpt.SetUnboundFieldSource(QStringLiteral("fld") + QString::fromLatin1(column),

@@ -3,8 +3,11 @@
 #include "common/sql/PatientAddress.h"
 #include "common/words/Terbilang.h"
 #include "departments/care_documents/CareTexts.h"
+#include "departments/report_window/Letterhead.h"
 #include "service/db/HospitalProfile.h"
 #include "service/db/Koneksi.h"
+
+using Shape = report_window::LetterheadShape;
 
 using care::textOrDash;
 using service::db::Rs1;
@@ -58,9 +61,7 @@ void frmCetakSuratKetKematian::Cetak(QString& strNoregistrasi, QString& strIdPeg
     care::giveCommand(rpt, sql, {strNoregistrasi});
 
     const auto& profile = service::db::HospitalProfile();
-    rpt.SetText("txtPemerintahan", profile.GovernmentName);
-    rpt.SetText("txtNamaRs", profile.FullName);
-    rpt.SetText("txtAlamatRs", profile.AddressLine);
+    report_window::fillLetterhead(rpt, Shape().government().address(Shape::Address::ProfileLine).contact({}));
     rpt.SetText("txtKota", profile.City + QStringLiteral(", "));
 
     // A registration that is not found prints no blank certificate.

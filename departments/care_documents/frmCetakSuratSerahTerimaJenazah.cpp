@@ -3,8 +3,11 @@
 #include "common/sql/PatientAddress.h"
 #include "common/words/Terbilang.h"
 #include "departments/care_documents/CareTexts.h"
+#include "departments/report_window/Letterhead.h"
 #include "service/db/HospitalProfile.h"
 #include "service/db/Koneksi.h"
+
+using Shape = report_window::LetterheadShape;
 
 using care::textOrDash;
 using service::db::Rs1;
@@ -66,9 +69,7 @@ void frmCetakSuratSerahTerimaJenazah::Cetak(QString& strNoregistrasi, QString& s
     care::giveCommand(rpt, sql, {strNoregistrasi});
 
     const auto& profile = service::db::HospitalProfile();
-    rpt.SetText("txtPemerintahan", profile.GovernmentName);
-    rpt.SetText("txtNamaRs", profile.FullName);
-    rpt.SetText("txtAlamatRs", profile.AddressLine);
+    report_window::fillLetterhead(rpt, Shape().government().address(Shape::Address::ProfileLine).contact({}));
     rpt.SetText("txtKota1", profile.City + QStringLiteral(", "));
     rpt.SetText("txtKota2", profile.City + QStringLiteral(", "));
 

@@ -2,6 +2,7 @@
 
 #include "common/sql/PatientAddress.h"
 #include "departments/care_documents/CareTexts.h"
+#include "departments/report_window/Letterhead.h"
 #include "service/db/HospitalProfile.h"
 #include "service/db/Koneksi.h"
 
@@ -88,10 +89,7 @@ void frmCrResumeRawatJalan::Cetak(QString& nocm, QString& view) {
     // A patient without an enabled outpatient resume prints no empty form.
     if (rpt.Database().rows().size() == 0) return stopCall(report_window::kNoData);
 
-    rpt.SetText("txtNamaRs", service::db::HospitalProfile().FullName);
-    rpt.SetText("txtAlamatRs", care::addressWithPostalCode());
-    rpt.SetText("txtTeleponRs", care::phoneAndFax());
-    rpt.SetText("txtKontakRs", care::emailAndWebsite());
+    report_window::fillLetterhead(rpt, report_window::fourLineLetterhead());
     for (const char* column : kBound)
         rpt.SetUnboundFieldSource(QStringLiteral("fld") + QString::fromLatin1(column),
                                   QStringLiteral("{ado.%1}").arg(QString::fromLatin1(column)));

@@ -1,6 +1,7 @@
 #include "departments/care_documents/frmLaporanInsedenKeKomiteMutu.h"
 
 #include "departments/care_documents/CareTexts.h"
+#include "departments/report_window/Letterhead.h"
 #include "service/db/HospitalProfile.h"
 #include "service/db/Koneksi.h"
 
@@ -107,7 +108,7 @@ void frmLaporanInsedenKeKomiteMutu::Cetak(QString& norec, QString& view) {
     if (Rs2.Eof()) return stopCall(report_window::kNoData);
     care::giveCommand(rpt, service::db::SqlText, {norec});
 
-    rpt.SetText("txtNamaRs", service::db::HospitalProfile().FullName);
+    report_window::fillLetterhead(rpt, report_window::nameOnlyLetterhead());
     // A value not yet recorded (a report not yet received) prints empty.
     for (const auto& text : kTexts)
         rpt.SetText(text.object, Rs2.Text(text.column));

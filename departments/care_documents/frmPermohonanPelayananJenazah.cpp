@@ -2,8 +2,11 @@
 
 #include "common/sql/PatientAddress.h"
 #include "departments/care_documents/CareTexts.h"
+#include "departments/report_window/Letterhead.h"
 #include "service/db/HospitalProfile.h"
 #include "service/db/Koneksi.h"
+
+using Shape = report_window::LetterheadShape;
 
 using care::textOrDash;
 using service::db::Rs1;
@@ -87,9 +90,7 @@ void frmPermohonanPelayananJenazah::Cetak(QString& strNoregistrasi, QString& str
     care::giveCommand(rpt, sql, {strNoregistrasi});
 
     const auto& profile = service::db::HospitalProfile();
-    rpt.SetText("txtPemerintahan", profile.GovernmentName);
-    rpt.SetText("txtNamaRs", profile.FullName);
-    rpt.SetText("txtAlamatRs", profile.AddressLine);
+    report_window::fillLetterhead(rpt, Shape().government().address(Shape::Address::ProfileLine).contact({}));
     rpt.SetText("txtAlamatLengkapRs", profile.Address);
     rpt.SetText("txtKota", profile.City + QStringLiteral(", "));
 

@@ -251,8 +251,9 @@ void frmCRCetakKuitansiPasienV2::CetakUlangJenisKuitansi(QString& strNoregistras
     rpt.SetText("txtKeperluan", purpose);
 
     rpt.SetText("txtNamaLengkapRs", report_window::hospitalFullName());
-    rpt.SetText("txtNamaRs", report_window::hospitalName().toUpper());
-    rpt.SetText("txtAlamatRs", report_window::hospitalAddressLine());
+    report_window::fillLetterhead(rpt, report_window::LetterheadShape()
+                                           .name(report_window::LetterheadShape::Name::ExternalUpper)
+                                           .contact({}));
     rpt.SetText("txtTempat", report_window::hospitalPlace());
     rpt.SetText("txtJumlah", rupiah(total));
     rpt.SetText("txtTerbilang", common::words::RupiahWordsFromText(common::format::plainNumber(total),

@@ -47,8 +47,9 @@ void frmCetakKuitansiSbk::CetakUlangJenisKuitansi(QString& strNoSbk, short& juml
     rpt.SetText("txtPembayar", Rs1.Text("namarekanan").toUpper());
     rpt.SetText("txtKeperluan", (QStringLiteral("Biaya ") + Rs1.Text("keterangan")).toUpper());
     rpt.SetText("txtNamaLengkapRs", report_window::hospitalFullName());
-    rpt.SetText("txtNamaRs", report_window::hospitalName());
-    rpt.SetText("txtAlamatRs", report_window::hospitalAddressLine());
+    report_window::fillLetterhead(
+        rpt,
+        report_window::LetterheadShape().name(report_window::LetterheadShape::Name::External).contact({}));
     rpt.SetText("txtTempat", report_window::hospitalPlace());
     rpt.SetText("txtJumlah", common::format::rupiah(total));
     rpt.SetText("txtTerbilang", common::words::RupiahWordsFromText(common::format::plainNumber(total),

@@ -1,6 +1,7 @@
 #include "departments/emr/frmCetakEmrKeteranganKelahiran.h"
 
 #include "common/sql/PatientAddress.h"
+#include "departments/report_window/Letterhead.h"
 #include "service/db/HospitalProfile.h"
 #include "service/db/Koneksi.h"
 
@@ -92,10 +93,10 @@ void frmCetakEmrKeteranganKelahiran::Cetak(QString& nocm, QString& norecapd, QSt
     rpt.Database().AddADOCommand(service::db::DbConnectionString(),
                                  {service::db::SqlText, {nocm, registration}});
 
-    const auto& profile = service::db::HospitalProfile();
-    rpt.SetText(QStringLiteral("txtPemerintahan"), profile.GovernmentName);
-    rpt.SetText(QStringLiteral("txtNamaRs"), profile.FullName);
-    rpt.SetText(QStringLiteral("txtAlamatRs"), profile.Address);
+    report_window::fillLetterhead(rpt, report_window::LetterheadShape()
+                                           .government()
+                                           .address(report_window::LetterheadShape::Address::AsStored)
+                                           .contact({}));
     skipped_ = fillItems(rpt, Rs1, kRule, windowName());
     output(view);
 }

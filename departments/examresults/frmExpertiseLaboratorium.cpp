@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+using Shape = report_window::LetterheadShape;
+
 using namespace examresults;
 
 namespace {
@@ -154,9 +156,10 @@ void frmExpertiseLaboratorium::Cetak(QString& strNorec, QString& jeniskelamin, Q
 
     rpt.SetText(QStringLiteral("txtAlamatRs"), HospitalProfile().AddressLine + QStringLiteral(" , ") +
                                                    HospitalProfile().City + QStringLiteral(","));
-    rpt.SetText(QStringLiteral("txtNamaRs"), HospitalProfile().FullName);
-    rpt.SetText(QStringLiteral("txtKontakRs"),
-                HospitalProfile().WebsiteLine + QStringLiteral(", ") + HospitalProfile().EmailLine);
+    report_window::fillLetterhead(rpt,
+                                  Shape()
+                                      .address(Shape::Address::AsStored, {})
+                                      .contact(QStringLiteral("txtKontakRs"), Shape::Contact::WebsiteFirst));
     for (const auto& [object, column] : kRowTexts)
         rpt.SetText(QString::fromLatin1(object), Rs1.Text(QString::fromLatin1(column)));
     rpt.SetText(QStringLiteral("txtUmur"), ageText);

@@ -2,8 +2,11 @@
 
 #include "departments/examresults/LabResultQuery.h"
 #include "departments/examresults/ResultTexts.h"
+#include "departments/report_window/Letterhead.h"
 #include "service/db/HospitalProfile.h"
 #include "service/db/Koneksi.h"
+
+using Shape = report_window::LetterheadShape;
 
 using namespace examresults;
 
@@ -95,8 +98,7 @@ void frmExpertiseLaboratoriumHistopatologi::Cetak(QString& strNorec, QString& /*
     rpt.Database().AddADOCommand(service::db::DbConnectionString(), {service::db::SqlText, {strNorec}});
     if (Rs2.Eof()) return stopCall(report_window::kNoData);
 
-    rpt.SetText(QStringLiteral("txtNamaRs"), HospitalProfile().FullName);
-    rpt.SetText(QStringLiteral("txtAlamatRs"), HospitalProfile().AddressLine);
+    report_window::fillLetterhead(rpt, Shape().address(Shape::Address::ProfileLine).contact({}));
     rpt.SetText(QStringLiteral("txtTempat"), HospitalProfile().City + QStringLiteral(", "));
     rpt.SetText(QStringLiteral("txtJudul"), QStringLiteral("HASIL PEMERIKSAAN HISTOPATOLOGI"));
     for (const auto& [object, column] : kFindings)

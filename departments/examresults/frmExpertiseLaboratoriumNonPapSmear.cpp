@@ -2,8 +2,11 @@
 
 #include "departments/examresults/LabResultQuery.h"
 #include "departments/examresults/ResultTexts.h"
+#include "departments/report_window/Letterhead.h"
 #include "service/db/HospitalProfile.h"
 #include "service/db/Koneksi.h"
+
+using Shape = report_window::LetterheadShape;
 
 using namespace examresults;
 
@@ -48,8 +51,7 @@ void frmExpertiseLaboratoriumNonPapSmear::Cetak(QString& strNorec, QString& /*Us
     rpt.Database().AddADOCommand(service::db::DbConnectionString(), {service::db::SqlText, {strNorec}});
     if (Rs2.Eof()) return stopCall(report_window::kNoData);
 
-    rpt.SetText(QStringLiteral("txtNamaRs"), HospitalProfile().FullName);
-    rpt.SetText(QStringLiteral("txtAlamatRs"), HospitalProfile().AddressLine);
+    report_window::fillLetterhead(rpt, Shape().address(Shape::Address::ProfileLine).contact({}));
     rpt.SetText(QStringLiteral("txtTempat"), HospitalProfile().City + QStringLiteral(", "));
     for (const auto& [field, column] : kFields)
         rpt.SetUnboundFieldSource(QString::fromLatin1(field), emptyWhenNull(QString::fromLatin1(column)));

@@ -6,6 +6,8 @@
 #include "service/db/HospitalProfile.h"
 #include "service/db/Koneksi.h"
 
+using Shape = report_window::LetterheadShape;
+
 using namespace examresults;
 
 namespace {
@@ -100,11 +102,11 @@ void frmExpertiseRadiologi::Cetak(QString& strNorec, QString& User, QString& vie
     const bool referral = !unit.isNull() && unit.toString() != QLatin1String("RADIOLOGI");
 
     rpt.Database().AddADOCommand(service::db::DbConnectionString(), {service::db::SqlText, {keys}});
-    rpt.SetText(QStringLiteral("txtAlamatRs"), HospitalProfile().AddressLine);
-    rpt.SetText(QStringLiteral("txtPemerintahan"), HospitalProfile().GovernmentName);
-    rpt.SetText(QStringLiteral("txtNamaRs"), HospitalProfile().FullName);
-    rpt.SetText(QStringLiteral("txtKontakRs"),
-                HospitalProfile().WebsiteLine + QStringLiteral(", ") + HospitalProfile().EmailLine);
+    report_window::fillLetterhead(rpt,
+                                  Shape()
+                                      .government()
+                                      .address(Shape::Address::ProfileLine)
+                                      .contact(QStringLiteral("txtKontakRs"), Shape::Contact::WebsiteFirst));
     rpt.SetText(QStringLiteral("txtTempat"), HospitalProfile().City + QStringLiteral(","));
     for (const auto& [field, column] : kFields)
         rpt.SetUnboundFieldSource(QString::fromLatin1(field), QStringLiteral("{ado.%1}").arg(column));

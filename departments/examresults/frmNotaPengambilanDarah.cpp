@@ -4,6 +4,8 @@
 #include "service/db/HospitalProfile.h"
 #include "service/db/Koneksi.h"
 
+using Shape = report_window::LetterheadShape;
+
 namespace {
 
 const QString kLoadKey = QStringLiteral("PasienDaftar");
@@ -55,9 +57,7 @@ void frmNotaPengambilanDarah::Cetak(QString& strNorec, QString& view) {
     if (Rs2.Eof()) return stopCall(report_window::kNoData);
     rpt.Database().AddADOCommand(service::db::DbConnectionString(), {service::db::SqlText, {strNorec}});
 
-    rpt.SetText(QStringLiteral("txtPemerintahan"), HospitalProfile().GovernmentName);
-    rpt.SetText(QStringLiteral("txtNamaRs"), HospitalProfile().FullName);
-    rpt.SetText(QStringLiteral("txtAlamatRs"), HospitalProfile().AddressLine);
+    report_window::fillLetterhead(rpt, Shape().government().address(Shape::Address::ProfileLine).contact({}));
     for (const auto& [object, column] : kRowTexts)
         rpt.SetText(QString::fromLatin1(object), Rs2.Text(QString::fromLatin1(column)));
 

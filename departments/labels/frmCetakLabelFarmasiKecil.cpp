@@ -3,6 +3,7 @@
 #include "common/sql/PatientAddress.h"
 #include "departments/labels/LabelColumns.h"
 #include "departments/labels/SmallLabel.h"
+#include "departments/report_window/Letterhead.h"
 #include "service/db/HospitalProfile.h"
 
 using namespace labels;
@@ -102,7 +103,7 @@ labels::LabelJob kecilJob(const Variant& v, const QString& norec, const QString&
             .output = Output::ViewRule,
             .printKey = QStringLiteral("LabelFarmasi"),
             .prepare = [addressText](platform::report::Report& rpt) {
-                rpt.SetText(QStringLiteral("txtNamaRs"), service::db::HospitalProfile().FullName);
+                report_window::fillLetterhead(rpt, report_window::nameOnlyLetterhead());
                 rpt.SetText(QStringLiteral("txtAlamatRs"), addressText);
                 fillSmallLabelLines(rpt);
             }};

@@ -2,6 +2,7 @@
 
 #include "departments/labels/LabelColumns.h"
 #include "departments/labels/SmallLabel.h"
+#include "departments/report_window/Letterhead.h"
 #include "service/db/HospitalProfile.h"
 
 using namespace labels;
@@ -96,8 +97,10 @@ void frmCetakLabelFarmasiOB::CetakLabelFarmasiOBKecil(QString& norec, QString&) 
                  .output = Output::AlwaysPreviews,
                  .printKey = {},
                  .prepare = [](platform::report::Report& rpt) {
-                     rpt.SetText(QStringLiteral("txtNamaRs"), service::db::HospitalProfile().FullName);
-                     rpt.SetText(QStringLiteral("txtAlamatRs"), service::db::HospitalProfile().Address);
+                     report_window::fillLetterhead(
+                         rpt, report_window::LetterheadShape()
+                                  .address(report_window::LetterheadShape::Address::AsStored)
+                                  .contact({}));
                      fillSmallLabelLines(rpt);
                  }});
 }

@@ -85,7 +85,7 @@ void frmCetakLabelFarmasiRajal::CetakLabelFarmasiRekapRajal(QString& norec, QStr
                  .output = Output::AlwaysPrints,
                  .printKey = QStringLiteral("LabelFarmasi"),
                  .prepare = [](platform::report::Report& rpt) {
-                     rpt.SetText(QStringLiteral("txtNamaRs"), service::db::HospitalProfile().FullName);
+                     report_window::fillLetterhead(rpt, report_window::nameOnlyLetterhead());
                      // Each label's note and dose line come from its own row.
                      rpt.OnFormat(QStringLiteral("Section10"), [](platform::report::FormatContext& label) {
                          label.SetText(QStringLiteral("txtKeterangan"), report_window::textOrEmpty(label.column("keteranganpakai")));

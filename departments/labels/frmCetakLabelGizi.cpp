@@ -1,5 +1,6 @@
 #include "departments/labels/frmCetakLabelGizi.h"
 
+#include "departments/report_window/Letterhead.h"
 #include "departments/router/Query.h"
 #include "departments/router/Reasons.h"
 #include "service/db/HospitalProfile.h"
@@ -86,8 +87,9 @@ void frmCetakLabelGizi::Cetak(QString& Noregistrasi, QString& view, QString& qty
                  .fields = kFields,
                  .output = Output::ViewRule,
                  .printKey = kPrintKey,
-                 .prepare = [](platform::report::Report& rpt) {
-                     rpt.SetText(QStringLiteral("txtNamaRs"), service::db::HospitalProfile().FullName);
-                 },
+                 .prepare =
+                     [](platform::report::Report& rpt) {
+                         report_window::fillLetterhead(rpt, report_window::nameOnlyLetterhead());
+                     },
                  .copies = *copies});
 }

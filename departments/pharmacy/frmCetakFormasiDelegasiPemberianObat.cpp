@@ -1,6 +1,7 @@
 #include "departments/pharmacy/frmCetakFormasiDelegasiPemberianObat.h"
 
 #include "departments/pharmacy/PharmacyTexts.h"
+#include "departments/report_window/Letterhead.h"
 #include "service/db/HospitalProfile.h"
 #include "service/db/Koneksi.h"
 
@@ -61,7 +62,6 @@ frmCetakFormasiDelegasiPemberianObat::frmCetakFormasiDelegasiPemberianObat()
     : ReportForm(report_window::DirectPrint::DefaultPrinter, {.loadKey = kPrintKey}) {}
 
 void frmCetakFormasiDelegasiPemberianObat::Cetak(QString& Noregistrasi, QString& view) {
-    using service::db::HospitalProfile;
     beginPrintProcedure();
     auto& rpt = newReport(QStringLiteral("crFormulirPendelegasianPemberianObat"));
     service::db::SqlText = kFormSql;
@@ -71,10 +71,9 @@ void frmCetakFormasiDelegasiPemberianObat::Cetak(QString& Noregistrasi, QString&
     if (service::db::Rs1.Eof()) return stopCall(report_window::kNoData);
     rpt.Database().AddADOCommand(service::db::DbConnectionString(), {service::db::SqlText, {Noregistrasi}});
 
-    rpt.SetText("txtPemerintahan", HospitalProfile().GovernmentName);
-    fillLetterhead(rpt);
-    rpt.SetText("txtKontakRs",
-                HospitalProfile().EmailLine + QStringLiteral(", ") + HospitalProfile().WebsiteLine);
+    using Shape = report_window::LetterheadShape;
+    report_window::fillLetterhead(
+        rpt, Shape().government().address(Shape::Address::WithPostcode).phone(QStringLiteral("txtTelpRs")));
     bindFields(rpt, kFields);
 
     ShowOrPrint(view, kPrintKey);

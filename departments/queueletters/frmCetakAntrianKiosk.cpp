@@ -47,7 +47,7 @@ void frmCetakAntrianKiosk::CETAK_ANTRIAN(QString& norec) {
     service::db::OpenRs1(kEntrySql, {norec});
     if (Rs1.Eof()) return stopCall(report_window::kNoData);
     rpt.Database().AddADOCommand(service::db::DbConnectionString(), {kEntrySql, {norec}});
-    rpt.SetText(QStringLiteral("txtNamaRs"), report_window::hospitalFullName());
+    report_window::fillLetterhead(rpt, report_window::nameOnlyLetterhead());
 
     const QString number = queueletters::queueNumberText(Rs1.Fields(QStringLiteral("jenis")),
                                                          Rs1.Fields(QStringLiteral("noantrian")));

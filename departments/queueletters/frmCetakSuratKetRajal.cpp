@@ -2,8 +2,11 @@
 
 #include "common/sql/PatientAddress.h"
 #include "departments/queueletters/LetterTexts.h"
+#include "departments/report_window/Letterhead.h"
 #include "service/db/HospitalProfile.h"
 #include "service/db/Koneksi.h"
+
+using Shape = report_window::LetterheadShape;
 
 using queueletters::dash;
 using service::db::Rs1;
@@ -60,10 +63,7 @@ void frmCetakSuratKetRajal::Cetak(QString& strNoregistrasi, QString& view) {
         Rs2.Eof() ? QStringLiteral("-") : Rs2.Text(QStringLiteral("namalengkap"), QStringLiteral("-"));
 
     rpt.Database().AddADOCommand(service::db::DbConnectionString(), {kPatientSql, {strNoregistrasi}});
-    const auto& profile = service::db::HospitalProfile();
-    rpt.SetText(QStringLiteral("txtPemerintahan"), profile.GovernmentName);
-    rpt.SetText(QStringLiteral("txtNamaRs"), profile.FullName);
-    rpt.SetText(QStringLiteral("txtAlamatRs"), profile.AddressLine);
+    report_window::fillLetterhead(rpt, Shape().government().address(Shape::Address::ProfileLine).contact({}));
     for (const auto& [object, column] : kPatientTexts)
         rpt.SetText(QString::fromLatin1(object), dash(QString::fromLatin1(column)));
     rpt.SetText(QStringLiteral("txtPetugas"), registeredBy);

@@ -1,8 +1,11 @@
 #include "departments/queueletters/frmLembarIdentitas.h"
 
 #include "common/sql/PatientAddress.h"
+#include "departments/report_window/Letterhead.h"
 #include "service/db/HospitalProfile.h"
 #include "service/db/Koneksi.h"
+
+using Shape = report_window::LetterheadShape;
 
 using service::db::Rs2;
 using service::db::SqlText;
@@ -102,9 +105,9 @@ void frmLembarIdentitas::Cetak(QString& /*nocm*/, QString& noreg, QString& /*car
     rpt.Database().AddADOCommand(service::db::DbConnectionString(), {SqlText, {noreg}});
 
     const auto& profile = service::db::HospitalProfile();
-    rpt.SetText(QStringLiteral("txtNamaRs"), profile.ExternalName.toUpper());
+    report_window::fillLetterhead(
+        rpt, Shape().name(Shape::Name::ExternalUpper).address(Shape::Address::ProfileLine).contact({}));
     rpt.SetText(QStringLiteral("txtNamaLengkapRs"), profile.FullName);
-    rpt.SetText(QStringLiteral("txtAlamatRs"), profile.AddressLine);
     for (const auto& [object, column] : kDataTexts)
         rpt.SetText(QString::fromLatin1(object), rs2Text(column));
     ShowOrPrint(view, QStringLiteral("CetakLembarIdentitas"));

@@ -99,20 +99,6 @@ QString admission(const char* column) {
 const std::vector<TextObject>& textObjects() {
     using service::db::HospitalProfile;
     static const std::vector<TextObject> objects = {
-        {"txtPemerintahan", Every, [](const Texts&) { return HospitalProfile().GovernmentName; }},
-        {"txtNamaRs", Every, [](const Texts&) { return HospitalProfile().FullName; }},
-        {"txtAlamatRs", Every,
-         [](const Texts&) {
-             return HospitalProfile().Address + QStringLiteral(", ") + HospitalProfile().PostalCode;
-         }},
-        {"txtTeleponRs", Every,
-         [](const Texts&) {
-             return HospitalProfile().PhoneLine + QStringLiteral(" ") + HospitalProfile().FaxLine;
-         }},
-        {"txtKontakRs", Every,
-         [](const Texts&) {
-             return HospitalProfile().EmailLine + QStringLiteral(" ") + HospitalProfile().WebsiteLine;
-         }},
         {"txtTempat", Every, [](const Texts&) { return HospitalProfile().City + QStringLiteral(", "); }},
         {"txtCaptionPetugas", Main,
          [](const Texts&) { return QStringLiteral("Petugas, ") + HospitalProfile().ExternalName; }},
@@ -162,6 +148,13 @@ const std::pair<const char*, int> kFieldBindings[] = {
 };
 
 void fillPage(Report& page, int pageBit, const Texts& texts) {
+    using Shape = report_window::LetterheadShape;
+    report_window::fillLetterhead(
+        page, Shape()
+                  .government()
+                  .address(Shape::Address::WithPostcode)
+                  .phone(QStringLiteral("txtTeleponRs"), QStringLiteral(" "))
+                  .contact(QStringLiteral("txtKontakRs"), Shape::Contact::EmailFirst, QStringLiteral(" ")));
     for (const TextObject& object : textObjects())
         if (object.pages & pageBit) page.SetText(QString::fromLatin1(object.name), object.value(texts));
     for (const auto& [column, pages] : kFieldBindings) {

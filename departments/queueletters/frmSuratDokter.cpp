@@ -7,6 +7,8 @@
 #include "service/db/HospitalProfile.h"
 #include "service/db/Koneksi.h"
 
+using Shape = report_window::LetterheadShape;
+
 using platform::report::Report;
 using queueletters::dash;
 using service::db::Rs1;
@@ -45,11 +47,7 @@ Report* frmSuratDokter::beginLetter(Slot slot, const QString& templateName, cons
         stopCall(report_window::kNoData);
         return nullptr;
     }
-    const auto& profile = service::db::HospitalProfile();
-    report.SetText(QStringLiteral("txtPemerintahan"), profile.GovernmentName);
-    report.SetText(QStringLiteral("txtNamaRs"), profile.FullName);
-    report.SetText(QStringLiteral("txtAlamatRs"), profile.AddressLine);
-    report.SetText(QStringLiteral("txtKontakRs"), report_window::hospitalContactLine());
+    report_window::fillLetterhead(report, Shape().government().address(Shape::Address::ProfileLine));
     report.SetText(QStringLiteral("txtTempat"), report_window::hospitalPlace());
     return &report;
 }

@@ -57,7 +57,8 @@ void frmSuratKontrolBpjs::Cetak(QString& strNorec, QString& /*strIdPegawai*/, QS
     auto& rpt = newReport(QStringLiteral("crSuratKontrolBpjs"));
     service::db::OpenRs1(kLetterSql, {strNorec});
     if (Rs1.Eof()) return stopCall(report_window::kNoData);
-    rpt.SetText(QStringLiteral("txtNamaRs"), report_window::hospitalName());
+    report_window::fillLetterhead(
+        rpt, report_window::nameOnlyLetterhead(report_window::LetterheadShape::Name::External));
     for (const auto& [object, column] : kValues)
         rpt.SetText(QString::fromLatin1(object), plain(QString::fromLatin1(column)));
     ShowOrPrint(view, QStringLiteral("SuratKontrolBpjs"));

@@ -5,6 +5,7 @@
 #include "common/format/Format.h"
 #include "departments/registration/RegistrationQueries.h"
 #include "departments/registration/frmCetakPendaftaran.h"
+#include "departments/report_window/Letterhead.h"
 #include "service/db/HospitalProfile.h"
 #include "service/db/Koneksi.h"
 
@@ -102,7 +103,7 @@ void frmCetakPendaftaran::cetakSepNew(QString& strNorec, QString& view) {
         service::db::OpenRs1(kSepSql, {strNorec});
         if (Rs1.Eof()) return stopCall(report_window::kNoData);
         report.Database().AddADOCommand(service::db::DbConnectionString(), {kSepSql, {strNorec}});
-        report.SetText("txtNamaRs", service::db::HospitalProfile().FullName);
+        report_window::fillLetterhead(report, report_window::nameOnlyLetterhead());
         // Inpatient, emergency and surgery registrations take no queue number.
         const int department = Rs1.Fields("objectdepartemenfk").toInt();
         const bool queued = department != 16 && department != 24 && department != 25;

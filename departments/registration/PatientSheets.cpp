@@ -223,7 +223,7 @@ void frmCetakPendaftaran::cetakBlangkoBpjs(QString& strNorec, QString& Petugas, 
     if (Rs2.Eof()) return stopCall(report_window::kNoData);
     report.Database().AddADOCommand(service::db::DbConnectionString(), {kBpjsSql, {strNorec}});
     const auto& profile = service::db::HospitalProfile();
-    report.SetText("txtNamaRs", profile.FullName);
+    report_window::fillLetterhead(report, report_window::nameOnlyLetterhead());
     report.SetText("txtKodeRs", profile.HospitalCode);
     report.SetText("txtKelasRs", profile.HospitalClass);
     const struct {

@@ -71,8 +71,10 @@ LetterheadShape& LetterheadShape::phone(QString object, QString separator) {
     return *this;
 }
 
-LetterheadShape& LetterheadShape::contact(QString object) {
+LetterheadShape& LetterheadShape::contact(QString object, Contact text, QString separator) {
     contactObject = std::move(object);
+    contactText = text;
+    contactSeparator = std::move(separator);
     return *this;
 }
 
@@ -94,11 +96,23 @@ void fillLetterhead(platform::report::Report& report, const LetterheadShape& sha
         report.SetText(shape.addressObject,
                        shape.addressText == Address::WithPhoneAndFax ? hospitalAddressLine()
                        : shape.addressText == Address::WithPostcode  ? hospitalStreetLine()
+                       : shape.addressText == Address::ProfileLine   ? profile.AddressLine
                                                                      : profile.Address);
     if (!shape.phoneObject.isEmpty())
         report.SetText(shape.phoneObject, profile.PhoneLine + shape.phoneSeparator + profile.FaxLine);
-    if (!shape.contactObject.isEmpty()) report.SetText(shape.contactObject, hospitalContactLine());
+    if (!shape.contactObject.isEmpty())
+        report.SetText(shape.contactObject,
+                       shape.contactText == LetterheadShape::Contact::EmailFirst
+                           ? profile.EmailLine + shape.contactSeparator + profile.WebsiteLine
+                           : profile.WebsiteLine + shape.contactSeparator + profile.EmailLine);
     if (!shape.emailObject.isEmpty()) report.SetText(shape.emailObject, profile.EmailLine);
+}
+
+LetterheadShape nameOnlyLetterhead(LetterheadShape::Name text, QString object) {
+    return LetterheadShape()
+        .name(text, std::move(object))
+        .address(LetterheadShape::Address::AsStored, {})
+        .contact({});
 }
 
 LetterheadShape fourLineLetterhead() {

@@ -25,6 +25,11 @@ struct LetterheadShape {
         WithPhoneAndFax, // address, postcode, phone line, fax line (hospitalAddressLine)
         WithPostcode,    // address, postcode (hospitalStreetLine): the phone has its own line
         AsStored,        // the address alone
+        ProfileLine,     // the profile's address line: address " Kode Pos : " postcode " " phone " " fax
+    };
+    enum class Contact {
+        EmailFirst,   // the e-mail line, separator, the website line
+        WebsiteFirst, // the website line, separator, the e-mail line
     };
     // The government's name.
     LetterheadShape& government(QString object = QStringLiteral("txtPemerintahan"));
@@ -32,8 +37,9 @@ struct LetterheadShape {
     LetterheadShape& address(Address text, QString object = QStringLiteral("txtAlamatRs"));
     // The phone line, `separator`, the fax line.
     LetterheadShape& phone(QString object, QString separator = QStringLiteral(", "));
-    // The e-mail line, ", ", the website line.
-    LetterheadShape& contact(QString object);
+    // The e-mail line, `separator`, the website line (or the website line first).
+    LetterheadShape& contact(QString object, Contact text = Contact::EmailFirst,
+                             QString separator = QStringLiteral(", "));
     // The e-mail line alone.
     LetterheadShape& email(QString object);
 
@@ -45,9 +51,14 @@ struct LetterheadShape {
     QString phoneObject;
     QString phoneSeparator = QStringLiteral(", ");
     QString contactObject = QStringLiteral("txtKontakRs");
+    Contact contactText = Contact::EmailFirst;
+    QString contactSeparator = QStringLiteral(", ");
     QString emailObject;
 };
 void fillLetterhead(platform::report::Report& report, const LetterheadShape& shape = {});
+// A letterhead of the name line alone (txtNamaRs unless named otherwise).
+LetterheadShape nameOnlyLetterhead(LetterheadShape::Name text = LetterheadShape::Name::Full,
+                                   QString object = QStringLiteral("txtNamaRs"));
 // The four-line letterhead of the registers and service reports: txtNamaRs,
 // txtAlamatRs (address, postcode), txtTeleponRs (phone, fax), txtKontakRs.
 LetterheadShape fourLineLetterhead();

@@ -59,10 +59,7 @@ void frmCRCetakLaporanPasienPulangTemp::CetakLaporanPasienPulang(QString& tglAwa
         SqlText = QString::fromUtf8(kRowsSql);
         if (!anyRow(SqlText, {idlaporan})) return stopCall(report_window::kNoData);
         rpt.Database().AddADOCommand(service::db::DbConnectionString(), {SqlText, {idlaporan}});
-        rpt.SetText(QStringLiteral("txtNamaRs"), report_window::hospitalFullName());
-        rpt.SetText(QStringLiteral("txtAlamatRs"), report_window::hospitalStreetLine());
-        rpt.SetText(QStringLiteral("txtTeleponRs"), report_window::hospitalPhoneLine());
-        rpt.SetText(QStringLiteral("txtKontakRs"), report_window::hospitalContactLine());
+        report_window::fillLetterhead(rpt, report_window::fourLineLetterhead());
         bindColumns(rpt, {"tglregistrasi", "tglpulang", "nosep", "nodaftar", "namapasien", "namaruangan",
                           "kelompokpasien", "namakelas", "nobilling", "totalresep", "jumlahbiaya", "jumlahdeposit",
                           "diskon", "totalppenjamin", "totalharusbayar", "pendapatanlainlain", "namarekanan",

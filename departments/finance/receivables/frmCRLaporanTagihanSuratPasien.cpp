@@ -7,6 +7,8 @@
 #include "service/db/HospitalProfile.h"
 #include "service/db/Koneksi.h"
 
+using Shape = report_window::LetterheadShape;
+
 using namespace receivables;
 using service::db::Rs2;
 
@@ -30,12 +32,10 @@ void frmCRLaporanTagihanSuratPasien::CetakLaporanTagihanPenjaminSurat(QString& i
     const double rounded = common::format::roundHalfEven(total);
 
     const auto& profile = service::db::HospitalProfile();
-    rpt.SetText(QStringLiteral("txtNamaRs"), profile.FullName);
-    rpt.SetText(QStringLiteral("txtAlamatRs"), profile.AddressLine);
+    report_window::fillLetterhead(rpt, Shape().address(Shape::Address::ProfileLine));
     rpt.SetText(QStringLiteral("txtTempat"), report_window::hospitalPlace());
     rpt.SetText(QStringLiteral("txtTelepon"), profile.PhoneLine);
     rpt.SetText(QStringLiteral("txtFax"), profile.FaxLine);
-    rpt.SetText(QStringLiteral("txtKontakRs"), report_window::hospitalContactLine());
     rpt.SetText(QStringLiteral("txtEmail"), profile.EmailLine);
     rpt.SetText(QStringLiteral("txtNoCm"), upperOrDash(Rs2, QStringLiteral("nocm")));
     rpt.SetText(QStringLiteral("txtNamaPasien"), upperOrDash(Rs2, QStringLiteral("namapasien")));

@@ -13,8 +13,20 @@ namespace {
 using report_window::defaultInstance;
 using report_window::lastOutcome;
 
+// The letters print the government and the profile's one address line.
+const QString kGovernment = QStringLiteral("PEMERINTAH KOTA VELMARA");
+const QString kAddressLine =
+    QStringLiteral("Jl. Merdeka No. 10 Kode Pos : 40111 Tlpn. (022) 555-0100 Fax. (022) 555-0101");
+
 class Mortuary : public CareTest {
 protected:
+    void SetUp() override {
+        CareTest::SetUp();
+        service::db::ProfileRecord profile = testsupport::department::velmaraProfile();
+        profile.GovernmentName = kGovernment;
+        profile.AddressLine = kAddressLine;
+        service::db::SetHospitalProfile(profile);
+    }
     void request(QString norec, QString view = "false") {
         QString staff = "18001";
         report_window::beginCall();
@@ -39,7 +51,9 @@ TEST_F(Mortuary, RequestLetterOfAStoredRecord) {
     request("SP-1");
     ASSERT_TRUE(lastOutcome().delivered) << lastOutcome().reason.toStdString();
     EXPECT_EQ(onlyJob().printer, "Jenazah-Permohonan");
-    expectTexts(onlyJob().document, {{"txtNamaRs", "Rumah Sakit Umum Daerah Velmara"},
+    expectTexts(onlyJob().document, {{"txtPemerintahan", kGovernment},
+                                     {"txtNamaRs", "Rumah Sakit Umum Daerah Velmara"},
+                                     {"txtAlamatRs", kAddressLine},
                                      {"txtAlamatLengkapRs", "Jl. Merdeka No. 10"},
                                      {"txtKota", "Velmara, "},
                                      {"txtNoSurat", "SPJ/001"},
@@ -110,7 +124,10 @@ TEST_F(Mortuary, HandOverLetter) {
     handOver("2401000001");
     ASSERT_TRUE(lastOutcome().delivered) << lastOutcome().reason.toStdString();
     EXPECT_EQ(onlyJob().printer, "Jenazah-SerahTerima");
-    expectTexts(onlyJob().document, {{"txtKota1", "Velmara, "},
+    expectTexts(onlyJob().document, {{"txtPemerintahan", kGovernment},
+                                     {"txtNamaRs", "Rumah Sakit Umum Daerah Velmara"},
+                                     {"txtAlamatRs", kAddressLine},
+                                     {"txtKota1", "Velmara, "},
                                      {"txtKota2", "Velmara, "},
                                      // the age counts to the registration date
                                      {"txtTglLahir", "17-05-1950 (73 Thn 2 Bln 5 Hr )"},
@@ -183,7 +200,10 @@ TEST_F(Mortuary, DeathCertificate) {
     certificate("2401000001");
     ASSERT_TRUE(lastOutcome().delivered) << lastOutcome().reason.toStdString();
     EXPECT_EQ(onlyJob().printer, "Jenazah-Kematian");
-    expectTexts(onlyJob().document, {{"txtKota", "Velmara, "},
+    expectTexts(onlyJob().document, {{"txtPemerintahan", kGovernment},
+                                     {"txtNamaRs", "Rumah Sakit Umum Daerah Velmara"},
+                                     {"txtAlamatRs", kAddressLine},
+                                     {"txtKota", "Velmara, "},
                                      {"txtUmurJenisKelamin", "73 Thn 2 Bln 5 Hr / Laki-laki"},
                                      {"txtNamaPasien", "Hartono Wijaya"},
                                      {"txtAlamat", "Jl. Flamboyan 12"},

@@ -521,6 +521,7 @@ TEST_F(FilledForms, BirthStatement) {
               {"fldSuku", "Sunda"},
               {"fldAgama", "Islam"},
               {"fldAlamatlengkap", "Jl. Melati 12, Sukajadi, Kota Velmara"},
+              {"txtNamaRs", "Rumah Sakit Umum Daerah Velmara"},
               {"txtAlamatRs", "Jl. Merdeka No. 10"}}},
         },
         cetak);

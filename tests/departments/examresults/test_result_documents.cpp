@@ -139,6 +139,7 @@ TEST_F(FindingsLetter, FourEntriesOfTheRadiologyRoom) {
                                   {"fldTglVerifikasi", "20-05-2024"},
                                   {"fldDiagnosa", "Pneumonia, Efusi pleura"},
                                   {"txtPemerintahan", kGovernment},
+                                  {"txtNamaRs", "Rumah Sakit Umum Daerah Velmara"},
                                   {"txtAlamatRs", kAddressLine},
                                   {"txtKontakRs", "Website www.velmara.example, Email. info@velmara.example"},
                                   {"txtTempat", "Velmara,"},
@@ -263,6 +264,8 @@ TEST_F(LabResults, HistopathologyTakesItsTextsFromTheFirstRow) {
     const auto& job = onlyJob();
     EXPECT_EQ(job.printer, "Histo-A4");
     expectTexts(job.document, {
+                                  {"txtNamaRs", "Rumah Sakit Umum Daerah Velmara"},
+                                  {"txtAlamatRs", kAddressLine},
                                   {"txtJudul", "HASIL PEMERIKSAAN HISTOPATOLOGI"},
                                   {"txtMakroskopik", "Putih" + kCrLf + "kenyal"},
                                   {"txtDiagnosaPb", "Fibroadenoma mammae"},

@@ -111,7 +111,15 @@ protected:
                                                   {"LaporanPembayaranPiutangPerusahaan", "Bayar-Printer"},
                                                   {"LaporanPenerimaan", "Penerimaan-Printer"}},
                                                  {.openConnection = true, .applicationVersion = {}, .beginCall = true}));
+        service::db::ProfileRecord profile = testsupport::department::velmaraProfile();
+        profile.AddressLine = kAddressLine;
+        service::db::SetHospitalProfile(profile);
     }
+    // The registration letter's letterhead prints the profile's one address line.
+    static inline const QString kAddressLine =
+        QStringLiteral("Jl. Merdeka No. 10 Kode Pos : 40111 Tlpn. (022) 555-0100 Fax. (022) 555-0101");
+    static inline const QString kContactLine =
+        QStringLiteral("Email. info@velmara.example, Website www.velmara.example");
     void TearDown() override { tearDownEnvironment(); }
 
     // The one document a direct print sent; fails unless exactly one.
@@ -237,7 +245,10 @@ TEST_F(Receivables, PatientReceiptAndLetterReadTheNewestBill) {
                                              {"txtNamaRekanan", "PT SATU"},
                                              {"fldTotal", "250,000.00"},
                                              {"txtTotalBulat", "250,000.00"},
-                                             {"txtTerbilang", "# DUA RATUS LIMA PULUH RIBU  RUPIAH #"}});
+                                             {"txtTerbilang", "# DUA RATUS LIMA PULUH RIBU  RUPIAH #"},
+                                             {"txtNamaRs", "Rumah Sakit Umum Daerah Velmara"},
+                                             {"txtAlamatRs", kAddressLine},
+                                             {"txtKontakRs", kContactLine}});
 
     recorder.clear();
     noreg = "R4";

@@ -76,6 +76,7 @@ TEST_F(SaleLabels, SmallLabelIsAlwaysPreviewedWithoutTheFee) {
     EXPECT_EQ(doc.textOf("fldTglLahir", 0), "20-05-1990");
     EXPECT_EQ(doc.textOf("fldAlamat", 0), "-");
     EXPECT_EQ(doc.textOf("txtNamaRs", 0), "Rumah Sakit Umum Daerah Velmara");
+    EXPECT_EQ(doc.textOf("txtAlamatRs", 0), "Jl. Merdeka No. 10");
     windows.front()->close();
 }
 

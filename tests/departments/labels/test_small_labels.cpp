@@ -53,6 +53,7 @@ TEST_F(SmallLabels, LinesWithStockInTheRoom) {
     EXPECT_EQ(labelsOfJob(), expected);
     EXPECT_EQ(recorder.jobs().front().document.textOf("fldUmur", 0), "(44Thn 5 Bln 0 Hr)");
     EXPECT_EQ(recorder.jobs().front().document.textOf("txtAlamatRs", 0), service::db::HospitalProfile().Address);
+    EXPECT_EQ(recorder.jobs().front().document.textOf("txtNamaRs", 0), "Rumah Sakit Umum Daerah Velmara");
 }
 
 TEST_F(SmallLabels, ChecklistAndThePatientWithoutSex) {

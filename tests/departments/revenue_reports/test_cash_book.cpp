@@ -139,7 +139,8 @@ TEST_F(CashBook, DischargedPatientsBySepDescendingUnderTheFourLineLetterhead) {
     const auto& doc = onlyJob().document;
     EXPECT_EQ(column(doc, "fldnosep"), (QStringList{"SEP-002", "SEP-001"}));
     EXPECT_EQ(column(doc, "fldtotalharusbayar"), (QStringList{"0.00", "90,000.00"}));
-    expectTexts(doc, {{"txtAlamatRs", "Jl. Merdeka No. 10, 40111"},
+    expectTexts(doc, {{"txtNamaRs", "Rumah Sakit Umum Daerah Velmara"},
+                      {"txtAlamatRs", "Jl. Merdeka No. 10, 40111"},
                       {"txtTeleponRs", "Tlpn. (022) 555-0100, Fax. (022) 555-0101"},
                       {"txtKontakRs", "Email. info@velmara.example, Website www.velmara.example"},
                       {"txtPeriode", "01/12/2024 00:00  s/d  31/12/2024 23:59"},
