@@ -49,11 +49,11 @@ using Case = testsupport::department::RouterCase;
 // delivering by default.
 class Kasir : public testsupport::department::RouterTest {
 protected:
-    const char* fixture() const override { return kFixture; }
+    testsupport::DbValues database() const override { return testsupport::department::loadFixture(kFixture); }
     testsupport::department::Printers printers() const override { return {{"Kwitansi", "Kasir-Epson"}}; }
 
     void SetUp() override {
-        RouterTest::SetUp();
+        RouterTestOn::SetUp();
         table.observe = [this](PrintCall&) {
             connectionOpen.push_back(service::db::ConnectionIsOpen());
             sharedStateEmpty.push_back(service::db::SqlText.isEmpty() && !service::db::Rs1.IsOpen());

@@ -127,19 +127,11 @@ TEST_F(DietLabel, CopiesOfEveryLabelInOneJob) {
     EXPECT_TRUE(recorder.jobs().isEmpty());
 }
 
-class NutritionRouter : public LabelsTest {
+class NutritionRouter : public testsupport::department::RouterTestOn<LabelsTest> {
 protected:
-    void SetUp() override {
-        REQUIRE_DATABASE();
-        ASSERT_NO_FATAL_FAILURE(
-            setUpEnvironment(values, kPrinters, {.openConnection = false, .applicationVersion = {}}));
-        table.attach(false);
-    }
-    void TearDown() override {
-        table.detach();
-        tearDownEnvironment();
-    }
-    testsupport::department::RouterTable table;
+    testsupport::DbValues database() const override { return values; }
+    testsupport::department::Printers printers() const override { return kPrinters; }
+    bool standInFirst() const override { return false; }
 };
 
 TEST_F(NutritionRouter, RequestsRepliesAndCalls) {

@@ -23,24 +23,19 @@ const QString kMissing = R"({"Status":"Error","Message":"Parameter tidak lengkap
 const QString kBadCount = R"({"Status":"Error","Message":"Jumlah cetak tidak valid"})";
 const QString kNoOrder = R"({"Status":"Error","Message":"Data tidak ditemukan"})";
 
-class Router : public LogisticsTest {
+class Router : public testsupport::department::RouterTestOn<LogisticsTest> {
 protected:
-    void SetUp() override {
-        REQUIRE_DATABASE();
-        ASSERT_NO_FATAL_FAILURE(setUpEnvironment(values, kPrinters, {.openConnection = false, .applicationVersion = {}}));
-        table.attach(false);
-    }
+    testsupport::DbValues database() const override { return values; }
+    testsupport::department::Printers printers() const override { return kPrinters; }
+    bool standInFirst() const override { return false; }
     void TearDown() override {
-        table.detach();
         platform::desktop::setFileDialogAnswer({});
         platform::desktop::setMessageBoxObserver({});
-        tearDownEnvironment();
+        RouterTestOn::TearDown();
     }
     // Stands in for the windows: records each call and delivers.
     void recordCalls() { table.standIn(); }
     QByteArray logistik(const QString& query) { return table.request(frmLogistik::Logistik, query); }
-
-    testsupport::department::RouterTable table;
 };
 
 struct Row {

@@ -23,24 +23,14 @@ const QString kMissing = R"({"Status":"Error","Message":"Parameter tidak lengkap
 const QString kBadCount = R"({"Status":"Error","Message":"Jumlah cetak tidak valid"})";
 const QString kNotAvailable = R"({"Status":"Error","Message":"Dokumen belum tersedia"})";
 
-class Routers : public PharmacyTest {
+class Routers : public testsupport::department::RouterTestOn<PharmacyTest> {
 protected:
-    void SetUp() override {
-        REQUIRE_DATABASE();
-        // The routers open and close the connection around each request.
-        ASSERT_NO_FATAL_FAILURE(
-            setUpEnvironment(values, kPrinters, {.openConnection = false, .applicationVersion = {}}));
-        table.attach(false);
-    }
-    void TearDown() override {
-        table.detach();
-        tearDownEnvironment();
-    }
+    testsupport::DbValues database() const override { return values; }
+    testsupport::department::Printers printers() const override { return kPrinters; }
+    bool standInFirst() const override { return false; }
     // Stands in for the windows: records each call and delivers.
     void recordCalls() { table.standIn(); }
     QByteArray farmasi(const QString& query) { return table.request(FormFarmasi::Farmasi, query); }
-
-    testsupport::department::RouterTable table;
 };
 
 struct Row {

@@ -19,7 +19,7 @@ using Case = testsupport::department::RouterCase;
 class Pendaftaran : public testsupport::department::RouterTest {
 protected:
     void SetUp() override {
-        RouterTest::SetUp();
+        RouterTestOn::SetUp();
         table.observe = [this](departments::router::PrintCall&) {
             connectionOpen.push_back(service::db::ConnectionIsOpen());
         };

@@ -59,17 +59,4 @@ void RouterTable::expect(const Router& router, const std::vector<RouterCase>& ca
     }
 }
 
-void RouterTest::SetUp() {
-    REQUIRE_DATABASE();
-    // The router opens and closes the connection around each request.
-    const Options options{.openConnection = false, .applicationVersion = {}, .beginCall = false};
-    ASSERT_NO_FATAL_FAILURE(setUpEnvironment(loadFixture(fixture()), printers(), options));
-    table.attach();
-}
-
-void RouterTest::TearDown() {
-    table.detach();
-    tearDownEnvironment();
-}
-
 } // namespace testsupport::department

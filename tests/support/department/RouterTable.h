@@ -65,17 +65,30 @@ private:
     bool attached_ = false;
 };
 
-// A router test of its own: the department environment with the router
-// opening and closing the connection itself, and the table attached.
-class RouterTest : public DepartmentTest {
+// A router test on a department test fixture: its environment with the
+// router opening and closing the connection itself, and the table attached,
+// with the stand-in for the windows unless the test starts on the real ones.
+template <class Fixture> class RouterTestOn : public Fixture {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-    // The rows the test database holds, and the printers of each job kind.
-    virtual const char* fixture() const { return "SELECT 1;"; }
+    void SetUp() override {
+        REQUIRE_DATABASE();
+        const Options options{.openConnection = false, .applicationVersion = {}, .beginCall = false};
+        ASSERT_NO_FATAL_FAILURE(this->setUpEnvironment(database(), printers(), options));
+        table.attach(standInFirst());
+    }
+    void TearDown() override {
+        table.detach();
+        this->tearDownEnvironment();
+    }
+    // The rows the test database holds, the printers of each job kind, and
+    // whether the windows are stood in for from the start.
+    virtual DbValues database() const { return loadFixture("SELECT 1;"); }
     virtual Printers printers() const { return {}; }
+    virtual bool standInFirst() const { return true; }
 
     RouterTable table;
 };
+
+using RouterTest = RouterTestOn<DepartmentTest>;
 
 } // namespace testsupport::department
