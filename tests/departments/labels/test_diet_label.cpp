@@ -127,12 +127,7 @@ TEST_F(DietLabel, CopiesOfEveryLabelInOneJob) {
     EXPECT_TRUE(recorder.jobs().isEmpty());
 }
 
-class NutritionRouter : public testsupport::department::RouterTestOn<LabelsTest> {
-protected:
-    testsupport::DbValues database() const override { return values; }
-    testsupport::department::Printers printers() const override { return kPrinters; }
-    bool standInFirst() const override { return false; }
-};
+using NutritionRouter = testsupport::department::RouterTestOn<LabelsTest, kPrinters, false>;
 
 TEST_F(NutritionRouter, RequestsRepliesAndCalls) {
     table.standIn();

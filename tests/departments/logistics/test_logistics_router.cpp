@@ -23,11 +23,8 @@ const QString kMissing = R"({"Status":"Error","Message":"Parameter tidak lengkap
 const QString kBadCount = R"({"Status":"Error","Message":"Jumlah cetak tidak valid"})";
 const QString kNoOrder = R"({"Status":"Error","Message":"Data tidak ditemukan"})";
 
-class Router : public testsupport::department::RouterTestOn<LogisticsTest> {
+class Router : public testsupport::department::RouterTestOn<LogisticsTest, kPrinters, false> {
 protected:
-    testsupport::DbValues database() const override { return values; }
-    testsupport::department::Printers printers() const override { return kPrinters; }
-    bool standInFirst() const override { return false; }
     void TearDown() override {
         platform::desktop::setFileDialogAnswer({});
         platform::desktop::setMessageBoxObserver({});

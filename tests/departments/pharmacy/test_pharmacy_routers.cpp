@@ -23,11 +23,8 @@ const QString kMissing = R"({"Status":"Error","Message":"Parameter tidak lengkap
 const QString kBadCount = R"({"Status":"Error","Message":"Jumlah cetak tidak valid"})";
 const QString kNotAvailable = R"({"Status":"Error","Message":"Dokumen belum tersedia"})";
 
-class Routers : public testsupport::department::RouterTestOn<PharmacyTest> {
+class Routers : public testsupport::department::RouterTestOn<PharmacyTest, kPrinters, false> {
 protected:
-    testsupport::DbValues database() const override { return values; }
-    testsupport::department::Printers printers() const override { return kPrinters; }
-    bool standInFirst() const override { return false; }
     // Stands in for the windows: records each call and delivers.
     void recordCalls() { table.standIn(); }
     QByteArray farmasi(const QString& query) { return table.request(FormFarmasi::Farmasi, query); }

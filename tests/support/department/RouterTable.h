@@ -65,26 +65,33 @@ private:
     bool attached_ = false;
 };
 
+inline const Printers kNoPrinters;
+
 // A router test on a department test fixture: its environment with the
 // router opening and closing the connection itself, and the table attached,
 // with the stand-in for the windows unless the test starts on the real ones.
-template <class Fixture> class RouterTestOn : public Fixture {
+template <class Fixture, const Printers& kFixturePrinters = kNoPrinters, bool kStandInFirst = true>
+class RouterTestOn : public Fixture {
 protected:
     void SetUp() override {
         REQUIRE_DATABASE();
         const Options options{.openConnection = false, .applicationVersion = {}, .beginCall = false};
         ASSERT_NO_FATAL_FAILURE(this->setUpEnvironment(database(), printers(), options));
-        table.attach(standInFirst());
+        table.attach(kStandInFirst);
     }
     void TearDown() override {
         table.detach();
         this->tearDownEnvironment();
     }
-    // The rows the test database holds, the printers of each job kind, and
-    // whether the windows are stood in for from the start.
-    virtual DbValues database() const { return loadFixture("SELECT 1;"); }
-    virtual Printers printers() const { return {}; }
-    virtual bool standInFirst() const { return true; }
+    // The rows the test database holds (the fixture's own, where it has
+    // them) and the printers of each job kind.
+    virtual DbValues database() const {
+        if constexpr (requires { Fixture::values; })
+            return Fixture::values;
+        else
+            return loadFixture("SELECT 1;");
+    }
+    virtual Printers printers() const { return kFixturePrinters; }
 
     RouterTable table;
 };
