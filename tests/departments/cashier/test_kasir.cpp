@@ -322,7 +322,8 @@ TEST_F(Kasir, EveryActionAnswersAndCalls) {
         QString json = QString(R"({"Status":"%1")").arg(row.status);
         if (row.by) json += QString(R"(,"by":"%1")").arg(row.by);
         json += "}";
-        cases.push_back({QString(row.key) + "=7&a=a1&b=a2&c=a3&d=a4&e=a5&f=a6&g=a7&h=a8&i=a9&j=a10", json, row.calls});
+        cases.push_back(
+            {QString(row.key) + "=7&a=a1&b=a2&c=a3&d=a4&e=a5&f=a6&g=a7&h=a8&i=a9&j=a10", json, row.calls});
     }
     table.expect(frmKasir::Kasir, cases);
     for (bool open : connectionOpen)

@@ -133,29 +133,29 @@ TEST_F(NutritionRouter, RequestsRepliesAndCalls) {
     table.standIn();
     const QString ok = R"({"Status":"Cetak Label Gizi","by":"vdk@tarnel"})";
     const QString missing = R"({"Status":"Error","Message":"Parameter tidak lengkap"})";
-    table.expect(frmGizi::gizi,
-                 {
-                     {"", "", {}},
-                     {"cek-konek=1", R"({"Status":"Ok!!"})", {}},
-                     {"cetak-label-gizi=,A,B&view=false&qty=2", ok, {"frmCetakLabelGizi.Cetak(,A,B, false, 2)"}},
-                     {"cetak-label-gizi=,A&x=true&y=3=4", ok, {"frmCetakLabelGizi.Cetak(,A, true, 3)"}},
-                     {"cetak-label-gizi=,A&view=false", missing, {}},
-                     {"cetak-label-gizi=,A&view=false&qty", missing, {}},
-                     {"Cetak-label-gizi=,A&view=false&qty=2", R"({"Status":"Error"})", {}},
-                     {"cetak-label-gizi =,A&view=false&qty=2", R"({"Status":"Error"})", {}},
-                 });
+    table.expect(
+        frmGizi::gizi,
+        {
+            {"", "", {}},
+            {"cek-konek=1", R"({"Status":"Ok!!"})", {}},
+            {"cetak-label-gizi=,A,B&view=false&qty=2", ok, {"frmCetakLabelGizi.Cetak(,A,B, false, 2)"}},
+            {"cetak-label-gizi=,A&x=true&y=3=4", ok, {"frmCetakLabelGizi.Cetak(,A, true, 3)"}},
+            {"cetak-label-gizi=,A&view=false", missing, {}},
+            {"cetak-label-gizi=,A&view=false&qty", missing, {}},
+            {"Cetak-label-gizi=,A&view=false&qty=2", R"({"Status":"Error"})", {}},
+            {"cetak-label-gizi =,A&view=false&qty=2", R"({"Status":"Error"})", {}},
+        });
 }
 
 TEST_F(NutritionRouter, APrintThatDeliveredNothingAnswersItsReason) {
-    table.expect(frmGizi::gizi,
-                 {
-                     {"cetak-label-gizi=,LOP-4&view=false&qty=1",
-                      R"({"Status":"Error","Message":"Data tidak ditemukan"})",
-                      {}},
-                     {"cetak-label-gizi=,LOP-1&view=false&qty=1",
-                      R"({"Status":"Cetak Label Gizi","by":"vdk@tarnel"})",
-                      {}},
-                 });
+    table.expect(frmGizi::gizi, {
+                                    {"cetak-label-gizi=,LOP-4&view=false&qty=1",
+                                     R"({"Status":"Error","Message":"Data tidak ditemukan"})",
+                                     {}},
+                                    {"cetak-label-gizi=,LOP-1&view=false&qty=1",
+                                     R"({"Status":"Cetak Label Gizi","by":"vdk@tarnel"})",
+                                     {}},
+                                });
     EXPECT_EQ(recorder.jobs().size(), 1);
 }
 

@@ -78,8 +78,8 @@ TEST_F(Router, EveryRowAnswersAndCallsWithItsPairs) {
     recordCalls();
     std::vector<Case> cases = {{"cek-konek" + kAllPairs, kOk, {}}};
     for (const Row& row : kRows)
-        cases.push_back({row.key + kAllPairs, *row.reply,
-                         {row.call ? row.call : "frmFarmasiApotik.cetakEtiket(a1, 0)"}});
+        cases.push_back(
+            {row.key + kAllPairs, *row.reply, {row.call ? row.call : "frmFarmasiApotik.cetakEtiket(a1, 0)"}});
     table.expect(frmLogistik::Logistik, cases);
 }
 

@@ -230,7 +230,8 @@ TEST_F(RisBrowser, OneArgumentWithEveryRequestValueEncoded) {
 }
 
 TEST_F(RisBrowser, NothingStartsWithoutAViewType) {
-    EXPECT_EQ(pendaftaran("RIS=1&a=9501"), replyBody(R"({"Status":"Error","Message":"Parameter tidak lengkap"})"));
+    EXPECT_EQ(pendaftaran("RIS=1&a=9501"),
+              replyBody(R"({"Status":"Error","Message":"Parameter tidak lengkap"})"));
     // A browser that does exist proves the launch would have run.
     EXPECT_EQ(pendaftaran("RIS=1&a=9501&b=CR"), replyBody(R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})"));
     const QStringList seen = arguments();
