@@ -1,71 +1,20 @@
 // The mortuary, medical-record and patient-safety routers, request to reply:
 // every row's status, tag and call, the values by position, key case, the
 // reserved keys, a missing value, an unknown action and an empty query.
-#include "common/stream/Stm.h"
 #include "departments/care_documents/frmJenazah.h"
 #include "departments/care_documents/frmPmkp.h"
 #include "departments/care_documents/frmRekamMedis.h"
-#include "departments/report_window/CallOutcome.h"
-#include "departments/router/PrintCall.h"
-#include "service/db/Koneksi.h"
-#include "tests/support/department/DepartmentTestEnvironment.h"
-
-#include <QCoreApplication>
-
-#include <functional>
-
-using departments::router::PrintCall;
+#include "tests/support/department/RouterTable.h"
 
 namespace {
 
-QByteArray body(const QString& json) {
-    return json.isEmpty() ? QByteArray() : QByteArray("\xEF\xBB\xBF") + json.toUtf8();
-}
+using Case = testsupport::department::RouterCase;
+using testsupport::department::Router;
 
-struct Case {
-    QString query;
-    QString reply; // JSON, or empty for an empty body
-    QStringList calls;
-};
-
-using Router = std::function<QByteArray(const QString&)>;
-
-class CareRouters : public testsupport::department::DepartmentTest {
+class CareRouters : public testsupport::department::RouterTest {
 protected:
-    static void SetUpTestSuite() { values = testsupport::department::loadFixture("SELECT 1;"); }
-
-    void SetUp() override {
-        REQUIRE_DATABASE();
-        ASSERT_NO_FATAL_FAILURE(setUpEnvironment(values, {}, {.openConnection = false}));
-        common::stream::setSharedStream(&stm);
-        departments::router::setPrintSeam([this](PrintCall& call) {
-            calls << call.signature();
-            report_window::markDelivered();
-        });
-    }
-    void TearDown() override {
-        departments::router::setPrintSeam({});
-        common::stream::setSharedStream(nullptr);
-        tearDownEnvironment();
-    }
-
-    void expectCases(const Router& router, const std::vector<Case>& cases) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.query.toStdString());
-            calls.clear();
-            EXPECT_EQ(router(c.query), body(c.reply));
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            EXPECT_EQ(calls, c.calls);
-            EXPECT_FALSE(service::db::ConnectionIsOpen()) << "the connection is closed at the end";
-        }
-    }
-
-    static testsupport::DbValues values;
-    common::stream::Stm stm;
-    QStringList calls;
+    void expectCases(const Router& router, const std::vector<Case>& cases) { table.expect(router, cases); }
 };
-
-testsupport::DbValues CareRouters::values;
 
 const QString kMissing = R"({"Status":"Error","Message":"Parameter tidak lengkap"})";
 

@@ -4,10 +4,9 @@
 #include "departments/cashier/frmCRCetakKuitansiPasienV2.h"
 #include "departments/cashier/frmKasir.h"
 #include "departments/router/PrintCall.h"
-#include "common/stream/Stm.h"
 #include "service/db/Koneksi.h"
 #include "service/settings/SavetoFile.h"
-#include "tests/support/department/DepartmentTestEnvironment.h"
+#include "tests/support/department/RouterTable.h"
 
 #include <QLocale>
 
@@ -42,67 +41,30 @@ INSERT INTO strukbuktipenerimaan_t (norec, nosbm, nostrukfk, tglsbm, totaldibaya
   ('SBM-A1', 'SBM2401000001', 'SP-RJ', '2024-01-05 09:00', 3000, NULL, 1);
 )sql";
 
-// The reply body of a JSON text: the byte-order mark, then its UTF-8 bytes.
-QByteArray body(const QString& json) {
-    return json.isEmpty() ? QByteArray() : QByteArray("\xEF\xBB\xBF") + json.toUtf8();
-}
+using testsupport::department::replyBody;
+using Case = testsupport::department::RouterCase;
 
-// Stands in for the windows: records each call (and what the request looked
-// like at that moment) and does what the test scripted for its method,
+// The windows stood in for: each call recorded with what the request looked
+// like at that moment, and done as the test scripted for its method,
 // delivering by default.
-struct WindowDouble {
-    QStringList calls;
-    std::vector<bool> connectionOpen;
-    std::vector<bool> sharedStateEmpty;
-    std::map<QString, std::function<void(PrintCall&)>> script;
-
-    void operator()(PrintCall& call) {
-        calls << call.signature();
-        connectionOpen.push_back(service::db::ConnectionIsOpen());
-        sharedStateEmpty.push_back(service::db::SqlText.isEmpty() && !service::db::Rs1.IsOpen());
-        const auto it = script.find(call.method);
-        if (it != script.end()) {
-            it->second(call);
-        } else {
-            report_window::markDelivered();
-        }
-    }
-};
-
-class Kasir : public testsupport::department::DepartmentTest {
+class Kasir : public testsupport::department::RouterTest {
 protected:
-    static void SetUpTestSuite() { values = testsupport::department::loadFixture(kFixture); }
+    testsupport::DbValues database() const override { return testsupport::department::loadFixture(kFixture); }
+    testsupport::department::Printers printers() const override { return {{"Kwitansi", "Kasir-Epson"}}; }
 
     void SetUp() override {
-        REQUIRE_DATABASE();
-        // The router opens and closes the connection around each request.
-        ASSERT_NO_FATAL_FAILURE(setUpEnvironment(values, {{"Kwitansi", "Kasir-Epson"}},
-                                                 {.openConnection = false, .applicationVersion = {}}));
-        common::stream::setSharedStream(&stm);
-        departments::router::setPrintSeam(std::ref(windows));
+        RouterTestOn::SetUp();
+        table.observe = [this](PrintCall&) {
+            connectionOpen.push_back(service::db::ConnectionIsOpen());
+            sharedStateEmpty.push_back(service::db::SqlText.isEmpty() && !service::db::Rs1.IsOpen());
+        };
     }
 
-    void TearDown() override {
-        departments::router::setPrintSeam({});
-        common::stream::setSharedStream(nullptr);
-        tearDownEnvironment();
-    }
+    QByteArray kasir(const QString& query) { return table.request(frmKasir::Kasir, query); }
 
-    QByteArray kasir(const QString& query) {
-        windows.calls.clear();
-        const QByteArray reply = frmKasir::Kasir(query);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_FALSE(stm.IsOpen()) << "the stream is left closed";
-        EXPECT_FALSE(service::db::ConnectionIsOpen()) << "the connection is closed at the end";
-        return reply;
-    }
-
-    static testsupport::DbValues values;
-    common::stream::Stm stm;
-    WindowDouble windows;
+    std::vector<bool> connectionOpen;
+    std::vector<bool> sharedStateEmpty;
 };
-
-testsupport::DbValues Kasir::values;
 
 const QString kReceipt = "frmCRCetakKuitansiPasienV2.CetakUlangJenisKuitansi";
 
@@ -355,39 +317,35 @@ TEST_F(Kasir, EveryActionAnswersAndCalls) {
          {"frmCRCetakRincianBiayaKlaim.CetakRincianBiaya(a1, a2, a3, a4, a5)"}},
     };
     ASSERT_EQ(rows.size(), 63u);
+    std::vector<Case> cases;
     for (const Row& row : rows) {
-        const QString query = QString(row.key) + "=7&a=a1&b=a2&c=a3&d=a4&e=a5&f=a6&g=a7&h=a8&i=a9&j=a10";
         QString json = QString(R"({"Status":"%1")").arg(row.status);
         if (row.by) json += QString(R"(,"by":"%1")").arg(row.by);
         json += "}";
-        EXPECT_EQ(kasir(query), body(json)) << row.key;
-        EXPECT_EQ(windows.calls, row.calls) << row.key;
+        cases.push_back(
+            {QString(row.key) + "=7&a=a1&b=a2&c=a3&d=a4&e=a5&f=a6&g=a7&h=a8&i=a9&j=a10", json, row.calls});
     }
-    for (bool open : windows.connectionOpen)
+    table.expect(frmKasir::Kasir, cases);
+    for (bool open : connectionOpen)
         EXPECT_TRUE(open) << "each call runs on the open connection";
 }
 
 TEST_F(Kasir, RequestsAndReplies) {
     // The receipt double does what the total receipt does to its payer text.
-    windows.script[kReceipt] = [](PrintCall& call) {
+    table.script[kReceipt] = [](PrintCall& call) {
         if (call.text(0).startsWith("KWITANSITOTAL")) std::get<QString*>(call.arguments[3])->clear();
         report_window::markDelivered();
     };
-    windows.script["frmCRCetakRincianBiaya.CetakRincianBiaya"] = [](PrintCall&) {
+    table.script["frmCRCetakRincianBiaya.CetakRincianBiaya"] = [](PrintCall&) {
         report_window::markNotDelivered(report_window::kNoData);
     };
-    windows.script["frmCRCetakRekapBiaya.CetakRincianBiaya"] = [](PrintCall&) {
+    table.script["frmCRCetakRekapBiaya.CetakRincianBiaya"] = [](PrintCall&) {
         throw common::ComError(-2147467259, "relation does not exist", "Koneksi");
     };
     const QString ok = R"({"Status":"Cetak Kwitansi"})";
     const QString lapor = R"({"Status":"Cetak Laporan","by":"@tarnel"})";
     const QString missing = R"({"Status":"Error","Message":"Parameter tidak lengkap"})";
     const QString ffs = "&t1=2024-01-01&t2=2024-01-31&by=kasir&dr=&libur=&jasa=";
-    struct Case {
-        QString query;
-        QString reply; // JSON, or empty for an empty body
-        QStringList calls;
-    };
     const std::vector<Case> cases = {
         {"", "", {}},
         {"cetak-billing=1&noreg=0000123456&view=false",
@@ -485,19 +443,16 @@ TEST_F(Kasir, RequestsAndReplies) {
         {"cetak-kip=1&a=1&b=2&c=3&d=4", ok, {}},
         {"cetak-setoranKasir", lapor, {}},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(kasir(c.query), body(c.reply)) << c.query.toStdString();
-        EXPECT_EQ(windows.calls, c.calls) << c.query.toStdString();
-    }
+    table.expect(frmKasir::Kasir, cases);
 }
 
 TEST_F(Kasir, ChoiceByNumberFollowsTheLocale) {
     QLocale::setDefault(QLocale(QLocale::Indonesian, QLocale::Indonesia));
     const QString query = "cetak-laporan-ffs-bedah=153&t1=&t2=&by=&dr=&libur=&jasa=%1&ru=5";
-    EXPECT_EQ(kasir(query.arg("2,0")), body(R"({"Status":"Cetak Laporan","by":"@tarnel"})"));
-    EXPECT_EQ(windows.calls, QStringList{"frmLaporanffsIBSAnes.CetakLaporan(153, , , , , , 2,0, 5)"});
+    EXPECT_EQ(kasir(query.arg("2,0")), replyBody(R"({"Status":"Cetak Laporan","by":"@tarnel"})"));
+    EXPECT_EQ(table.calls, QStringList{"frmLaporanffsIBSAnes.CetakLaporan(153, , , , , , 2,0, 5)"});
     EXPECT_EQ(kasir(query.arg("2,5")), QByteArray());
-    EXPECT_TRUE(windows.calls.isEmpty());
+    EXPECT_TRUE(table.calls.isEmpty());
 }
 
 TEST_F(Kasir, ConnectionAndSharedStateAroundEachRequest) {
@@ -511,19 +466,19 @@ TEST_F(Kasir, ConnectionAndSharedStateAroundEachRequest) {
     service::db::OpenRs1("SELECT 1 AS stale");
     service::db::SqlText = "SELECT stale";
     service::db::CloseConnection();
-    windows.connectionOpen.clear();
-    windows.sharedStateEmpty.clear();
+    connectionOpen.clear();
+    sharedStateEmpty.clear();
     EXPECT_EQ(kasir("cetak-laporan-pendapatan=1&a=1&b=2&c=3&d=4&e=5&f=6&g=7&h=8"),
-              body(R"({"Status":"Cetak Laporan Penerimaan Kasir","by":"@tarnel"})"));
-    EXPECT_EQ(windows.connectionOpen, std::vector<bool>{true});
-    EXPECT_EQ(windows.sharedStateEmpty, std::vector<bool>{true});
+              replyBody(R"({"Status":"Cetak Laporan Penerimaan Kasir","by":"@tarnel"})"));
+    EXPECT_EQ(connectionOpen, std::vector<bool>{true});
+    EXPECT_EQ(sharedStateEmpty, std::vector<bool>{true});
 }
 
 // Rows 2 and 3 through the real receipt window and the test database.
 // The two printer rules of a direct print: a bill goes only to the printer
 // set for its kind; a cashier's receipt falls back to the default printer.
 TEST_F(Kasir, ABillNeedsItsPrinterAReceiptFallsBackToTheDefault) {
-    departments::router::setPrintSeam({});
+    table.realWindows();
     const struct {
         QString key, setting, query, reply;
         QStringList printers; // of the jobs sent
@@ -559,7 +514,7 @@ TEST_F(Kasir, ABillNeedsItsPrinterAReceiptFallsBackToTheDefault) {
         SCOPED_TRACE((c.key + "=" + c.setting).toStdString());
         service::settings::WriteIniDrive("Setting.ini", "Printer", c.key, c.setting);
         recorder.clear();
-        EXPECT_EQ(kasir(c.query), body(c.reply));
+        EXPECT_EQ(kasir(c.query), replyBody(c.reply));
         QStringList printers;
         for (const auto& job : recorder.jobs())
             printers << job.printer;
@@ -568,18 +523,18 @@ TEST_F(Kasir, ABillNeedsItsPrinterAReceiptFallsBackToTheDefault) {
 }
 
 TEST_F(Kasir, TheDischargeCardOnlyForADischargedPatient) {
-    departments::router::setPrintSeam({});
+    table.realWindows();
     recorder.clear();
     EXPECT_EQ(kasir("cetak-kip-pasien=1&a=2401000002&b=siti&c=false"),
-              body(R"({"Status":"Error","Message":"Pasien belum pulang"})"));
+              replyBody(R"({"Status":"Error","Message":"Pasien belum pulang"})"));
     EXPECT_TRUE(recorder.jobs().isEmpty());
     EXPECT_EQ(kasir("cetak-kip-pasien=1&a=2401000003&b=siti&c=false"),
-              body(R"({"Status":"Cetak Kartu Pulang Pasien"})"));
+              replyBody(R"({"Status":"Cetak Kartu Pulang Pasien"})"));
     EXPECT_EQ(recorder.jobs().size(), 1);
 }
 
 TEST_F(Kasir, ReceiptsThroughTheRealWindow) {
-    departments::router::setPrintSeam({});
+    table.realWindows();
     struct Case {
         QString query;
         QString reply;
@@ -620,7 +575,7 @@ TEST_F(Kasir, ReceiptsThroughTheRealWindow) {
     };
     for (const Case& c : cases) {
         recorder.clear();
-        EXPECT_EQ(kasir(c.query), body(c.reply)) << c.query.toStdString();
+        EXPECT_EQ(kasir(c.query), replyBody(c.reply)) << c.query.toStdString();
         QStringList payers;
         for (const auto& job : recorder.jobs()) {
             EXPECT_EQ(job.printer, "Kasir-Epson");

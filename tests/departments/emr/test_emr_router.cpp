@@ -1,61 +1,22 @@
 // The EMR router: every row's call and reply through the print seam, the
 // radiology row and the progress-note rows, and how the query text is read.
-#include "common/stream/Stm.h"
 #include "departments/emr/frmRekamMedisElektronik.h"
-#include "departments/report_window/CallOutcome.h"
-#include "departments/router/PrintCall.h"
-#include "service/db/Koneksi.h"
-#include "tests/support/department/DepartmentTestEnvironment.h"
-
-#include <QCoreApplication>
-
-using departments::router::PrintCall;
+#include "tests/support/department/RouterTable.h"
 
 namespace {
 
-QByteArray body(const QString& json) {
-    return json.isEmpty() ? QByteArray() : QByteArray("\xEF\xBB\xBF") + json.toUtf8();
-}
+using testsupport::department::replyBody;
+using Case = testsupport::department::RouterCase;
 
 const QString kPrinting = R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})";
 const QString kNotAvailable = R"({"Status":"Error","Message":"Dokumen belum tersedia"})";
 const QString kMissing = R"({"Status":"Error","Message":"Parameter tidak lengkap"})";
 
-struct WindowDouble {
-    QStringList calls;
-    void operator()(PrintCall& call) {
-        calls << call.signature();
-        report_window::markDelivered();
-    }
-};
-
-class EmrRouter : public testsupport::department::DepartmentTest {
+class EmrRouter : public testsupport::department::RouterTest {
 protected:
-    static void SetUpTestSuite() { values = testsupport::department::loadFixture("SELECT 1;"); }
-    void SetUp() override {
-        REQUIRE_DATABASE();
-        ASSERT_NO_FATAL_FAILURE(setUpEnvironment(values, {}, {.openConnection = false}));
-        common::stream::setSharedStream(&stm);
-        departments::router::setPrintSeam(std::ref(windows));
-    }
-    void TearDown() override {
-        departments::router::setPrintSeam({});
-        common::stream::setSharedStream(nullptr);
-        tearDownEnvironment();
-    }
-    QByteArray fungsi(const QString& query) {
-        windows.calls.clear();
-        const QByteArray reply = frmRekamMedisElektronik::Fungsi(query);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_FALSE(service::db::ConnectionIsOpen()) << "the connection is closed at the end";
-        return reply;
-    }
-    static testsupport::DbValues values;
-    common::stream::Stm stm;
-    WindowDouble windows;
+    QByteArray fungsi(const QString& query) { return table.request(frmRekamMedisElektronik::Fungsi, query); }
+    void expectCases(const std::vector<Case>& cases) { table.expect(frmRekamMedisElektronik::Fungsi, cases); }
 };
-
-testsupport::DbValues EmrRouter::values;
 
 TEST_F(EmrRouter, EveryRowCallsItsWindowAndAnswers) {
     struct Row {
@@ -98,21 +59,16 @@ TEST_F(EmrRouter, EveryRowCallsItsWindowAndAnswers) {
          kPrinting},
         {"cetak-emr-cppt-rajal-new", "frmCetakEmrCpptNew.Cetak(a1, a2, a3, a4)", kPrinting},
     };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.key);
-        EXPECT_EQ(fungsi(QString::fromLatin1(row.key) + "=x&a=a1&b=a2&c=a3&d=a4"), body(row.reply));
-        EXPECT_EQ(windows.calls, row.call ? QStringList{QString::fromLatin1(row.call)} : QStringList{});
-    }
+    std::vector<Case> cases;
+    for (const Row& row : rows)
+        cases.push_back({QString::fromLatin1(row.key) + "=x&a=a1&b=a2&c=a3&d=a4", row.reply,
+                         row.call ? QStringList{QString::fromLatin1(row.call)} : QStringList{}});
+    expectCases(cases);
 }
 
 TEST_F(EmrRouter, TheQueryText) {
     const QString rj = "frmCetakEmrAsesmenMedisRaJal.Cetak";
-    struct Case {
-        const char* query;
-        QString reply;
-        QStringList calls;
-    };
-    const std::vector<Case> cases = {
+    expectCases({
         {"cek-konek", R"({"Status":"Ok!!"})", {}},
         {"cek-konek=1&a=00950001&b=false", R"({"Status":"Ok!!"})", {}},
         {"cetak-emr-asesmen-rj=9&=00950001&=E-1&=false", kPrinting, {rj + "(00950001, E-1, false)"}},
@@ -130,22 +86,17 @@ TEST_F(EmrRouter, TheQueryText) {
         {"&cetak-tindakan-injeksi=1&a=1&b=false", R"({"Status":"Error"})", {}},
         {"cetak-emr-hasilrad", kNotAvailable, {}},
         {"", "", {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.query);
-        EXPECT_EQ(fungsi(QString::fromLatin1(c.query)), body(c.reply));
-        EXPECT_EQ(windows.calls, c.calls);
-    }
+    });
 }
 
 TEST_F(EmrRouter, ProgressNoteRowsReachTheirSheets) {
     // The real sheets: keys that select nothing answer so, and nothing prints.
-    departments::router::setPrintSeam({});
+    table.realWindows();
     const QString noData = R"({"Status":"Error","Message":"Data tidak ditemukan"})";
     for (const char* key : {"cetak-emr-cppt-ranap", "cetak-emr-cppt-rajal", "cetak-emr-cppt-rajal-new"}) {
         SCOPED_TRACE(key);
-        EXPECT_EQ(fungsi(QString::fromLatin1(key) + "=1&a=00950001&b=APD&c=E&d=false"), body(noData));
-        EXPECT_EQ(fungsi(QString::fromLatin1(key) + "=1&a=00950001&b=APD&c=E"), body(kMissing));
+        EXPECT_EQ(fungsi(QString::fromLatin1(key) + "=1&a=00950001&b=APD&c=E&d=false"), replyBody(noData));
+        EXPECT_EQ(fungsi(QString::fromLatin1(key) + "=1&a=00950001&b=APD&c=E"), replyBody(kMissing));
     }
     EXPECT_TRUE(recorder.jobs().isEmpty());
 }

@@ -1,41 +1,12 @@
 // The accounting router: request to reply and to the call it makes, with the
 // windows stood in for.
-#include "common/stream/Stm.h"
 #include "departments/finance/accounting/frmAkuntansi.h"
-#include "departments/report_window/CallOutcome.h"
-#include "departments/router/PrintCall.h"
-#include "service/db/Koneksi.h"
-#include "tests/support/department/DepartmentTestEnvironment.h"
-
-using departments::router::PrintCall;
+#include "tests/support/department/RouterTable.h"
 
 namespace {
 
-class AccountingRouter : public testsupport::department::DepartmentTest {
-protected:
-    void SetUp() override {
-        REQUIRE_DATABASE();
-        // The router opens and closes the connection around each request.
-        ASSERT_NO_FATAL_FAILURE(setUpEnvironment(testsupport::department::loadFixture("SELECT 1;"), {},
-                                                 {.openConnection = false, .applicationVersion = {}}));
-        common::stream::setSharedStream(&stm);
-        departments::router::setPrintSeam([this](PrintCall& call) {
-            calls << call.signature();
-            report_window::markDelivered();
-        });
-    }
-    void TearDown() override {
-        departments::router::setPrintSeam({});
-        common::stream::setSharedStream(nullptr);
-        tearDownEnvironment();
-    }
-    common::stream::Stm stm;
-    QStringList calls;
-};
-
-QByteArray body(const QString& json) {
-    return json.isEmpty() ? QByteArray() : QByteArray("\xEF\xBB\xBF") + json.toUtf8();
-}
+using Case = testsupport::department::RouterCase;
+using AccountingRouter = testsupport::department::RouterTest;
 
 TEST_F(AccountingRouter, RequestsAndReplies) {
     const QString jurnal = R"({"Status":"Cetak Jurnal"})";
@@ -48,11 +19,6 @@ TEST_F(AccountingRouter, RequestsAndReplies) {
     };
     auto args = [](const QString& p3) {
         return "(K1, 2024-12-02 00:00:00, 2024-12-02 23:59:59, " + p3 + ", , Sri, false)";
-    };
-    struct Case {
-        QString query;
-        QString reply;
-        QStringList calls;
     };
     const std::vector<Case> cases = {
         {"", "", {}},
@@ -129,13 +95,7 @@ TEST_F(AccountingRouter, RequestsAndReplies) {
         {"&" + q("cetak-jurnal", "18"), error, {}},
         {"cek-konek", error, {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.query.toStdString());
-        calls.clear();
-        EXPECT_EQ(frmAkuntansi::akuntansi(c.query), body(c.reply));
-        EXPECT_EQ(calls, c.calls);
-        EXPECT_FALSE(service::db::ConnectionIsOpen());
-    }
+    table.expect(frmAkuntansi::akuntansi, cases);
 }
 
 } // namespace

@@ -1,40 +1,12 @@
 // The receivables router: request to reply and to the call it makes, with
 // the windows stood in for.
-#include "common/stream/Stm.h"
 #include "departments/finance/receivables/frmPiutang.h"
-#include "departments/report_window/CallOutcome.h"
-#include "departments/router/PrintCall.h"
-#include "tests/support/department/DepartmentTestEnvironment.h"
-
-using departments::router::PrintCall;
+#include "tests/support/department/RouterTable.h"
 
 namespace {
 
-class PiutangRouter : public testsupport::department::DepartmentTest {
-protected:
-    void SetUp() override {
-        REQUIRE_DATABASE();
-        // The router opens and closes the connection around each request.
-        ASSERT_NO_FATAL_FAILURE(setUpEnvironment(testsupport::department::loadFixture("SELECT 1;"), {},
-                                                 {.openConnection = false, .applicationVersion = {}}));
-        common::stream::setSharedStream(&stm);
-        departments::router::setPrintSeam([this](PrintCall& call) {
-            calls << call.signature();
-            report_window::markDelivered();
-        });
-    }
-    void TearDown() override {
-        departments::router::setPrintSeam({});
-        common::stream::setSharedStream(nullptr);
-        tearDownEnvironment();
-    }
-    common::stream::Stm stm;
-    QStringList calls;
-};
-
-QByteArray body(const QString& json) {
-    return json.isEmpty() ? QByteArray() : QByteArray("\xEF\xBB\xBF") + json.toUtf8();
-}
+using Case = testsupport::department::RouterCase;
+using PiutangRouter = testsupport::department::RouterTest;
 
 TEST_F(PiutangRouter, RequestsAndReplies) {
     const QString kwitansi = R"({"Status":"Cetak Kwitansi"})";
@@ -44,11 +16,6 @@ TEST_F(PiutangRouter, RequestsAndReplies) {
     const QString transaksi = R"({"Status":"Cetak Transaksi Piutang Perusahaan"})";
     const QString missing = R"({"Status":"Error","Message":"Parameter tidak lengkap"})";
     const QString error = R"({"Status":"Error"})";
-    struct Case {
-        QString query;
-        QString reply;
-        QStringList calls;
-    };
     const std::vector<Case> cases = {
         {"", "", {}},
         // rows 1-6 and 13 pass the action pair's value first
@@ -116,12 +83,7 @@ TEST_F(PiutangRouter, RequestsAndReplies) {
         {"&cetak-kwitansiPiutang=&a=PST1&b=Sri&c=false", error, {}},
         {"cek-konek", error, {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.query.toStdString());
-        calls.clear();
-        EXPECT_EQ(frmPiutang::Piutang(c.query), body(c.reply));
-        EXPECT_EQ(calls, c.calls);
-    }
+    table.expect(frmPiutang::Piutang, cases);
 }
 
 } // namespace

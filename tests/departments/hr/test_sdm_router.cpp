@@ -1,51 +1,18 @@
 // The HR router: request to reply and to the call it makes, with the windows
 // stood in for.
-#include "common/stream/Stm.h"
 #include "departments/hr/frmSdm.h"
-#include "departments/report_window/CallOutcome.h"
-#include "departments/router/PrintCall.h"
-#include "tests/support/department/DepartmentTestEnvironment.h"
-
-using departments::router::PrintCall;
+#include "tests/support/department/RouterTable.h"
 
 namespace {
 
-class SdmRouter : public testsupport::department::DepartmentTest {
-protected:
-    void SetUp() override {
-        REQUIRE_DATABASE();
-        // The router opens and closes the connection around each request.
-        ASSERT_NO_FATAL_FAILURE(setUpEnvironment(testsupport::department::loadFixture("SELECT 1;"), {},
-                                                 {.openConnection = false, .applicationVersion = {}}));
-        common::stream::setSharedStream(&stm);
-        departments::router::setPrintSeam([this](PrintCall& call) {
-            calls << call.signature();
-            report_window::markDelivered();
-        });
-    }
-    void TearDown() override {
-        departments::router::setPrintSeam({});
-        common::stream::setSharedStream(nullptr);
-        tearDownEnvironment();
-    }
-    common::stream::Stm stm;
-    QStringList calls;
-};
-
-QByteArray body(const QString& json) {
-    return json.isEmpty() ? QByteArray() : QByteArray("\xEF\xBB\xBF") + json.toUtf8();
-}
+using Case = testsupport::department::RouterCase;
+using SdmRouter = testsupport::department::RouterTest;
 
 TEST_F(SdmRouter, RequestsAndReplies) {
     const QString printing = R"({"Status":"Sedang Dicetak!!","by":"jo@tarnel"})";
     const QString missing = R"({"Status":"Error","Message":"Parameter tidak lengkap"})";
     const QString error = R"({"Status":"Error"})";
     const QString tugas = "frmSuratTugas.Cetak";
-    struct Case {
-        QString query;
-        QString reply;
-        QStringList calls;
-    };
     const std::vector<Case> cases = {
         {"", "", {}},
         {"cek-konek", R"({"Status":"Ok!!"})", {}},
@@ -68,12 +35,7 @@ TEST_F(SdmRouter, RequestsAndReplies) {
          {"frmSurafrmSuratPermohonanDokumentasitPermohonanNarasumber.Cetak(false, P1)"}},
         {"cetak-evaluasi-penyelenggara=false&n=P1", printing, {"frmEvaluasiPenyelenggara.Cetak(false, P1)"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.query.toStdString());
-        calls.clear();
-        EXPECT_EQ(frmSdm::Fungsi(c.query), body(c.reply));
-        EXPECT_EQ(calls, c.calls);
-    }
+    table.expect(frmSdm::Fungsi, cases);
 }
 
 } // namespace

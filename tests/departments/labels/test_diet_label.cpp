@@ -1,11 +1,9 @@
 // The nutrition router and the diet label: which order lines get a label,
 // the texts of a label, the copies a qty asks for, and the router's rows.
-#include "common/stream/Stm.h"
 #include "departments/labels/frmCetakLabelGizi.h"
 #include "departments/labels/frmGizi.h"
-#include "departments/router/PrintCall.h"
-#include "service/db/Koneksi.h"
 #include "tests/departments/labels/LabelsFixture.h"
+#include "tests/support/department/RouterTable.h"
 
 #include <QComboBox>
 
@@ -129,66 +127,35 @@ TEST_F(DietLabel, CopiesOfEveryLabelInOneJob) {
     EXPECT_TRUE(recorder.jobs().isEmpty());
 }
 
-class NutritionRouter : public LabelsTest {
-protected:
-    void SetUp() override {
-        REQUIRE_DATABASE();
-        ASSERT_NO_FATAL_FAILURE(
-            setUpEnvironment(values, kPrinters, {.openConnection = false, .applicationVersion = {}}));
-        common::stream::setSharedStream(&stm);
-    }
-    void TearDown() override {
-        departments::router::setPrintSeam({});
-        common::stream::setSharedStream(nullptr);
-        tearDownEnvironment();
-    }
-    common::stream::Stm stm;
-};
-
-QByteArray body(const char* json) {
-    return *json ? QByteArray("\xEF\xBB\xBF") + QByteArray(json) : QByteArray();
-}
+using NutritionRouter = testsupport::department::RouterTestOn<LabelsTest, kPrinters, false>;
 
 TEST_F(NutritionRouter, RequestsRepliesAndCalls) {
-    QStringList calls;
-    departments::router::setPrintSeam([&](departments::router::PrintCall& call) {
-        calls << call.signature();
-        report_window::markDelivered();
-    });
-    struct Case {
-        const char* query;
-        const char* reply;
-        const char* call; // empty: none
-    };
-    const char* ok = R"({"Status":"Cetak Label Gizi","by":"vdk@tarnel"})";
-    const char* missing = R"({"Status":"Error","Message":"Parameter tidak lengkap"})";
-    const std::vector<Case> cases = {
-        {"", "", ""},
-        {"cek-konek=1", R"({"Status":"Ok!!"})", ""},
-        {"cetak-label-gizi=,A,B&view=false&qty=2", ok, "frmCetakLabelGizi.Cetak(,A,B, false, 2)"},
-        {"cetak-label-gizi=,A&x=true&y=3=4", ok, "frmCetakLabelGizi.Cetak(,A, true, 3)"},
-        {"cetak-label-gizi=,A&view=false", missing, ""},
-        {"cetak-label-gizi=,A&view=false&qty", missing, ""},
-        {"Cetak-label-gizi=,A&view=false&qty=2", R"({"Status":"Error"})", ""},
-        {"cetak-label-gizi =,A&view=false&qty=2", R"({"Status":"Error"})", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.query);
-        calls.clear();
-        EXPECT_EQ(frmGizi::gizi(c.query), body(c.reply));
-        endRequest();
-        EXPECT_EQ(calls, *c.call ? QStringList{c.call} : QStringList{});
-        EXPECT_FALSE(service::db::ConnectionIsOpen());
-    }
+    table.standIn();
+    const QString ok = R"({"Status":"Cetak Label Gizi","by":"vdk@tarnel"})";
+    const QString missing = R"({"Status":"Error","Message":"Parameter tidak lengkap"})";
+    table.expect(
+        frmGizi::gizi,
+        {
+            {"", "", {}},
+            {"cek-konek=1", R"({"Status":"Ok!!"})", {}},
+            {"cetak-label-gizi=,A,B&view=false&qty=2", ok, {"frmCetakLabelGizi.Cetak(,A,B, false, 2)"}},
+            {"cetak-label-gizi=,A&x=true&y=3=4", ok, {"frmCetakLabelGizi.Cetak(,A, true, 3)"}},
+            {"cetak-label-gizi=,A&view=false", missing, {}},
+            {"cetak-label-gizi=,A&view=false&qty", missing, {}},
+            {"Cetak-label-gizi=,A&view=false&qty=2", R"({"Status":"Error"})", {}},
+            {"cetak-label-gizi =,A&view=false&qty=2", R"({"Status":"Error"})", {}},
+        });
 }
 
 TEST_F(NutritionRouter, APrintThatDeliveredNothingAnswersItsReason) {
-    EXPECT_EQ(frmGizi::gizi("cetak-label-gizi=,LOP-4&view=false&qty=1"),
-              body(R"({"Status":"Error","Message":"Data tidak ditemukan"})"));
-    endRequest();
-    EXPECT_EQ(frmGizi::gizi("cetak-label-gizi=,LOP-1&view=false&qty=1"),
-              body(R"({"Status":"Cetak Label Gizi","by":"vdk@tarnel"})"));
-    endRequest();
+    table.expect(frmGizi::gizi, {
+                                    {"cetak-label-gizi=,LOP-4&view=false&qty=1",
+                                     R"({"Status":"Error","Message":"Data tidak ditemukan"})",
+                                     {}},
+                                    {"cetak-label-gizi=,LOP-1&view=false&qty=1",
+                                     R"({"Status":"Cetak Label Gizi","by":"vdk@tarnel"})",
+                                     {}},
+                                });
     EXPECT_EQ(recorder.jobs().size(), 1);
 }
 

@@ -1,24 +1,19 @@
 // The logistics router: every row's reply and the call it hands the windows,
 // the pairs as the router reads them, the copy count of the labels, the rows
 // of a letter whose order does not exist, and the stock-taking file action.
-#include "common/stream/Stm.h"
 #include "departments/logistics/frmLogistik.h"
-#include "departments/router/PrintCall.h"
 #include "platform/desktop/FileDialog.h"
 #include "platform/desktop/MessageBox.h"
-#include "service/db/Koneksi.h"
 #include "tests/departments/logistics/LogisticsFixture.h"
+#include "tests/support/department/RouterTable.h"
 
 #include <QFile>
-
-using departments::router::PrintCall;
 
 namespace logisticstest {
 namespace {
 
-QByteArray body(const QString& json) {
-    return json.isEmpty() ? QByteArray() : QByteArray("\xEF\xBB\xBF") + json.toUtf8();
-}
+using testsupport::department::replyBody;
+using Case = testsupport::department::RouterCase;
 
 const QString kVdk = R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})";
 const QString kTarnel = R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})";
@@ -28,37 +23,16 @@ const QString kMissing = R"({"Status":"Error","Message":"Parameter tidak lengkap
 const QString kBadCount = R"({"Status":"Error","Message":"Jumlah cetak tidak valid"})";
 const QString kNoOrder = R"({"Status":"Error","Message":"Data tidak ditemukan"})";
 
-class Router : public LogisticsTest {
+class Router : public testsupport::department::RouterTestOn<LogisticsTest, kPrinters, false> {
 protected:
-    void SetUp() override {
-        REQUIRE_DATABASE();
-        ASSERT_NO_FATAL_FAILURE(setUpEnvironment(values, kPrinters, {.openConnection = false}));
-        common::stream::setSharedStream(&stm);
-    }
     void TearDown() override {
-        departments::router::setPrintSeam({});
         platform::desktop::setFileDialogAnswer({});
         platform::desktop::setMessageBoxObserver({});
-        common::stream::setSharedStream(nullptr);
-        tearDownEnvironment();
+        RouterTestOn::TearDown();
     }
     // Stands in for the windows: records each call and delivers.
-    void recordCalls() {
-        departments::router::setPrintSeam([this](PrintCall& call) {
-            calls << call.signature();
-            report_window::markDelivered();
-        });
-    }
-    QByteArray logistik(const QString& query) {
-        calls.clear();
-        const QByteArray bytes = frmLogistik::Logistik(query);
-        endRequest();
-        EXPECT_FALSE(service::db::ConnectionIsOpen()) << "the connection is closed at the end";
-        return bytes;
-    }
-
-    common::stream::Stm stm;
-    QStringList calls;
+    void recordCalls() { table.standIn(); }
+    QByteArray logistik(const QString& query) { return table.request(frmLogistik::Logistik, query); }
 };
 
 struct Row {
@@ -102,19 +76,17 @@ const QString kAllPairs = "=v0&a=a1&b=a2&c=a3&d=a4&e=a5&f=a6&g=a7&h=a8&i=a9&j=a1
 TEST_F(Router, EveryRowAnswersAndCallsWithItsPairs) {
     ASSERT_EQ(std::size(kRows) + 1, 24u); // and the connection probe
     recordCalls();
-    EXPECT_EQ(logistik("cek-konek" + kAllPairs), body(kOk));
-    EXPECT_TRUE(calls.isEmpty());
-    for (const Row& row : kRows) {
-        const QString expected = row.call ? row.call : "frmFarmasiApotik.cetakEtiket(a1, 0)";
-        EXPECT_EQ(logistik(row.key + kAllPairs), body(*row.reply)) << row.key;
-        EXPECT_EQ(calls, QStringList{expected}) << row.key;
-    }
+    std::vector<Case> cases = {{"cek-konek" + kAllPairs, kOk, {}}};
+    for (const Row& row : kRows)
+        cases.push_back(
+            {row.key + kAllPairs, *row.reply, {row.call ? row.call : "frmFarmasiApotik.cetakEtiket(a1, 0)"}});
+    table.expect(frmLogistik::Logistik, cases);
 }
 
 TEST_F(Router, AProcurementLetterOfAnUnknownOrderAnswersError) {
     for (const char* key : {"cetak-SPPB", "cetak-usulanpermintaanbarang", "cetak-usulanpelaksanaankegiatan",
                             "cetak-hps", "cetak-spk"})
-        EXPECT_EQ(logistik(QString(key) + kAllPairs), body(kNoOrder)) << key;
+        EXPECT_EQ(logistik(QString(key) + kAllPairs), replyBody(kNoOrder)) << key;
 }
 
 TEST_F(Router, RequestsAndReplies) {
@@ -122,11 +94,6 @@ TEST_F(Router, RequestsAndReplies) {
     const QString spk = "frmCetakSPK.Cetak";
     const QString etiket = "frmFarmasiApotik.cetakEtiket";
     const QString proof = "frmCetakBuktiPenerimaanBarang2.Cetak";
-    struct Case {
-        QString query;
-        QString reply;
-        QStringList calls;
-    };
     const std::vector<Case> cases = {
         {"", "", {}},
         {"cek-konek", kOk, {}},
@@ -168,21 +135,18 @@ TEST_F(Router, RequestsAndReplies) {
          kVdk,
          {"frmCetakDaftarPengeluaranBarang.Cetak(OR-1, X, Y, N, false, u)"}},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(logistik(c.query), body(c.reply)) << c.query.toStdString();
-        EXPECT_EQ(calls, c.calls) << c.query.toStdString();
-    }
+    table.expect(frmLogistik::Logistik, cases);
 }
 
 TEST_F(Router, AFailedOrSkippedPrintAnswersError) {
     // Through the real windows: a receipt that does not exist, a stock report
     // on a bound that is no date.
     EXPECT_EQ(logistik("cetak-bukti-penerimaan=false&a=TR-99&b=&c=&d=&e=&f=&g=&h=&i=u"),
-              body(R"({"Status":"Error","Message":"Data tidak ditemukan"})"));
+              replyBody(R"({"Status":"Error","Message":"Data tidak ditemukan"})"));
     EXPECT_TRUE(recorder.jobs().isEmpty());
     const QByteArray failed = logistik("cetak-stokopname=1&a=x&b=2024-03-31&c=&d=false&e=u");
     EXPECT_TRUE(failed.contains(R"("Status":"Error")")) << failed.toStdString();
-    EXPECT_EQ(logistik("cetak-bukti-penerimaan=false&a=TR-1&b=1&c=&d=&e=&f=&g=&h=&i=u"), body(kVdk));
+    EXPECT_EQ(logistik("cetak-bukti-penerimaan=false&a=TR-1&b=1&c=&d=&e=&f=&g=&h=&i=u"), replyBody(kVdk));
     ASSERT_EQ(recorder.jobs().size(), 1);
     EXPECT_EQ(recorder.jobs().front().printer, "Gudang-A4");
 }
@@ -220,7 +184,7 @@ TEST_F(Router, TheStockTakingFileShowsEachItemAndACancelEndsQuietly) {
     });
 
     // Cancelled: no box, the row's reply.
-    EXPECT_EQ(logistik("upload-file-so=1"), body(kVdk));
+    EXPECT_EQ(logistik("upload-file-so=1"), replyBody(kVdk));
     EXPECT_EQ(asked, "Select File|Apps (*.txt);;All files (*.*)");
     EXPECT_TRUE(boxes.isEmpty());
 
@@ -229,7 +193,7 @@ TEST_F(Router, TheStockTakingFileShowsEachItemAndACancelEndsQuietly) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("KS-001,10\n\"Kasa, steril\",3\n");
     file.close();
-    EXPECT_EQ(logistik("upload-file-so"), body(kVdk));
+    EXPECT_EQ(logistik("upload-file-so"), replyBody(kVdk));
     EXPECT_EQ(boxes, QStringList({"KS-001", "10", "Kasa, steril", "3"}));
 
     // A file the workstation wrote is in its code page; one with a UTF-8
@@ -250,7 +214,7 @@ TEST_F(Router, TheStockTakingFileShowsEachItemAndACancelEndsQuietly) {
         ASSERT_TRUE(coded.open(QIODevice::WriteOnly | QIODevice::Truncate));
         coded.write(e.bytes);
         coded.close();
-        EXPECT_EQ(logistik("upload-file-so"), body(kVdk));
+        EXPECT_EQ(logistik("upload-file-so"), replyBody(kVdk));
         EXPECT_EQ(boxes, QStringList({QString::fromUtf8("Café"), "2", QString::fromUtf8("Crème, 5%"), "1"}));
     }
 

@@ -1,21 +1,16 @@
 // The two pharmacy routers: every row's reply and the call it hands the
 // windows, the failure replies, the copy count of the labels, and what the
 // rows of documents not in this build answer.
-#include "common/stream/Stm.h"
 #include "departments/pharmacy/FormFarmasi.h"
 #include "departments/pharmacy/frmFarmasiApotik.h"
-#include "departments/router/PrintCall.h"
-#include "service/db/Koneksi.h"
 #include "tests/departments/pharmacy/PharmacyFixture.h"
-
-using departments::router::PrintCall;
+#include "tests/support/department/RouterTable.h"
 
 namespace pharmacytest {
 namespace {
 
-QByteArray body(const QString& json) {
-    return json.isEmpty() ? QByteArray() : QByteArray("\xEF\xBB\xBF") + json.toUtf8();
-}
+using testsupport::department::replyBody;
+using Case = testsupport::department::RouterCase;
 
 QString reply(const char* status, const char* by = nullptr) {
     QString json = QString(R"({"Status":"%1")").arg(status);
@@ -28,39 +23,11 @@ const QString kMissing = R"({"Status":"Error","Message":"Parameter tidak lengkap
 const QString kBadCount = R"({"Status":"Error","Message":"Jumlah cetak tidak valid"})";
 const QString kNotAvailable = R"({"Status":"Error","Message":"Dokumen belum tersedia"})";
 
-class Routers : public PharmacyTest {
+class Routers : public testsupport::department::RouterTestOn<PharmacyTest, kPrinters, false> {
 protected:
-    void SetUp() override {
-        REQUIRE_DATABASE();
-        // The routers open and close the connection around each request.
-        ASSERT_NO_FATAL_FAILURE(
-            setUpEnvironment(values, kPrinters, {.openConnection = false, .applicationVersion = {}}));
-        common::stream::setSharedStream(&stm);
-    }
-    void TearDown() override {
-        departments::router::setPrintSeam({});
-        common::stream::setSharedStream(nullptr);
-        tearDownEnvironment();
-    }
     // Stands in for the windows: records each call and delivers.
-    void recordCalls() {
-        departments::router::setPrintSeam([this](PrintCall& call) {
-            calls << call.signature();
-            report_window::markDelivered();
-        });
-    }
-    template <class Router> QByteArray request(Router router, const QString& query) {
-        calls.clear();
-        const QByteArray bytes = router(query);
-        endRequest();
-        EXPECT_FALSE(service::db::ConnectionIsOpen()) << "the connection is closed at the end";
-        return bytes;
-    }
-    QByteArray farmasi(const QString& query) { return request(FormFarmasi::Farmasi, query); }
-    QByteArray apotik(const QString& query) { return request(frmFarmasiApotik::farmasiApotik, query); }
-
-    common::stream::Stm stm;
-    QStringList calls;
+    void recordCalls() { table.standIn(); }
+    QByteArray farmasi(const QString& query) { return table.request(FormFarmasi::Farmasi, query); }
 };
 
 struct Row {
@@ -143,10 +110,10 @@ const QString kAllPairs = "=v0&a=a1&b=a2&c=a3&d=a4&e=a5&f=a6&g=a7&h=a8&i=a9";
 TEST_F(Routers, EveryPharmacyRowAnswersAndCalls) {
     ASSERT_EQ(std::size(kPharmacyRows), 32u);
     recordCalls();
-    for (const Row& row : kPharmacyRows) {
-        EXPECT_EQ(farmasi(row.key + kAllPairs), body(reply(row.status, row.by))) << row.key;
-        EXPECT_EQ(calls, QStringList{row.call}) << row.key;
-    }
+    std::vector<Case> cases;
+    for (const Row& row : kPharmacyRows)
+        cases.push_back({row.key + kAllPairs, reply(row.status, row.by), {row.call}});
+    table.expect(FormFarmasi::Farmasi, cases);
 }
 
 TEST_F(Routers, PharmacyRowsOfLaterDocumentsAnswerThatTheyAreNotThereYet) {
@@ -161,7 +128,7 @@ TEST_F(Routers, PharmacyRowsOfLaterDocumentsAnswerThatTheyAreNotThereYet) {
             QString(row.call).startsWith("frmCRDetailPengeluaranObat.") ||
             QString(row.call).startsWith("frmPenjualanObat") || QString(row.call).startsWith("frmKwitansiApotik."))
             continue;
-        EXPECT_EQ(farmasi(row.key + kAllPairs), body(kNotAvailable)) << row.key;
+        EXPECT_EQ(farmasi(row.key + kAllPairs), replyBody(kNotAvailable)) << row.key;
         ++pending;
     }
     EXPECT_EQ(pending, 2);
@@ -171,11 +138,6 @@ TEST_F(Routers, PharmacyRequestsAndReplies) {
     recordCalls();
     const QString label = reply("Cetak Label Farmasi");
     const QString harian = reply("Cetak Rekap Penjualan Harian Farmasi");
-    struct Case {
-        QString query;
-        QString reply;
-        QStringList calls;
-    };
     const std::vector<Case> cases = {
         {"", "", {}},
         // This route has no connection probe; letter case and blanks count.
@@ -210,10 +172,7 @@ TEST_F(Routers, PharmacyRequestsAndReplies) {
          {"frmCetakAntrianFarmasi.cetakBuktiAntrianFarmasi(R\\2405\\0030, 2405000030, false)"}},
         {"cetak-buktiantrianfarmasi=R1&noreg=2405000030", kMissing, {}},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(farmasi(c.query), body(c.reply)) << c.query.toStdString();
-        EXPECT_EQ(calls, c.calls) << c.query.toStdString();
-    }
+    table.expect(FormFarmasi::Farmasi, cases);
 }
 
 TEST_F(Routers, CounterRequestsAndReplies) {
@@ -222,11 +181,6 @@ TEST_F(Routers, CounterRequestsAndReplies) {
     const QString tarnel = reply("Sedang Dicetak!!", "@tarnel");
     const QString receipt = "frmCetakBuktiLayananFarmasi.cetakStrukResep";
     const QString etiket = "frmFarmasiApotik.cetakEtiket";
-    struct Case {
-        QString query;
-        QString reply;
-        QStringList calls;
-    };
     const std::vector<Case> cases = {
         {"", "", {}},
         {"cek-konek", reply("Ok!!"), {}},
@@ -261,10 +215,7 @@ TEST_F(Routers, CounterRequestsAndReplies) {
         {"cetak-label-etiket&a=SR-33", kMissing, {}},
         {"cetak-label-etiket&a=SR-33&b", kMissing, {}},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(apotik(c.query), body(c.reply)) << c.query.toStdString();
-        EXPECT_EQ(calls, c.calls) << c.query.toStdString();
-    }
+    table.expect(frmFarmasiApotik::farmasiApotik, cases);
 }
 
 } // namespace

@@ -1,16 +1,14 @@
 // The two queue-ticket routes through the real router: requests, replies and
 // the tickets that reached the job recorder.
-#include "common/stream/Stm.h"
 #include "departments/queueletters/frmCetakAntrian.h"
 #include "service/db/Koneksi.h"
 #include "tests/departments/queueletters/queueletters_fixture.h"
+#include "tests/support/department/RouterTable.h"
 
 namespace queueletterstest {
 namespace {
 
-QByteArray body(const QString& json) {
-    return json.isEmpty() ? QByteArray() : QByteArray("\xEF\xBB\xBF") + json.toUtf8();
-}
+using testsupport::department::replyBody;
 
 class QueueRoutes : public QueueLetterTest {
 protected:
@@ -18,23 +16,20 @@ protected:
         QueueLetterTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         service::db::CloseConnection();
-        common::stream::setSharedStream(&stm);
+        table.attach(false); // the real windows print the tickets
     }
     void TearDown() override {
-        common::stream::setSharedStream(nullptr);
+        table.detach();
         QueueLetterTest::TearDown();
     }
 
     QByteArray request(bool online, const QString& query) {
         recorder.clear();
-        const QByteArray reply =
-            online ? frmCetakAntrian::CetakAntrianOnline(query) : frmCetakAntrian::CetakAntrian(query);
-        EXPECT_FALSE(stm.IsOpen());
-        EXPECT_FALSE(service::db::ConnectionIsOpen()) << "the connection is closed at the end";
-        return reply;
+        return table.request(online ? frmCetakAntrian::CetakAntrianOnline : frmCetakAntrian::CetakAntrian,
+                             query);
     }
 
-    common::stream::Stm stm;
+    testsupport::department::RouterTable table;
 };
 
 const QString kPrinting = R"({"Status":"Sedang Dicetak!!"})";
@@ -78,7 +73,7 @@ TEST_F(QueueRoutes, RequestsRepliesAndTickets) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.online ? "online " : "walk-in ") + c.query.toStdString());
-        EXPECT_EQ(request(c.online, c.query), body(c.reply));
+        EXPECT_EQ(request(c.online, c.query), replyBody(c.reply));
         ASSERT_EQ(recorder.jobs().size(), c.tickets);
         for (const auto& job : recorder.jobs()) {
             EXPECT_EQ(job.printer, "Antrian");
@@ -96,7 +91,7 @@ TEST_F(QueueRoutes, ARequestThatPrintedFewerTicketsAnswersHowMany) {
         const platform::printing::ScopedPrinting installed(paper);
         EXPECT_EQ(
             request(online, online ? "cetak=3&x=C-7&y=RSV-1" : "cetak=3&x=C-7"),
-            body(
+            replyBody(
                 R"({"Status":"Error","Message":"Tiket 1 dari 3 dicetak; tiket 2: Gagal mencetak: Kertas habis"})"));
         EXPECT_EQ(paper.jobs().size(), 1);
     }
@@ -115,7 +110,7 @@ TEST_F(QueueRoutes, AnEmptyQueryAnswersNothingAndClosesTheConnection) {
     EXPECT_EQ(request(true, ""), QByteArray());
     EXPECT_TRUE(recorder.jobs().isEmpty());
     // A closed connection is opened for the request that needs it.
-    EXPECT_EQ(request(false, "cetak=1&x=C-7"), body(kPrinting));
+    EXPECT_EQ(request(false, "cetak=1&x=C-7"), replyBody(kPrinting));
     EXPECT_EQ(recorder.jobs().size(), 1);
 }
 

@@ -1,61 +1,34 @@
 // The registration router: every row's key to its call, status and "by"
 // through the print seam, the parsing cases of the query text, the empty
 // query, the row that answers nothing, and the launch of the radiology viewer.
-#include "common/stream/Stm.h"
 #include "departments/registration/frmPendaftaran.h"
-#include "departments/report_window/CallOutcome.h"
-#include "departments/router/PrintCall.h"
 #include "platform/desktop/DataProtection.h"
 #include "service/db/Koneksi.h"
 #include "service/settings/SavetoFile.h"
-#include "tests/support/department/DepartmentTestEnvironment.h"
+#include "tests/support/department/RouterTable.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QThread>
 
-using departments::router::PrintCall;
-
 namespace {
 
-QByteArray body(const QString& json) {
-    return json.isEmpty() ? QByteArray() : QByteArray("\xEF\xBB\xBF") + json.toUtf8();
-}
+using testsupport::department::replyBody;
+using Case = testsupport::department::RouterCase;
 
-class Pendaftaran : public testsupport::department::DepartmentTest {
+class Pendaftaran : public testsupport::department::RouterTest {
 protected:
-    static void SetUpTestSuite() { values = testsupport::department::loadFixture("SELECT 1;"); }
-
     void SetUp() override {
-        REQUIRE_DATABASE();
-        ASSERT_NO_FATAL_FAILURE(setUpEnvironment(values, {}, {.openConnection = false}));
-        common::stream::setSharedStream(&stm);
-        departments::router::setPrintSeam([this](PrintCall& call) {
-            calls << call.signature();
+        RouterTestOn::SetUp();
+        table.observe = [this](departments::router::PrintCall&) {
             connectionOpen.push_back(service::db::ConnectionIsOpen());
-            report_window::markDelivered();
-        });
-    }
-    void TearDown() override {
-        departments::router::setPrintSeam({});
-        common::stream::setSharedStream(nullptr);
-        tearDownEnvironment();
+        };
     }
 
-    QByteArray pendaftaran(const QString& query) {
-        calls.clear();
-        const QByteArray reply = frmPendaftaran::Pendaftaran(query);
-        EXPECT_FALSE(stm.IsOpen());
-        EXPECT_FALSE(service::db::ConnectionIsOpen()) << "the connection is closed at the end";
-        return reply;
-    }
+    QByteArray pendaftaran(const QString& query) { return table.request(frmPendaftaran::Pendaftaran, query); }
 
-    static testsupport::DbValues values;
-    common::stream::Stm stm;
-    QStringList calls;
     std::vector<bool> connectionOpen;
 };
-testsupport::DbValues Pendaftaran::values;
 
 const QString kSD = "Sedang Dicetak!!";
 
@@ -132,20 +105,19 @@ TEST_F(Pendaftaran, EveryRowAnswersAndCalls) {
     };
     ASSERT_EQ(rows.size(), 42u);
     const QString values = "=z&a=a1&b=a2&c=a3&d=a4&e=a5&f=a6&g=a7";
-    for (const Row& r : rows) {
-        const QString query = QString::fromLatin1(r.key) + values;
-        const QByteArray reply = pendaftaran(query);
-        EXPECT_EQ(calls, r.call.isEmpty() ? QStringList() : QStringList{r.call}) << r.key;
-        EXPECT_EQ(reply, body(r.reply)) << r.key;
-    }
+    std::vector<Case> cases;
+    for (const Row& r : rows)
+        cases.push_back({QString::fromLatin1(r.key) + values, r.reply,
+                         r.call.isEmpty() ? QStringList() : QStringList{r.call}});
+    table.expect(frmPendaftaran::Pendaftaran, cases);
     // Without the seam the sheets and registers reach their real windows, which find
     // nothing for these values: none answers that its document is missing.
-    departments::router::setPrintSeam({});
+    table.realWindows();
     for (const char* key :
          {"cetak-pasiendaftar", "cetak-sensus", "cetak-sensusbpjs", "cetak-lembar-identitas",
           "cetak-lembar-ranap", "cetak-persetujuan-umum", "cetak-hasil-pemeriksaan"}) {
         const QByteArray reply = pendaftaran(QString::fromLatin1(key) + values);
-        EXPECT_NE(reply, body(pend)) << key;
+        EXPECT_NE(reply, replyBody(pend)) << key;
         EXPECT_TRUE(reply.contains(R"("Status":"Error")")) << key;
     }
     // Row 26 answers nothing when it printed and an Error when it did not.
@@ -154,11 +126,6 @@ TEST_F(Pendaftaran, EveryRowAnswersAndCalls) {
 }
 
 TEST_F(Pendaftaran, QueryTextCases) {
-    struct Case {
-        QString query;
-        QString reply;
-        QStringList calls;
-    };
     const QString tracer = R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})";
     const QString missing = R"({"Status":"Error","Message":"Parameter tidak lengkap"})";
     const std::vector<Case> cases = {
@@ -192,10 +159,7 @@ TEST_F(Pendaftaran, QueryTextCases) {
         // the counter id of row 42 is p0
         {"cetak-hasil-pemeriksaan&a=R1&b=false&c=ana", missing, {}},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(pendaftaran(c.query), body(c.reply)) << c.query.toStdString();
-        EXPECT_EQ(calls, c.calls) << c.query.toStdString();
-    }
+    table.expect(frmPendaftaran::Pendaftaran, cases);
 }
 
 TEST_F(Pendaftaran, EmptyQueryOpensAndClosesTheConnection) {
@@ -218,7 +182,7 @@ protected:
     void SetUp() override {
         Pendaftaran::SetUp();
         if (IsSkipped()) return;
-        departments::router::setPrintSeam({});
+        table.realWindows();
         platform::desktop::setKeyFilePath(dir.filePath("data-protection.key"));
         script = dir.filePath("browser.sh");
         out = dir.filePath("browser.out");
@@ -260,15 +224,16 @@ protected:
 
 TEST_F(RisBrowser, OneArgumentWithEveryRequestValueEncoded) {
     const QString ok = R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})";
-    EXPECT_EQ(pendaftaran(R"(RIS=1&a=P 12"3%&b=CT)"), body(ok));
+    EXPECT_EQ(pendaftaran(R"(RIS=1&a=P 12"3%&b=CT)"), replyBody(ok));
     const QString prefix = "zetta://URL=http://ris.example:8080&LID=radiologi&LPW=r4h&sia&LICD=LIC-7";
     EXPECT_EQ(arguments(), QStringList({"1", prefix + "&PID=P%2012%223%25&VTYPE=CT"}));
 }
 
 TEST_F(RisBrowser, NothingStartsWithoutAViewType) {
-    EXPECT_EQ(pendaftaran("RIS=1&a=9501"), body(R"({"Status":"Error","Message":"Parameter tidak lengkap"})"));
+    EXPECT_EQ(pendaftaran("RIS=1&a=9501"),
+              replyBody(R"({"Status":"Error","Message":"Parameter tidak lengkap"})"));
     // A browser that does exist proves the launch would have run.
-    EXPECT_EQ(pendaftaran("RIS=1&a=9501&b=CR"), body(R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})"));
+    EXPECT_EQ(pendaftaran("RIS=1&a=9501&b=CR"), replyBody(R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})"));
     const QStringList seen = arguments();
     ASSERT_EQ(seen.size(), 2);
     EXPECT_TRUE(seen.at(1).endsWith("&PID=9501&VTYPE=CR")) << seen.at(1).toStdString();

@@ -1,42 +1,12 @@
 // The remuneration router: request to reply and to the call it makes, with
 // the windows stood in for.
-#include "common/stream/Stm.h"
 #include "departments/remuneration/frmRemun.h"
-#include "departments/report_window/CallOutcome.h"
-#include "departments/router/PrintCall.h"
-#include "tests/support/department/DepartmentTestEnvironment.h"
-
-#include <QCoreApplication>
-
-using departments::router::PrintCall;
+#include "tests/support/department/RouterTable.h"
 
 namespace {
 
-class RemunRouter : public testsupport::department::DepartmentTest {
-protected:
-    void SetUp() override {
-        REQUIRE_DATABASE();
-        // The router opens and closes the connection around each request.
-        ASSERT_NO_FATAL_FAILURE(setUpEnvironment(testsupport::department::loadFixture("SELECT 1;"), {},
-                                                 {.openConnection = false, .applicationVersion = {}}));
-        common::stream::setSharedStream(&stm);
-        departments::router::setPrintSeam([this](PrintCall& call) {
-            calls << call.signature();
-            report_window::markDelivered();
-        });
-    }
-    void TearDown() override {
-        departments::router::setPrintSeam({});
-        common::stream::setSharedStream(nullptr);
-        tearDownEnvironment();
-    }
-    common::stream::Stm stm;
-    QStringList calls;
-};
-
-QByteArray body(const QString& json) {
-    return json.isEmpty() ? QByteArray() : QByteArray("\xEF\xBB\xBF") + json.toUtf8();
-}
+using Case = testsupport::department::RouterCase;
+using RemunRouter = testsupport::department::RouterTest;
 
 TEST_F(RemunRouter, RequestsAndReplies) {
     const QString laporan = R"({"Status":"Cetak Laporan Remunerasi!!"})";
@@ -46,11 +16,6 @@ TEST_F(RemunRouter, RequestsAndReplies) {
     const QString paramedis = R"({"Status":"Cetak Laporan Detail Remunerasi Paramedis!!"})";
     const QString missing = R"({"Status":"Error","Message":"Parameter tidak lengkap"})";
     const QString error = R"({"Status":"Error"})";
-    struct Case {
-        QString query;
-        QString reply;
-        QStringList calls;
-    };
     const std::vector<Case> cases = {
         {"", "", {}},
         // row 1 ignores the action pair's value, and needs none
@@ -79,12 +44,7 @@ TEST_F(RemunRouter, RequestsAndReplies) {
         {"cetak-laporan-detail-remunerasi-dokte=admin&a=1&b=2&c=3&d=4&e=5&f=6&g=true", error, {}},
         {"cek-konek", error, {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.query.toStdString());
-        calls.clear();
-        EXPECT_EQ(frmRemun::Remun(c.query), body(c.reply));
-        EXPECT_EQ(calls, c.calls);
-    }
+    table.expect(frmRemun::Remun, cases);
 }
 
 } // namespace

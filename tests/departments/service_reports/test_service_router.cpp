@@ -1,40 +1,12 @@
 // The service-reports router: request to reply and to the call it makes, with
 // the windows stood in for.
-#include "common/stream/Stm.h"
-#include "departments/report_window/CallOutcome.h"
-#include "departments/router/PrintCall.h"
 #include "departments/service_reports/frmLaporanPelayanan.h"
-#include "tests/support/department/DepartmentTestEnvironment.h"
-
-using departments::router::PrintCall;
+#include "tests/support/department/RouterTable.h"
 
 namespace {
 
-class ServiceRouter : public testsupport::department::DepartmentTest {
-protected:
-    void SetUp() override {
-        REQUIRE_DATABASE();
-        // The router opens and closes the connection around each request.
-        ASSERT_NO_FATAL_FAILURE(setUpEnvironment(testsupport::department::loadFixture("SELECT 1;"), {},
-                                                 {.openConnection = false, .applicationVersion = {}}));
-        common::stream::setSharedStream(&stm);
-        departments::router::setPrintSeam([this](PrintCall& call) {
-            calls << call.signature();
-            report_window::markDelivered();
-        });
-    }
-    void TearDown() override {
-        departments::router::setPrintSeam({});
-        common::stream::setSharedStream(nullptr);
-        tearDownEnvironment();
-    }
-    common::stream::Stm stm;
-    QStringList calls;
-};
-
-QByteArray body(const QString& json) {
-    return json.isEmpty() ? QByteArray() : QByteArray("\xEF\xBB\xBF") + json.toUtf8();
-}
+using Case = testsupport::department::RouterCase;
+using ServiceRouter = testsupport::department::RouterTest;
 
 QString status(const char* text) {
     return QStringLiteral(R"({"Status":"%1"})").arg(QString::fromUtf8(text));
@@ -49,11 +21,6 @@ TEST_F(ServiceRouter, RequestsAndReplies) {
     const QString pemeriksaan = status("Cetak Laporan Rekap Pemeriksaan");
     const QString ruangan = status("Cetak Laporan Rekap Pendapatan Ruangan");
     const QString nine = "&a=1&b=2&c=3&d=4&e=5&f=6&g=7&h=8";
-    struct Case {
-        QString query;
-        QString reply;
-        QStringList calls;
-    };
     const std::vector<Case> cases = {
         {"", "", {}},
         // every row, in table order; rows 1-3, 9, 10 and 15 start at pair 1
@@ -147,12 +114,7 @@ TEST_F(ServiceRouter, RequestsAndReplies) {
         {"cek-konek", error, {}},
         {"=x&a=1", error, {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.query.toStdString());
-        calls.clear();
-        EXPECT_EQ(frmLaporanPelayanan::laporanPelayanan(c.query), body(c.reply));
-        EXPECT_EQ(calls, c.calls);
-    }
+    table.expect(frmLaporanPelayanan::laporanPelayanan, cases);
 }
 
 } // namespace
