@@ -1,0 +1,86 @@
+#include "tests/e2e/PrintTable.h"
+
+#include "tests/support/capture/CapturedJobs.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace e2e {
+
+namespace {
+
+QString jobText(const QByteArray& bytes, const JobMatch& match) {
+    const QString text = match.pdf ? testsupport::pdfText(bytes) : QString::fromUtf8(bytes);
+    return match.simplified ? text.simplified() : text;
+}
+
+bool holds(const QString& text, const QStringList& texts, const JobMatch& match) {
+    qsizetype at = 0;
+    for (const QString& t : texts) {
+        const QString expected = match.simplified ? t.simplified() : t;
+        const qsizetype found = text.indexOf(expected, match.inOrder ? at : 0, match.caseSensitivity);
+        if (found < 0) return false;
+        at = found + expected.size();
+    }
+    return true;
+}
+
+// The path of the job with these bytes that is not yet in `seen`.
+QString pathOf(const QString& queue, const QStringList& seen, const QByteArray& bytes) {
+    for (const QString& path : testsupport::capturedJobs(queue)) {
+        if (seen.contains(path)) continue;
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly) && file.readAll() == bytes) return path;
+    }
+    return {};
+}
+
+void checkRow(ServiceProcess& service, const PrintRow& row, const JobMatch& match) {
+    const QStringList before = row.queue.isEmpty() ? QStringList() : testsupport::capturedJobs(row.queue);
+    const QStringList printedBefore = service.printedTo();
+    const HttpReply reply = service.get(row.target);
+    ASSERT_TRUE(reply.received);
+    EXPECT_EQ(reply.status, 200);
+    const QByteArray expected = row.reply.isEmpty() ? QByteArray() : kBom + row.reply;
+    EXPECT_EQ(reply.body, expected) << reply.body.toStdString();
+    if (row.queue.isEmpty()) {
+        EXPECT_EQ(service.printedTo(), printedBefore) << "a job went out";
+        return;
+    }
+    // Each job found counts as seen, so that copies are counted one by one.
+    QStringList seen = before;
+    int found = 0;
+    for (; found < row.jobs; ++found) {
+        const auto job = testsupport::waitForCapturedJob(row.queue, seen, [&](const QByteArray& bytes) {
+            if (match.pdf && !bytes.startsWith("%PDF")) return false;
+            return holds(jobText(bytes, match), row.texts, match);
+        });
+        if (!job) break;
+        const QString text = jobText(*job, match);
+        for (const QString& t : row.absent)
+            EXPECT_FALSE(text.contains(match.simplified ? t.simplified() : t, match.caseSensitivity))
+                << "\"" << t.toStdString() << "\" in " << text.toStdString();
+        const QString path = pathOf(row.queue, seen, *job);
+        if (path.isEmpty()) break;
+        seen << path;
+    }
+    EXPECT_EQ(found, row.jobs) << "jobs holding " << row.texts.join(" | ").toStdString() << " on queue "
+                               << row.queue.toStdString();
+}
+
+} // namespace
+
+ServiceOptions printersOf(const std::vector<PrintRow>& rows, ServiceOptions options) {
+    for (const PrintRow& row : rows)
+        if (!row.queue.isEmpty()) options.printers.insert(row.queue, row.queue);
+    return options;
+}
+
+void printTable(ServiceProcess& service, const std::vector<PrintRow>& rows, const JobMatch& match) {
+    for (const PrintRow& row : rows) {
+        SCOPED_TRACE(row.target.toStdString());
+        checkRow(service, row, match);
+    }
+}
+
+} // namespace e2e
