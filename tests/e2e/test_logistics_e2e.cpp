@@ -3,6 +3,7 @@
 // on the printer of its job kind and read back from that queue of the private
 // CUPS server; the pharmacy's return receipt and labels through this route.
 #include "tests/e2e/DemoDatabase.h"
+#include "tests/e2e/PrintTable.h"
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/capture/CapturedJobs.h"
 
@@ -14,18 +15,11 @@ using e2e::ServiceProcess;
 
 namespace {
 
-struct DocumentCase {
-    const char* target; // request target
-    const char* reply;  // the reply body after the byte-order mark
-    const char* queue;  // job kind of the document = queue it must reach
-    QStringList texts;  // texts the printed PDF must hold
-};
-
 const QByteArray kBom("\xEF\xBB\xBF");
 const char* const kVdk = R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})";
 
 // The demo data (db/demo/230_logistics.sql) holds one case per document.
-const std::vector<DocumentCase> kDocuments = {
+const std::vector<e2e::PrintRow> kDocuments = {
     {"/printvb/"
      "logistik?cetak-bukti-penerimaan=false&a=DEMO-LG-TERIMA-1&b=9101&c=9102&d=9103&e=Penerima&f=Penyerah"
      "&g=Mengetahui&h=&i=sri.gudang",
@@ -99,30 +93,9 @@ const std::vector<DocumentCase> kDocuments = {
 class LogisticsE2E : public e2e::DemoPrintTest {};
 
 TEST_F(LogisticsE2E, EveryDocumentPrintsOnItsPrinter) {
-    ServiceOptions options;
-    for (const DocumentCase& c : kDocuments)
-        options.printers.insert(c.queue, c.queue);
-    ServiceProcess service(options);
+    ServiceProcess service(e2e::printersOf(kDocuments));
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-
-    for (const DocumentCase& c : kDocuments) {
-        SCOPED_TRACE(c.target);
-        const QStringList before = testsupport::capturedJobs(c.queue);
-        const e2e::HttpReply reply = service.get(c.target);
-        ASSERT_TRUE(reply.received);
-        EXPECT_EQ(reply.status, 200);
-        EXPECT_EQ(reply.body, kBom + c.reply) << reply.body.toStdString();
-        // Other tests may print on the same queue meanwhile: take the job that is this document.
-        const auto job = testsupport::waitForCapturedJob(c.queue, before, [&](const QByteArray& bytes) {
-            if (!bytes.startsWith("%PDF")) return false;
-            const QString text = testsupport::pdfText(bytes);
-            for (const QString& expected : c.texts)
-                if (!text.contains(expected)) return false;
-            return true;
-        });
-        EXPECT_TRUE(job.has_value()) << "no PDF holding " << c.texts.join(", ").toStdString() << " reached "
-                                     << c.queue;
-    }
+    e2e::printTable(service, kDocuments);
 }
 
 TEST_F(LogisticsE2E, AReceiptRealisedInTwoStagesPrintsItsAmountOnce) {
