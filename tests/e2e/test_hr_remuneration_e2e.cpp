@@ -2,6 +2,7 @@
 // the real binary on the demo rows; each direct print reaches its queue of
 // the private CUPS server as Qt's PDF, and a preview sends no job.
 #include "tests/e2e/DemoDatabase.h"
+#include "tests/e2e/PrintTable.h"
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/capture/CapturedJobs.h"
@@ -15,16 +16,9 @@ using e2e::ServiceProcess;
 
 namespace {
 
-struct PrintCase {
-    const char* target;
-    const char* reply; // after the byte-order mark
-    const char* queue;
-    QStringList texts; // what the PDF must hold
-};
-
 const char* kSdm = R"({"Status":"Sedang Dicetak!!","by":"jo@tarnel"})";
 
-const PrintCase kPrints[] = {
+const std::vector<e2e::PrintRow> kPrints = {
     {"/printvb/sdm?cetak-undangan-pelatihan=false&noplanning=PL-19001", kSdm, "PasienDaftar",
      {"Undangan Pelatihan", "Perawat Pelaksana, Ketua Tim", "14 Desember 2026"}},
     {"/printvb/sdm?cetak-surat-tugas=false&noplanning=PL-19001", kSdm, "PasienDaftar",
@@ -55,24 +49,9 @@ const PrintCase kPrints[] = {
 class HrRemunerationE2E : public e2e::DemoPrintTest {};
 
 TEST_F(HrRemunerationE2E, EveryDocumentReachesItsQueue) {
-    ServiceOptions options;
-    for (const PrintCase& c : kPrints) options.printers.insert(c.queue, c.queue);
-    ServiceProcess service(options);
+    ServiceProcess service(e2e::printersOf(kPrints));
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    for (const PrintCase& c : kPrints) {
-        SCOPED_TRACE(c.target);
-        const QStringList before = testsupport::capturedJobs(c.queue);
-        const e2e::HttpReply reply = service.get(c.target);
-        ASSERT_TRUE(reply.received);
-        EXPECT_EQ(reply.body, QByteArray("\xEF\xBB\xBF") + c.reply) << reply.body.toStdString();
-        const auto job = testsupport::waitForCapturedJob(c.queue, before, [&](const QByteArray& bytes) {
-            const QString text = testsupport::pdfText(bytes);
-            for (const QString& t : c.texts)
-                if (!text.contains(t)) return false;
-            return true;
-        });
-        EXPECT_TRUE(job.has_value()) << "no PDF with " << c.texts.join(" | ").toStdString() << " on " << c.queue;
-    }
+    e2e::printTable(service, kPrints);
 }
 
 TEST_F(HrRemunerationE2E, APreviewSendsNoJobAndAnUnknownPlanAnswersError) {

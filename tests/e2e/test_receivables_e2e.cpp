@@ -2,6 +2,7 @@
 // demo postings; each direct print reaches its queue of the private CUPS
 // server as Qt's PDF, whose text pdftotext reads.
 #include "tests/e2e/DemoDatabase.h"
+#include "tests/e2e/PrintTable.h"
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/capture/CapturedJobs.h"
@@ -13,19 +14,13 @@ using e2e::ServiceProcess;
 
 namespace {
 
-struct PrintCase {
-    const char* target;
-    const char* reply; // after the byte-order mark
-    const char* queue;
-    QStringList texts; // what the PDF must hold, in this order
-};
-
 const char* kKwitansi = R"({"Status":"Cetak Kwitansi"})";
 const char* kTagihan = R"({"Status":"Cetak Laporan Tagihan Penjamin"})";
 const char* kSurat = R"({"Status":"Cetak Surat Tagihan Penjamin"})";
 const char* kKartu = R"({"Status":"Cetak Kartu Piutang Perusahaan"})";
 
-const PrintCase kPrints[] = {
+// Each row: what the PDF must hold, in this order
+const std::vector<e2e::PrintRow> kPrints = {
     {"/printvb/Piutang?cetak-kwitansiPiutang=&a=PST2412000001&b=Sri%20Wahyuni&c=false",
      kKwitansi,
      "Kwitansi",
@@ -103,24 +98,9 @@ bool holdsInOrder(const QString& text, const QStringList& parts) {
 class ReceivablesE2E : public e2e::DemoPrintTest {};
 
 TEST_F(ReceivablesE2E, EveryDocumentReachesItsQueue) {
-    ServiceOptions options;
-    for (const PrintCase& c : kPrints)
-        options.printers.insert(c.queue, c.queue);
-    ServiceProcess service(options);
+    ServiceProcess service(e2e::printersOf(kPrints));
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    for (const PrintCase& c : kPrints) {
-        SCOPED_TRACE(c.target);
-        const QStringList before = testsupport::capturedJobs(c.queue);
-        const e2e::HttpReply reply = service.get(c.target);
-        ASSERT_TRUE(reply.received);
-        EXPECT_EQ(reply.body, QByteArray("\xEF\xBB\xBF") + c.reply) << reply.body.toStdString();
-        const auto job = testsupport::waitForCapturedJob(c.queue, before, [&](const QByteArray& bytes) {
-            // pdftotext keeps one blank where the words put two
-            return holdsInOrder(testsupport::pdfText(bytes).simplified(), c.texts);
-        });
-        EXPECT_TRUE(job.has_value()) << "no PDF with " << c.texts.join(" | ").toStdString() << " on "
-                                     << c.queue;
-    }
+    e2e::printTable(service, kPrints, {.simplified = true, .inOrder = true});
 }
 
 // The February posting: one bill of two equal consultations of 150,000 and

@@ -3,6 +3,7 @@
 // private CUPS server as Qt's PDF; the two reports that always preview are
 // read from the capture folder.
 #include "tests/e2e/DemoDatabase.h"
+#include "tests/e2e/PrintTable.h"
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/capture/CapturedJobs.h"
@@ -17,16 +18,10 @@ using e2e::ServiceProcess;
 
 namespace {
 
-struct PrintCase {
-    const char* target;
-    const char* reply; // after the byte-order mark
-    const char* queue;
-    QStringList texts; // the period and a computed amount the PDF must hold
-};
-
 const char* kLaporan = R"({"Status":"Cetak Laporan Penerimaan Kasir","by":"@tarnel"})";
 
-const PrintCase kPrints[] = {
+// Each row: the period and a computed amount the PDF must hold
+const std::vector<e2e::PrintRow> kPrints = {
     {"/printvb/kasir?cetak-laporan-penerimaan=&a=2024-12-01%2000:00:00&b=2024-12-31%2023:59:59&c=&d=&e=Sri%20Wahyuni&f=false",
      kLaporan, "LaporanPenerimaan", {"2024-12-01 00:00:00 s/d 2024-12-31 23:59:59", "415,000.00"}},
     {"/printvb/kasir?cetak-laporan-pendapatan=&a=2024-12-01&b=2024-12-31&c=&d=&e=&f=153&g=Sri%20Wahyuni&h=false",
@@ -87,24 +82,9 @@ const PrintCase kPrints[] = {
 class RevenueReportsE2E : public e2e::DemoPrintTest {};
 
 TEST_F(RevenueReportsE2E, EveryPrintedReportReachesItsQueue) {
-    ServiceOptions options;
-    for (const PrintCase& c : kPrints) options.printers.insert(c.queue, c.queue);
-    ServiceProcess service(options);
+    ServiceProcess service(e2e::printersOf(kPrints));
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    for (const PrintCase& c : kPrints) {
-        SCOPED_TRACE(c.target);
-        const QStringList before = testsupport::capturedJobs(c.queue);
-        const e2e::HttpReply reply = service.get(c.target);
-        ASSERT_TRUE(reply.received);
-        EXPECT_EQ(reply.body, QByteArray("\xEF\xBB\xBF") + c.reply) << reply.body.toStdString();
-        const auto job = testsupport::waitForCapturedJob(c.queue, before, [&](const QByteArray& bytes) {
-            const QString text = testsupport::pdfText(bytes);
-            for (const QString& t : c.texts)
-                if (!text.contains(t)) return false;
-            return true;
-        });
-        EXPECT_TRUE(job.has_value()) << "no PDF with " << c.texts.join(" | ").toStdString() << " on " << c.queue;
-    }
+    e2e::printTable(service, kPrints);
 }
 
 // Budi's receipts of the demo: 120,000 in cash and 80,000 by card on one receipt, 50,000 by card on the

@@ -3,6 +3,7 @@
 // CUPS server as Qt's PDF; the reports that always preview are read from the
 // capture folder.
 #include "tests/e2e/DemoDatabase.h"
+#include "tests/e2e/PrintTable.h"
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/capture/CapturedJobs.h"
@@ -16,18 +17,12 @@ using e2e::ServiceProcess;
 
 namespace {
 
-struct PrintCase {
-    const char* target;
-    const char* reply; // after the byte-order mark
-    const char* queue;
-    QStringList texts; // the title or period and a line the PDF must hold (blanks as pdftotext writes them)
-};
-
 const char* kVolume = R"({"Status":"Cetak Laporan Volume Kegiatan dan Pendapatan"})";
 const char* kPerKelas = R"({"Status":"Cetak Laporan Volume Kegiatan dan Pendapatan Per Kelas"})";
 const char* kPemeriksaan = R"({"Status":"Cetak Laporan Rekap Pemeriksaan"})";
 
-const PrintCase kPrints[] = {
+// Each row: the title or period and a line the PDF must hold (blanks as pdftotext writes them).
+const std::vector<e2e::PrintRow> kPrints = {
     {"/printvb/"
      "laporanPelayanan?cetak-BukuRegisterPelayanan&a=2024-12-01&b=2024-12-31&c=&d=&e=&f=&g=9102&h=false",
      R"({"Status":"Cetak Buku Register Pelayanan!!"})",
@@ -104,26 +99,9 @@ const PrintCase kPrints[] = {
 class ServiceReportsE2E : public e2e::DemoPrintTest {};
 
 TEST_F(ServiceReportsE2E, EveryPrintedReportReachesItsQueue) {
-    ServiceOptions options;
-    for (const PrintCase& c : kPrints)
-        options.printers.insert(c.queue, c.queue);
-    ServiceProcess service(options);
+    ServiceProcess service(e2e::printersOf(kPrints));
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    for (const PrintCase& c : kPrints) {
-        SCOPED_TRACE(c.target);
-        const QStringList before = testsupport::capturedJobs(c.queue);
-        const e2e::HttpReply reply = service.get(c.target);
-        ASSERT_TRUE(reply.received);
-        EXPECT_EQ(reply.body, QByteArray("\xEF\xBB\xBF") + c.reply) << reply.body.toStdString();
-        const auto job = testsupport::waitForCapturedJob(c.queue, before, [&](const QByteArray& bytes) {
-            const QString text = testsupport::pdfText(bytes);
-            for (const QString& t : c.texts)
-                if (!text.contains(t)) return false;
-            return true;
-        });
-        EXPECT_TRUE(job.has_value()) << "no PDF with " << c.texts.join(" | ").toStdString() << " on "
-                                     << c.queue;
-    }
+    e2e::printTable(service, kPrints);
 }
 
 TEST_F(ServiceReportsE2E, TheAlwaysPreviewedReportsAreCaptured) {
