@@ -3,6 +3,7 @@
 // 071_pharmacy_reports.sql), printed at once ("false") on the printer of its
 // job kind and read back from that queue of the private CUPS server.
 #include "tests/e2e/DemoDatabase.h"
+#include "tests/e2e/PrintTable.h"
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/capture/CapturedJobs.h"
 
@@ -84,32 +85,20 @@ const std::vector<ReportCase> kReports = {
 
 class PharmacyReportsE2E : public e2e::DemoPrintTest {};
 
-TEST_F(PharmacyReportsE2E, EveryReportPrintsOnItsPrinter) {
-    ServiceOptions options;
+// Every report prints the period besides its own texts.
+std::vector<e2e::PrintRow> reportRows() {
+    std::vector<e2e::PrintRow> rows;
     for (const ReportCase& c : kReports)
-        options.printers.insert(c.queue, c.queue);
-    ServiceProcess service(options);
-    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
+        rows.emplace_back(c.target.toUtf8(), QByteArray(R"({"Status":")") + c.status + "\"}", c.queue,
+                          QStringList{kPeriod} + c.texts);
+    return rows;
+}
 
-    for (const ReportCase& c : kReports) {
-        SCOPED_TRACE(c.target.toStdString());
-        const QStringList before = testsupport::capturedJobs(c.queue);
-        const e2e::HttpReply reply = service.get(c.target.toUtf8());
-        ASSERT_TRUE(reply.received);
-        EXPECT_EQ(reply.status, 200);
-        EXPECT_EQ(reply.body, kBom + QByteArray(R"({"Status":")") + c.status + "\"}")
-            << reply.body.toStdString();
-        const QStringList texts = QStringList{kPeriod} + c.texts;
-        const auto job = testsupport::waitForCapturedJob(c.queue, before, [&](const QByteArray& bytes) {
-            if (!bytes.startsWith("%PDF")) return false;
-            const QString text = testsupport::pdfText(bytes);
-            for (const QString& expected : texts)
-                if (!text.contains(expected, Qt::CaseInsensitive)) return false;
-            return true;
-        });
-        EXPECT_TRUE(job.has_value()) << "no PDF holding " << texts.join(", ").toStdString() << " reached "
-                                     << c.queue;
-    }
+TEST_F(PharmacyReportsE2E, EveryReportPrintsOnItsPrinter) {
+    const std::vector<e2e::PrintRow> rows = reportRows();
+    ServiceProcess service(e2e::printersOf(rows));
+    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
+    e2e::printTable(service, rows, {.caseSensitivity = Qt::CaseInsensitive});
 }
 
 TEST_F(PharmacyReportsE2E, TheDrugSalesDetailTotalsTheDiscountOfEveryUnit) {
