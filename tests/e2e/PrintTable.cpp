@@ -2,6 +2,7 @@
 
 #include "tests/support/capture/CapturedJobs.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -35,9 +36,29 @@ QString pathOf(const QString& queue, const QStringList& seen, const QByteArray& 
     return {};
 }
 
+QStringList previewsOf(const ServiceProcess& service, const QString& templateName) {
+    return QDir(service.captureDir()).entryList({QStringLiteral("*-%1.json").arg(templateName)}, QDir::Files);
+}
+
+// The preview is laid out, and kept in the capture folder, before the reply goes.
+bool previewHolds(const ServiceProcess& service, const PrintRow& row, const QStringList& before) {
+    for (const QString& name : previewsOf(service, row.previewTemplate)) {
+        if (before.contains(name)) continue;
+        QFile file(QDir(service.captureDir()).filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QByteArray bytes = file.readAll();
+        bool all = true;
+        for (const QString& t : row.texts) all = all && bytes.contains(t.toUtf8());
+        if (all) return true;
+    }
+    return false;
+}
+
 void checkRow(ServiceProcess& service, const PrintRow& row, const JobMatch& match) {
     const QStringList before = row.queue.isEmpty() ? QStringList() : testsupport::capturedJobs(row.queue);
     const QStringList printedBefore = service.printedTo();
+    const QStringList previewsBefore =
+        row.previewTemplate.isEmpty() ? QStringList() : previewsOf(service, row.previewTemplate);
     const HttpReply reply = service.get(row.target);
     ASSERT_TRUE(reply.received);
     EXPECT_EQ(reply.status, 200);
@@ -45,6 +66,11 @@ void checkRow(ServiceProcess& service, const PrintRow& row, const JobMatch& matc
     EXPECT_EQ(reply.body, expected) << reply.body.toStdString();
     if (row.queue.isEmpty()) {
         EXPECT_EQ(service.printedTo(), printedBefore) << "a job went out";
+        if (!row.previewTemplate.isEmpty()) {
+            EXPECT_TRUE(previewHolds(service, row, previewsBefore))
+                << "no captured preview of " << row.previewTemplate.toStdString() << " holding "
+                << row.texts.join(" | ").toStdString();
+        }
         return;
     }
     // Each job found counts as seen, so that copies are counted one by one.

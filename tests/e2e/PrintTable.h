@@ -23,6 +23,14 @@ struct PrintRow {
         : target(std::move(target)), reply(std::move(reply)), queue(std::move(queue)), texts(std::move(texts)),
           jobs(jobs), absent(std::move(absent)) {}
 
+    // A row answered with a preview of the template `templateName`: no job
+    // goes out, and the preview the capture folder keeps holds the texts.
+    static PrintRow preview(QByteArray target, QByteArray reply, QString templateName, QStringList texts) {
+        PrintRow row(std::move(target), std::move(reply), QString(), std::move(texts));
+        row.previewTemplate = std::move(templateName);
+        return row;
+    }
+
     QByteArray target; // request target, path and query
     QByteArray reply;  // the reply body after the byte-order mark; empty: the body must be empty
     // The queue (job kind) the document must reach; empty: the row prints
@@ -31,6 +39,7 @@ struct PrintRow {
     QStringList texts;  // what each job must hold
     int jobs = 1;       // how many jobs holding the texts (copies, one label per item)
     QStringList absent; // what the matched jobs must not hold
+    QString previewTemplate;
 };
 
 // How a job's text is read and compared.

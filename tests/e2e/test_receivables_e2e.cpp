@@ -85,16 +85,6 @@ const std::vector<e2e::PrintRow> kPrints = {
       "SATU JUTA DUA RATUS RIBU DUA RATUS LIMA PULUH"}},
 };
 
-bool holdsInOrder(const QString& text, const QStringList& parts) {
-    qsizetype at = 0;
-    for (const QString& part : parts) {
-        at = text.indexOf(part, at);
-        if (at < 0) return false;
-        at += part.size();
-    }
-    return true;
-}
-
 class ReceivablesE2E : public e2e::DemoPrintTest {};
 
 TEST_F(ReceivablesE2E, EveryDocumentReachesItsQueue) {
@@ -108,46 +98,25 @@ TEST_F(ReceivablesE2E, EveryDocumentReachesItsQueue) {
 // one row under its total, and the card's balance in words counts the bill
 // once, not once per payment.
 TEST_F(ReceivablesE2E, TotalsOfABillWithEqualLinesAndTwoPayments) {
-    ServiceOptions options;
-    options.printers.insert("LaporanTagihanPenjamin", "LaporanTagihanPenjamin");
-    options.printers.insert("LaporanKartuPiutangPerusahaan", "LaporanKartuPiutangPerusahaan");
-    ServiceProcess service(options);
-    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    const struct {
-        const char* target;
-        const char* reply;
-        const char* queue;
-        QStringList texts;   // in this order
-        QStringList absent;  // the figures of a line or a bill counted wrongly
-    } cases[] = {
+    // The texts in this order; absent: the figures of a line or a bill counted wrongly.
+    const std::vector<e2e::PrintRow> cases = {
         {"/printvb/Piutang?cetak-LaporanTagihanPenjamin=&a=PST2502000001&b=Sri&c=false",
          kTagihan,
          "LaporanTagihanPenjamin",
          {"Dimas Pratama", "300,000.00", "JUMLAH", "300,000.00", "303,000.00", "TIGA RATUS TIGA RIBU"},
+         1,
          {"150,000.00"}},
         {"/printvb/Piutang?cetak-KartuPiutangPerusahaan=&a=21003&b=Sri&c=false",
          kKartu,
          "LaporanKartuPiutangPerusahaan",
          {"20-02-2025", "KPS - 21003", "150,000.00", "25-02-2025", "KPS - 21003", "150,000.00",
           "SERATUS LIMA PULUH RIBU"},
+         1,
          {"TIGA RATUS RIBU"}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.target);
-        const QStringList before = testsupport::capturedJobs(c.queue);
-        const e2e::HttpReply reply = service.get(c.target);
-        ASSERT_TRUE(reply.received);
-        EXPECT_EQ(reply.body, QByteArray("\xEF\xBB\xBF") + c.reply) << reply.body.toStdString();
-        QString text;
-        const auto job = testsupport::waitForCapturedJob(c.queue, before, [&](const QByteArray& bytes) {
-            text = testsupport::pdfText(bytes).simplified();
-            return text.contains(QStringLiteral("Sri"));
-        });
-        ASSERT_TRUE(job.has_value()) << "no job on " << c.queue;
-        EXPECT_TRUE(holdsInOrder(text, c.texts)) << text.toStdString();
-        for (const QString& wrong : c.absent)
-            EXPECT_FALSE(text.contains(wrong)) << wrong.toStdString() << " in " << text.toStdString();
-    }
+    ServiceProcess service(e2e::printersOf(cases));
+    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
+    e2e::printTable(service, cases, {.simplified = true, .inOrder = true});
 }
 
 TEST_F(ReceivablesE2E, APreviewSendsNoJobAndAnUnknownPostingAnswersError) {

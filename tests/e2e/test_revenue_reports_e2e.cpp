@@ -126,30 +126,17 @@ TEST_F(RevenueReportsE2E, CashierListsTotalEachReceiptAndBillOnce) {
 TEST_F(RevenueReportsE2E, TheAlwaysPreviewedReportsAreCaptured) {
     ServiceProcess service;
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    struct PreviewCase {
-        const char* target;
-        const char* reply;
-        const char* templateName;
-        const char* text;
+    const std::vector<e2e::PrintRow> cases = {
+        e2e::PrintRow::preview(
+            "/printvb/kasir?cetak-rekap-pendapatan=&a=2024-12-01&b=2024-12-31&c=&d=&e=&f=1&g=153&h=Sri%20Wahyuni",
+            R"({"Status":"Cetak Rekap Penerimaan Kasir","by":"@tarnel"})", "crRekapPendapatan",
+            {"dr. Fitri Handayani"}),
+        e2e::PrintRow::preview(
+            "/printvb/kasir?cetak-laporan-pendapatan-adminmaterai=&a=2024-12-01&b=2024-12-31&c=Sri%20Wahyuni&d=&e=&f=",
+            R"({"Status":"Cetak Laporan","by":"@tarnel"})", "crLaporanPendapatanAdminMaterai",
+            {"2024 Des 01 s/d 2024 Des 31"}),
     };
-    const PreviewCase cases[] = {
-        {"/printvb/kasir?cetak-rekap-pendapatan=&a=2024-12-01&b=2024-12-31&c=&d=&e=&f=1&g=153&h=Sri%20Wahyuni",
-         R"({"Status":"Cetak Rekap Penerimaan Kasir","by":"@tarnel"})", "crRekapPendapatan", "dr. Fitri Handayani"},
-        {"/printvb/kasir?cetak-laporan-pendapatan-adminmaterai=&a=2024-12-01&b=2024-12-31&c=Sri%20Wahyuni&d=&e=&f=",
-         R"({"Status":"Cetak Laporan","by":"@tarnel"})", "crLaporanPendapatanAdminMaterai", "2024 Des 01 s/d 2024 Des 31"},
-    };
-    for (const PreviewCase& c : cases) {
-        SCOPED_TRACE(c.target);
-        const e2e::HttpReply reply = service.get(c.target);
-        EXPECT_EQ(reply.body, QByteArray("\xEF\xBB\xBF") + c.reply) << reply.body.toStdString();
-        // The preview is laid out, and kept in the capture folder, before the reply goes.
-        bool found = false;
-        for (const QString& name : QDir(service.captureDir()).entryList({QString("*-%1.json").arg(c.templateName)})) {
-            QFile f(QDir(service.captureDir()).filePath(name));
-            if (f.open(QIODevice::ReadOnly) && f.readAll().contains(c.text)) found = true;
-        }
-        EXPECT_TRUE(found) << "no captured preview of " << c.templateName << " holding " << c.text;
-    }
+    e2e::printTable(service, cases);
 }
 
 } // namespace

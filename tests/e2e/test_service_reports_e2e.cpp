@@ -107,44 +107,26 @@ TEST_F(ServiceReportsE2E, EveryPrintedReportReachesItsQueue) {
 TEST_F(ServiceReportsE2E, TheAlwaysPreviewedReportsAreCaptured) {
     ServiceProcess service;
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    struct PreviewCase {
-        const char* target;
-        const char* reply;
-        const char* templateName;
-        const char* text;
-    };
     const char* kRuangan = R"({"Status":"Cetak Laporan Rekap Pendapatan Ruangan"})";
     const char* kLayanan = R"({"Status":"Cetak Laporan Rekap Layanan"})";
-    const PreviewCase cases[] = {
-        {"/printvb/laporanPelayanan?cetak-pendapatanruangan=9102&a=2024-12-01&b=2024-12-31&c=&d=&e=&f=",
-         kRuangan, "crCetakRekapPendapatanRuangan", "dr. Nina Sari, Sp.KFR"},
-        {"/printvb/"
-         "laporanPelayanan?cetak-detailpendapatanruangan=9102&a=2024-12-01&b=2024-12-31&c=18&d=&e=&f=",
-         kRuangan, "crCetakDetailPendapatanRuangan", "20208002  /  2412208002"},
-        {"/printvb/laporanPelayanan?cetak-laporan-kunjungan=9102&a=2024-12-01&b=2024-12-31&c=18&d=&e=&f=",
-         kRuangan, "crCetakDetailPendapatanRuangan", "SITI RAHAYU"},
-        {"/printvb/"
-         "laporanPelayanan?cetak-detaillayanan=9102&a=2024-12-01&b=2024-12-31&c=20801&d=&e=&f=&g=&h=",
-         kLayanan, "crCetakDetailLayananDokter", "Budi Setiawan"},
-        {"/printvb/laporanPelayanan?cetak-rekaplayanan=9102&a=2024-12-01&b=2024-12-31&c=20801&d=&e=&f=&g=&h=",
-         kLayanan, "crCetakRekapLayananDokter", "Kelas I"},
+    const std::vector<e2e::PrintRow> cases = {
+        e2e::PrintRow::preview(
+            "/printvb/laporanPelayanan?cetak-pendapatanruangan=9102&a=2024-12-01&b=2024-12-31&c=&d=&e=&f=",
+            kRuangan, "crCetakRekapPendapatanRuangan", {"dr. Nina Sari, Sp.KFR"}),
+        e2e::PrintRow::preview(
+            "/printvb/laporanPelayanan?cetak-detailpendapatanruangan=9102&a=2024-12-01&b=2024-12-31&c=18&d=&e=&f=",
+            kRuangan, "crCetakDetailPendapatanRuangan", {"20208002  /  2412208002"}),
+        e2e::PrintRow::preview(
+            "/printvb/laporanPelayanan?cetak-laporan-kunjungan=9102&a=2024-12-01&b=2024-12-31&c=18&d=&e=&f=",
+            kRuangan, "crCetakDetailPendapatanRuangan", {"SITI RAHAYU"}),
+        e2e::PrintRow::preview(
+            "/printvb/laporanPelayanan?cetak-detaillayanan=9102&a=2024-12-01&b=2024-12-31&c=20801&d=&e=&f=&g=&h=",
+            kLayanan, "crCetakDetailLayananDokter", {"Budi Setiawan"}),
+        e2e::PrintRow::preview(
+            "/printvb/laporanPelayanan?cetak-rekaplayanan=9102&a=2024-12-01&b=2024-12-31&c=20801&d=&e=&f=&g=&h=",
+            kLayanan, "crCetakRekapLayananDokter", {"Kelas I"}),
     };
-    for (const PreviewCase& c : cases) {
-        SCOPED_TRACE(c.target);
-        const QStringList before =
-            QDir(service.captureDir()).entryList({QString("*-%1.json").arg(c.templateName)});
-        const e2e::HttpReply reply = service.get(c.target);
-        EXPECT_EQ(reply.body, QByteArray("\xEF\xBB\xBF") + c.reply) << reply.body.toStdString();
-        // The preview is laid out, and kept in the capture folder, before the reply goes.
-        bool found = false;
-        for (const QString& name :
-             QDir(service.captureDir()).entryList({QString("*-%1.json").arg(c.templateName)})) {
-            if (before.contains(name)) continue;
-            QFile f(QDir(service.captureDir()).filePath(name));
-            if (f.open(QIODevice::ReadOnly) && f.readAll().contains(c.text)) found = true;
-        }
-        EXPECT_TRUE(found) << "no captured preview of " << c.templateName << " holding " << c.text;
-    }
+    e2e::printTable(service, cases);
 }
 
 } // namespace
