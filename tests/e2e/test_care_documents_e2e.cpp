@@ -76,15 +76,9 @@ TEST_F(CareDocumentsE2E, EveryDocumentPrintsOnItsQueue) {
 TEST_F(CareDocumentsE2E, PreviewsSendNoJobAndUnknownKeysAnswerError) {
     ServiceProcess service;
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    const e2e::HttpReply preview = service.get(
-        "/printvb/jenazah?cetak-surat-keterangan-meninggal=1&a=2412018001&b=18001&c=petugas&d=False");
-    EXPECT_EQ(preview.body, QByteArray("\xEF\xBB\xBF") + kJo);
-    bool found = false;
-    for (const QString& name : QDir(service.captureDir()).entryList({"*-crSuratKeteranganMeninggal.json"})) {
-        QFile f(QDir(service.captureDir()).filePath(name));
-        if (f.open(QIODevice::ReadOnly) && f.readAll().contains("Hartono Wijaya")) found = true;
-    }
-    EXPECT_TRUE(found) << "the preview is laid out";
+    e2e::printTable(service, {e2e::PrintRow::preview("/printvb/jenazah?cetak-surat-keterangan-meninggal=1&a=2412018001&"
+                                                     "b=18001&c=petugas&d=False",
+                                                     kJo, "crSuratKeteranganMeninggal", {"Hartono Wijaya"})});
     // A registration that does not exist prints nothing and says so.
     EXPECT_EQ(service.get("/printvb/jenazah?cetak-surat-keterangan-meninggal=1&a=0&b=1&c=x&d=false").body,
               QByteArray("\xEF\xBB\xBF") + R"({"Status":"Error","Message":"Data tidak ditemukan"})");
