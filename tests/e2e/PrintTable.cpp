@@ -54,7 +54,7 @@ bool previewHolds(const ServiceProcess& service, const PrintRow& row, const QStr
     return false;
 }
 
-void checkRow(ServiceProcess& service, const PrintRow& row, const JobMatch& match) {
+void checkRow(ServiceProcess& service, const PrintRow& row, const JobMatch& match, QByteArray& first) {
     const QStringList before = row.queue.isEmpty() ? QStringList() : testsupport::capturedJobs(row.queue);
     const QStringList printedBefore = service.printedTo();
     const QStringList previewsBefore =
@@ -82,6 +82,7 @@ void checkRow(ServiceProcess& service, const PrintRow& row, const JobMatch& matc
             return holds(jobText(bytes, match), row.texts, match);
         });
         if (!job) break;
+        if (found == 0) first = *job;
         const QString text = jobText(*job, match);
         for (const QString& t : row.absent)
             EXPECT_FALSE(text.contains(match.simplified ? t.simplified() : t, match.caseSensitivity))
@@ -102,11 +103,14 @@ ServiceOptions printersOf(const std::vector<PrintRow>& rows, ServiceOptions opti
     return options;
 }
 
-void printTable(ServiceProcess& service, const std::vector<PrintRow>& rows, const JobMatch& match) {
+QList<QByteArray> printTable(ServiceProcess& service, const std::vector<PrintRow>& rows, const JobMatch& match) {
+    QList<QByteArray> jobs;
     for (const PrintRow& row : rows) {
         SCOPED_TRACE(row.target.toStdString());
-        checkRow(service, row, match);
+        jobs << QByteArray();
+        checkRow(service, row, match, jobs.back());
     }
+    return jobs;
 }
 
 } // namespace e2e

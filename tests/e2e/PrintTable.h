@@ -7,6 +7,7 @@
 #include "tests/e2e/ServiceProcess.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -54,6 +55,8 @@ struct JobMatch {
 ServiceOptions printersOf(const std::vector<PrintRow>& rows, ServiceOptions options = {});
 
 // Sends every row in turn and asserts its reply, status 200 and its jobs.
-void printTable(ServiceProcess& service, const std::vector<PrintRow>& rows, const JobMatch& match = {});
+// Returns, per row, the first job found for it (empty when none), for the
+// checks a suite makes beyond the texts.
+QList<QByteArray> printTable(ServiceProcess& service, const std::vector<PrintRow>& rows, const JobMatch& match = {});
 
 } // namespace e2e

@@ -99,27 +99,20 @@ TEST_F(LogisticsE2E, EveryDocumentPrintsOnItsPrinter) {
 }
 
 TEST_F(LogisticsE2E, AReceiptRealisedInTwoStagesPrintsItsAmountOnce) {
-    ServiceOptions options;
-    options.printers.insert("Logistik_A4", "Logistik_A4");
-    ServiceProcess service(options);
-    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-
-    const QStringList before = testsupport::capturedJobs("Logistik_A4");
-    const e2e::HttpReply reply = service.get(
-        "/printvb/logistik?cetak-bukti-penerimaan=false&a=DEMO-LG-TERIMA-1&b=9101&c=9102&d=9103&e=Penerima"
-        "&f=Penyerah&g=Mengetahui&h=&i=sri.gudang");
-    EXPECT_EQ(reply.body, kBom + kVdk) << reply.body.toStdString();
-    const auto job = testsupport::waitForCapturedJob("Logistik_A4", before, [](const QByteArray& bytes) {
-        return bytes.startsWith("%PDF") && testsupport::pdfText(bytes).contains("RS/2403/00001");
-    });
-    ASSERT_TRUE(job.has_value()) << "the receipt proof did not reach its queue";
-    const QString text = testsupport::pdfText(*job);
     // Two lines of 166,500 and one of 249,750, each once: 582,750, realised last on 20 March.
-    EXPECT_TRUE(text.contains("582,750.00")) << text.toStdString();
-    EXPECT_FALSE(text.contains("1,165,500.00")) << text.toStdString();
-    EXPECT_TRUE(text.contains("LIMA RATUS DELAPAN PULUH DUA RIBU")) << text.toStdString();
-    EXPECT_FALSE(text.contains("JUTA")) << text.toStdString();
-    EXPECT_TRUE(text.contains("20-03-2024")) << text.toStdString();
+    const std::vector<e2e::PrintRow> receipt = {
+        {"/printvb/logistik?cetak-bukti-penerimaan=false&a=DEMO-LG-TERIMA-1&b=9101&c=9102&d=9103&e=Penerima"
+         "&f=Penyerah&g=Mengetahui&h=&i=sri.gudang",
+         kVdk,
+         "Logistik_A4",
+         {"RS/2403/00001", "582,750.00", "LIMA RATUS DELAPAN PULUH DUA RIBU", "20-03-2024"},
+         1,
+         {"1,165,500.00", "JUTA"}}};
+    ServiceProcess service(e2e::printersOf(receipt));
+    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
+    const QByteArray job = e2e::printTable(service, receipt).front();
+    ASSERT_FALSE(job.isEmpty()) << "the receipt proof did not reach its queue";
+    const QString text = testsupport::pdfText(job);
     EXPECT_EQ(text.count("166,500.00"), 2) << text.toStdString();
 }
 

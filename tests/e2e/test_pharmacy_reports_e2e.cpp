@@ -102,23 +102,15 @@ TEST_F(PharmacyReportsE2E, EveryReportPrintsOnItsPrinter) {
 }
 
 TEST_F(PharmacyReportsE2E, TheDrugSalesDetailTotalsTheDiscountOfEveryUnit) {
-    ServiceOptions options;
-    options.printers.insert("LaporanPenjualanObatPerDokter", "LaporanPenjualanObatPerDokter");
-    ServiceProcess service(options);
+    const std::vector<e2e::PrintRow> detail = {
+        {("/printvb/farmasi?cetak-DetailPenjualanObat" + kA + "&f=false").toUtf8(),
+         R"({"Status":"Cetak Detail Penjualan Obat"})", "LaporanPenjualanObatPerDokter",
+         {"LAPORAN DETAIL PENJUALAN OBAT", "Sirup OBH 100 ml"}}};
+    ServiceProcess service(e2e::printersOf(detail));
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-
-    const QStringList before = testsupport::capturedJobs("LaporanPenjualanObatPerDokter");
-    const e2e::HttpReply reply =
-        service.get(("/printvb/farmasi?cetak-DetailPenjualanObat" + kA + "&f=false").toUtf8());
-    ASSERT_TRUE(reply.received);
-    const auto job =
-        testsupport::waitForCapturedJob("LaporanPenjualanObatPerDokter", before, [](const QByteArray& bytes) {
-            if (!bytes.startsWith("%PDF")) return false;
-            const QString text = testsupport::pdfText(bytes);
-            return text.contains("LAPORAN DETAIL PENJUALAN OBAT") && text.contains("Sirup OBH 100 ml");
-        });
-    ASSERT_TRUE(job.has_value()) << "the drug sales detail did not reach its queue";
-    const QString text = testsupport::pdfText(*job);
+    const QByteArray job = e2e::printTable(service, detail).front();
+    ASSERT_FALSE(job.isEmpty()) << "the drug sales detail did not reach its queue";
+    const QString text = testsupport::pdfText(job);
     // 20 units at 100 off and 2 at 500 off: 3,000 of discount; the fees of 500, 3,000 and 500 once each.
     static const QRegularExpression total(
         QStringLiteral(R"(TOTAL\s+11\s+baris\s+126\s+4,000\.00\s+3,000\.00)"));

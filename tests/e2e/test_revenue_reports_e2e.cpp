@@ -92,33 +92,20 @@ TEST_F(RevenueReportsE2E, EveryPrintedReportReachesItsQueue) {
 // each list is what was received, each bill's amounts once: 310,000 received, 250,000 guarantor share,
 // 560,000 to pay, 120,000 cash and 190,000 non-cash (the receipts' parts, not 510,000 / 760,000).
 TEST_F(RevenueReportsE2E, CashierListsTotalEachReceiptAndBillOnce) {
-    struct TotalCase {
-        const char* target;
-        const char* queue;
-    };
-    const TotalCase cases[] = {
+    const std::vector<e2e::PrintRow> cases = {
         {"/printvb/kasir?cetak-laporan-penerimaan-kasir-lama=Budi&a=2024-12-01&b=2024-12-31&c=9801&d=&e=&f=&g=false",
-         "LaporanPenerimaanKasir"},
+         kLaporan, "LaporanPenerimaanKasir", {"TOTAL"}},
         {"/printvb/kasir?cetak-laporan-penerimaan-pertransaksi=9801&a=2024-12-01&b=2024-12-31&c=&d=&e=false&f=Dewi",
-         "LaporanPenerimaan"},
+         kLaporan, "LaporanPenerimaan", {"TOTAL"}},
     };
-    ServiceOptions options;
-    for (const TotalCase& c : cases) options.printers.insert(c.queue, c.queue);
-    ServiceProcess service(options);
+    ServiceProcess service(e2e::printersOf(cases));
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
     const QRegularExpression total(
         R"(TOTAL\s+310,000\.00\s+250,000\.00\s+560,000\.00\s+120,000\.00\s+190,000\.00\s*$)",
         QRegularExpression::MultilineOption);
-    for (const TotalCase& c : cases) {
-        SCOPED_TRACE(c.target);
-        const QStringList before = testsupport::capturedJobs(c.queue);
-        const e2e::HttpReply reply = service.get(c.target);
-        ASSERT_TRUE(reply.received);
-        EXPECT_EQ(reply.body, QByteArray("\xEF\xBB\xBF") + kLaporan) << reply.body.toStdString();
-        const auto job = testsupport::waitForCapturedJob(
-            c.queue, before, [](const QByteArray& bytes) { return testsupport::pdfText(bytes).contains("TOTAL"); });
-        ASSERT_TRUE(job.has_value()) << "no list on " << c.queue;
-        const QString text = testsupport::pdfText(*job);
+    for (const QByteArray& job : e2e::printTable(service, cases)) {
+        ASSERT_FALSE(job.isEmpty()) << "no list reached its queue";
+        const QString text = testsupport::pdfText(job);
         EXPECT_TRUE(total.match(text).hasMatch()) << text.toStdString();
     }
 }
