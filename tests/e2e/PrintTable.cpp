@@ -54,7 +54,7 @@ bool previewHolds(const ServiceProcess& service, const PrintRow& row, const QStr
     return false;
 }
 
-void checkRow(ServiceProcess& service, const PrintRow& row, const JobMatch& match, QByteArray& first) {
+void checkRow(ServiceProcess& service, const PrintRow& row, const JobMatch& match, QList<QByteArray>& jobs) {
     const QStringList before = row.queue.isEmpty() ? QStringList() : testsupport::capturedJobs(row.queue);
     const QStringList printedBefore = service.printedTo();
     const QStringList previewsBefore =
@@ -82,7 +82,7 @@ void checkRow(ServiceProcess& service, const PrintRow& row, const JobMatch& matc
             return holds(jobText(bytes, match), row.texts, match);
         });
         if (!job) break;
-        if (found == 0) first = *job;
+        jobs << *job;
         const QString text = jobText(*job, match);
         for (const QString& t : row.absent)
             EXPECT_FALSE(text.contains(match.simplified ? t.simplified() : t, match.caseSensitivity))
@@ -103,12 +103,12 @@ ServiceOptions printersOf(const std::vector<PrintRow>& rows, ServiceOptions opti
     return options;
 }
 
-QList<QByteArray> printTable(ServiceProcess& service, const std::vector<PrintRow>& rows, const JobMatch& match) {
-    QList<QByteArray> jobs;
-    for (const PrintRow& row : rows) {
-        SCOPED_TRACE(row.target.toStdString());
-        jobs << QByteArray();
-        checkRow(service, row, match, jobs.back());
+std::vector<QList<QByteArray>> printTable(ServiceProcess& service, const std::vector<PrintRow>& rows,
+                                          const JobMatch& match) {
+    std::vector<QList<QByteArray>> jobs(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].target.toStdString());
+        checkRow(service, rows[i], match, jobs[i]);
     }
     return jobs;
 }

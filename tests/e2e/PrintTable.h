@@ -55,8 +55,8 @@ struct JobMatch {
 ServiceOptions printersOf(const std::vector<PrintRow>& rows, ServiceOptions options = {});
 
 // Sends every row in turn and asserts its reply, status 200 and its jobs.
-// Returns, per row, the first job found for it (empty when none), for the
-// checks a suite makes beyond the texts.
-QList<QByteArray> printTable(ServiceProcess& service, const std::vector<PrintRow>& rows, const JobMatch& match = {});
+// Returns, per row, the jobs found for it, for the checks a suite makes
+// beyond the texts.
+std::vector<QList<QByteArray>> printTable(ServiceProcess& service, const std::vector<PrintRow>& rows, const JobMatch& match = {});
 
 } // namespace e2e

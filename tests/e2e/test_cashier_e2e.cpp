@@ -96,17 +96,12 @@ TEST_F(CashierE2E, AmountsFollowTheWorkstationsRegionalSettings) {
         options.environment = {{"LANG", c.locale}, {"LC_ALL", c.locale}};
         ServiceProcess service(options);
         ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-        const QStringList before = testsupport::capturedJobs("Kwitansi");
-        EXPECT_EQ(
-            service.get("/printvb/kasir?cetak-kwitansiv2=1&a=2412000101DEMO-KS-SP-1&b=sri.kasir&c=&d=false")
-                .body,
-            QByteArray("\xEF\xBB\xBF") + R"({"Status":"Cetak Kwitansi"})");
-        const auto job = testsupport::waitForCapturedJob("Kwitansi", before, [](const QByteArray& bytes) {
-            return testsupport::pdfText(bytes).contains(QStringLiteral("SITI RAHMAWATI"));
-        });
-        ASSERT_TRUE(job.has_value());
-        const QString text = testsupport::pdfText(*job);
-        EXPECT_TRUE(text.contains(QString::fromLatin1(c.amount))) << text.toStdString();
+        const QList<QByteArray> jobs =
+            e2e::printTable(service, {{"/printvb/kasir?cetak-kwitansiv2=1&a=2412000101DEMO-KS-SP-1&b=sri.kasir&c=&d=false",
+                                       R"({"Status":"Cetak Kwitansi"})", "Kwitansi", {"SITI RAHMAWATI", c.amount}}})
+                .front();
+        ASSERT_FALSE(jobs.isEmpty());
+        const QString text = testsupport::pdfText(jobs.front());
         EXPECT_TRUE(text.contains(QStringLiteral("s/d"), Qt::CaseInsensitive)) << text.toStdString();
     }
 }

@@ -110,7 +110,7 @@ TEST_F(LogisticsE2E, AReceiptRealisedInTwoStagesPrintsItsAmountOnce) {
          {"1,165,500.00", "JUTA"}}};
     ServiceProcess service(e2e::printersOf(receipt));
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    const QByteArray job = e2e::printTable(service, receipt).front();
+    const QByteArray job = e2e::printTable(service, receipt).front().value(0);
     ASSERT_FALSE(job.isEmpty()) << "the receipt proof did not reach its queue";
     const QString text = testsupport::pdfText(job);
     EXPECT_EQ(text.count("166,500.00"), 2) << text.toStdString();
@@ -122,36 +122,18 @@ TEST_F(LogisticsE2E, TheLabelsAreThoseOfThePharmacyCounter) {
     ServiceProcess service(options);
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
 
-    // The same prescription through both routes, one copy each: the same bytes.
-    const auto labelsOf = [&](const char* target) {
-        const QStringList before = testsupport::capturedJobs("E2ELogisticsLabels");
-        const e2e::HttpReply reply = service.get(target);
-        EXPECT_EQ(reply.body, kBom + R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})");
-        QStringList seen = before;
-        QList<QByteArray> labels;
-        // Four items of the prescription, one label each.
-        for (int i = 0; i < 4; ++i) {
-            const auto job =
-                testsupport::waitForCapturedJob("E2ELogisticsLabels", seen, [](const QByteArray& bytes) {
-                    return bytes.contains("No Resep :R/2405/9701");
-                });
-            if (!job) break;
-            labels << *job;
-            for (const QString& path : testsupport::capturedJobs("E2ELogisticsLabels")) {
-                QFile file(path);
-                if (seen.contains(path) || !file.open(QIODevice::ReadOnly) || file.readAll() != *job)
-                    continue;
-                seen << path;
-                break;
-            }
-        }
-        return labels;
+    // The same prescription through both routes, one copy each: the same bytes,
+    // one label for each of the prescription's four items.
+    const QByteArray printing = R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})";
+    const std::vector<e2e::PrintRow> routes = {
+        {"/printvb/logistik?cetak-label-etiket=1&a=DEMO-FA-SR-1&b=1", printing, "E2ELogisticsLabels",
+         {"No Resep :R/2405/9701"}, 4},
+        {"/printvb/farmasiApotik?cetak-label-etiket=1&a=DEMO-FA-SR-1&b=1", printing, "E2ELogisticsLabels",
+         {"No Resep :R/2405/9701"}, 4},
     };
-    const QList<QByteArray> logistics = labelsOf("/printvb/logistik?cetak-label-etiket=1&a=DEMO-FA-SR-1&b=1");
-    const QList<QByteArray> counter =
-        labelsOf("/printvb/farmasiApotik?cetak-label-etiket=1&a=DEMO-FA-SR-1&b=1");
-    ASSERT_EQ(logistics.size(), 4);
-    QList<QByteArray> a = logistics, b = counter;
+    const auto labels = e2e::printTable(service, routes, {.pdf = false});
+    ASSERT_EQ(labels[0].size(), 4);
+    QList<QByteArray> a = labels[0], b = labels[1];
     std::sort(a.begin(), a.end());
     std::sort(b.begin(), b.end());
     EXPECT_EQ(a, b);

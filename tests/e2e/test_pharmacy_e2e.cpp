@@ -68,28 +68,15 @@ TEST_F(PharmacyE2E, TheLabelsArriveAsRawZpl) {
     options.printers.insert("CetakLabelEtiket", "E2EPharmacyLabels");
     ServiceProcess service(options);
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    const QStringList before = testsupport::capturedJobs("E2EPharmacyLabels");
-    const e2e::HttpReply reply =
-        service.get("/printvb/farmasiApotik?cetak-label-etiket=1&a=DEMO-FA-SR-1&b=2");
-    EXPECT_EQ(reply.body, kBom + R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})");
     // Four items (the fee line is one), two labels each: eight jobs of this prescription.
-    QStringList seen = before;
-    QList<QByteArray> labels;
-    for (int i = 0; i < 8; ++i) {
-        const auto job =
-            testsupport::waitForCapturedJob("E2EPharmacyLabels", seen, [](const QByteArray& bytes) {
-                return bytes.contains("No Resep :R/2405/9701");
-            });
-        ASSERT_TRUE(job.has_value()) << "label " << i + 1 << " of 8";
-        labels << *job;
-        // Count that one job as seen, not the others that arrived with it.
-        for (const QString& path : testsupport::capturedJobs("E2EPharmacyLabels")) {
-            QFile file(path);
-            if (seen.contains(path) || !file.open(QIODevice::ReadOnly) || file.readAll() != *job) continue;
-            seen << path;
-            break;
-        }
-    }
+    const QList<QByteArray> labels =
+        e2e::printTable(service,
+                        {{"/printvb/farmasiApotik?cetak-label-etiket=1&a=DEMO-FA-SR-1&b=2",
+                          R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})", "E2EPharmacyLabels",
+                          {"No Resep :R/2405/9701"}, 8}},
+                        {.pdf = false})
+            .front();
+    ASSERT_EQ(labels.size(), 8);
     for (const QByteArray& label : labels) {
         EXPECT_TRUE(label.startsWith("^XA\r\n^FO20,20^IME:QRVM.GRF^FS\r\n")) << label.toStdString();
         EXPECT_TRUE(label.endsWith("^XZ\r\n"));

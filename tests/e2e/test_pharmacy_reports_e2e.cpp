@@ -108,7 +108,7 @@ TEST_F(PharmacyReportsE2E, TheDrugSalesDetailTotalsTheDiscountOfEveryUnit) {
          {"LAPORAN DETAIL PENJUALAN OBAT", "Sirup OBH 100 ml"}}};
     ServiceProcess service(e2e::printersOf(detail));
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    const QByteArray job = e2e::printTable(service, detail).front();
+    const QByteArray job = e2e::printTable(service, detail).front().value(0);
     ASSERT_FALSE(job.isEmpty()) << "the drug sales detail did not reach its queue";
     const QString text = testsupport::pdfText(job);
     // 20 units at 100 off and 2 at 500 off: 3,000 of discount; the fees of 500, 3,000 and 500 once each.

@@ -103,9 +103,9 @@ TEST_F(RevenueReportsE2E, CashierListsTotalEachReceiptAndBillOnce) {
     const QRegularExpression total(
         R"(TOTAL\s+310,000\.00\s+250,000\.00\s+560,000\.00\s+120,000\.00\s+190,000\.00\s*$)",
         QRegularExpression::MultilineOption);
-    for (const QByteArray& job : e2e::printTable(service, cases)) {
-        ASSERT_FALSE(job.isEmpty()) << "no list reached its queue";
-        const QString text = testsupport::pdfText(job);
+    for (const QList<QByteArray>& jobs : e2e::printTable(service, cases)) {
+        ASSERT_FALSE(jobs.isEmpty()) << "no list reached its queue";
+        const QString text = testsupport::pdfText(jobs.front());
         EXPECT_TRUE(total.match(text).hasMatch()) << text.toStdString();
     }
 }

@@ -22,7 +22,7 @@ TEST_F(RevenueTotalsE2E, TheReceiptsRecapCountsABillOfTwoVisitsOnce) {
          {"REKAP PENERIMAAN KASIR"}, 1, {"830,000.00"}}};
     ServiceProcess service(e2e::printersOf(recap));
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    const QByteArray job = e2e::printTable(service, recap).front();
+    const QByteArray job = e2e::printTable(service, recap).front().value(0);
     ASSERT_FALSE(job.isEmpty()) << "no recap reached the queue";
     const QString text = testsupport::pdfText(job);
     QString total;
