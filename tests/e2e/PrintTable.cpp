@@ -48,7 +48,8 @@ bool previewHolds(const ServiceProcess& service, const PrintRow& row, const QStr
         if (!file.open(QIODevice::ReadOnly)) continue;
         const QByteArray bytes = file.readAll();
         bool all = true;
-        for (const QString& t : row.texts) all = all && bytes.contains(t.toUtf8());
+        for (const QString& t : row.texts)
+            all = all && bytes.contains(t.toUtf8());
         if (all) return true;
     }
     return false;

@@ -21,8 +21,8 @@ inline const QByteArray kBom("\xEF\xBB\xBF");
 struct PrintRow {
     PrintRow(QByteArray target, QByteArray reply, QString queue, QStringList texts = {}, int jobs = 1,
              QStringList absent = {})
-        : target(std::move(target)), reply(std::move(reply)), queue(std::move(queue)), texts(std::move(texts)),
-          jobs(jobs), absent(std::move(absent)) {}
+        : target(std::move(target)), reply(std::move(reply)), queue(std::move(queue)),
+          texts(std::move(texts)), jobs(jobs), absent(std::move(absent)) {}
 
     // A row answered with a preview of the template `templateName`: no job
     // goes out, and the preview the capture folder keeps holds the texts.
@@ -57,6 +57,7 @@ ServiceOptions printersOf(const std::vector<PrintRow>& rows, ServiceOptions opti
 // Sends every row in turn and asserts its reply, status 200 and its jobs.
 // Returns, per row, the jobs found for it, for the checks a suite makes
 // beyond the texts.
-std::vector<QList<QByteArray>> printTable(ServiceProcess& service, const std::vector<PrintRow>& rows, const JobMatch& match = {});
+std::vector<QList<QByteArray>> printTable(ServiceProcess& service, const std::vector<PrintRow>& rows,
+                                          const JobMatch& match = {});
 
 } // namespace e2e

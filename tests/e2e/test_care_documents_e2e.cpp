@@ -76,9 +76,10 @@ TEST_F(CareDocumentsE2E, EveryDocumentPrintsOnItsQueue) {
 TEST_F(CareDocumentsE2E, PreviewsSendNoJobAndUnknownKeysAnswerError) {
     ServiceProcess service;
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    e2e::printTable(service, {e2e::PrintRow::preview("/printvb/jenazah?cetak-surat-keterangan-meninggal=1&a=2412018001&"
-                                                     "b=18001&c=petugas&d=False",
-                                                     kJo, "crSuratKeteranganMeninggal", {"Hartono Wijaya"})});
+    e2e::printTable(
+        service, {e2e::PrintRow::preview("/printvb/jenazah?cetak-surat-keterangan-meninggal=1&a=2412018001&"
+                                         "b=18001&c=petugas&d=False",
+                                         kJo, "crSuratKeteranganMeninggal", {"Hartono Wijaya"})});
     // A registration that does not exist prints nothing and says so.
     EXPECT_EQ(service.get("/printvb/jenazah?cetak-surat-keterangan-meninggal=1&a=0&b=1&c=x&d=false").body,
               QByteArray("\xEF\xBB\xBF") + R"({"Status":"Error","Message":"Data tidak ditemukan"})");

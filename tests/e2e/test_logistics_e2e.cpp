@@ -126,10 +126,16 @@ TEST_F(LogisticsE2E, TheLabelsAreThoseOfThePharmacyCounter) {
     // one label for each of the prescription's four items.
     const QByteArray printing = R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})";
     const std::vector<e2e::PrintRow> routes = {
-        {"/printvb/logistik?cetak-label-etiket=1&a=DEMO-FA-SR-1&b=1", printing, "E2ELogisticsLabels",
-         {"No Resep :R/2405/9701"}, 4},
-        {"/printvb/farmasiApotik?cetak-label-etiket=1&a=DEMO-FA-SR-1&b=1", printing, "E2ELogisticsLabels",
-         {"No Resep :R/2405/9701"}, 4},
+        {"/printvb/logistik?cetak-label-etiket=1&a=DEMO-FA-SR-1&b=1",
+         printing,
+         "E2ELogisticsLabels",
+         {"No Resep :R/2405/9701"},
+         4},
+        {"/printvb/farmasiApotik?cetak-label-etiket=1&a=DEMO-FA-SR-1&b=1",
+         printing,
+         "E2ELogisticsLabels",
+         {"No Resep :R/2405/9701"},
+         4},
     };
     const auto labels = e2e::printTable(service, routes, {.pdf = false});
     ASSERT_EQ(labels[0].size(), 4);

@@ -72,8 +72,10 @@ TEST_F(PharmacyE2E, TheLabelsArriveAsRawZpl) {
     const QList<QByteArray> labels =
         e2e::printTable(service,
                         {{"/printvb/farmasiApotik?cetak-label-etiket=1&a=DEMO-FA-SR-1&b=2",
-                          R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})", "E2EPharmacyLabels",
-                          {"No Resep :R/2405/9701"}, 8}},
+                          R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})",
+                          "E2EPharmacyLabels",
+                          {"No Resep :R/2405/9701"},
+                          8}},
                         {.pdf = false})
             .front();
     ASSERT_EQ(labels.size(), 8);

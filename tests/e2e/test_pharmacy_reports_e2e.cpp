@@ -104,7 +104,8 @@ TEST_F(PharmacyReportsE2E, EveryReportPrintsOnItsPrinter) {
 TEST_F(PharmacyReportsE2E, TheDrugSalesDetailTotalsTheDiscountOfEveryUnit) {
     const std::vector<e2e::PrintRow> detail = {
         {("/printvb/farmasi?cetak-DetailPenjualanObat" + kA + "&f=false").toUtf8(),
-         R"({"Status":"Cetak Detail Penjualan Obat"})", "LaporanPenjualanObatPerDokter",
+         R"({"Status":"Cetak Detail Penjualan Obat"})",
+         "LaporanPenjualanObatPerDokter",
          {"LAPORAN DETAIL PENJUALAN OBAT", "Sirup OBH 100 ml"}}};
     ServiceProcess service(e2e::printersOf(detail));
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();

@@ -28,9 +28,11 @@ const Document kDocuments[] = {
      R"({"Status":"Cetak Kwitansi"})", "SITI RAHMAWATI"},
     {"/printvb/kasir?cetak-RincianBiaya=1&a=2403000101&b=&c=&d=kasir01&e=false", "RincianBiayaPelayanan",
      false, R"({"Status":"Cetak Rincian Biaya"})", "KASIR01"},
-    {"/printvb/laporanPelayanan?cetak-BukuRegisterPelayanan&a=2024-12-01&b=2024-12-31&c=&d=&e=&f=&g=9102&h=false",
+    {"/printvb/"
+     "laporanPelayanan?cetak-BukuRegisterPelayanan&a=2024-12-01&b=2024-12-31&c=&d=&e=&f=&g=9102&h=false",
      "RegisterPelayanan", false, R"({"Status":"Cetak Buku Register Pelayanan!!"})", "SRI WAHYUNI"},
-    {"/printvb/akuntansi?cetak-jurnal-balik=&a=2024-12-02%2000:00:00&b=2024-12-02%2023:59:59&c=18&d=&e=Sri%20Wahyuni&"
+    {"/printvb/"
+     "akuntansi?cetak-jurnal-balik=&a=2024-12-02%2000:00:00&b=2024-12-02%2023:59:59&c=18&d=&e=Sri%20Wahyuni&"
      "f=false",
      "LaporanJurnal", false, R"({"Status":"Cetak Jurnal"})", "11470000140201"},
 };
@@ -65,7 +67,8 @@ TEST_F(PrinterRuleE2E, EachDocumentFollowsItsPrinterRule) {
             }
             if (prints) ++sent;
             // A document that failed sends no job: the service's own record of what it sent stays.
-            rows.emplace_back(d.target, reply, prints ? queue : QString(), QStringList{QString::fromUtf8(d.text)});
+            rows.emplace_back(d.target, reply, prints ? queue : QString(),
+                              QStringList{QString::fromUtf8(d.text)});
         }
         e2e::printTable(service, rows, {.caseSensitivity = Qt::CaseInsensitive});
         EXPECT_EQ(service.printedTo().size(), sent);

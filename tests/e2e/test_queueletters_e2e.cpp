@@ -94,7 +94,9 @@ TEST_F(QueueLettersE2E, ALetterIsDatedInTheWorkstationsLanguage) {
                               .arg(today.year());
     // The certificate dated today, in the workstation's month names.
     e2e::printTable(service,
-                    {{"/printvb/Pendaftaran?cetak-surat-sks=1&a=DEMO-QL-SK-1&b=&c=false", kJo, "SuratKeterangan",
+                    {{"/printvb/Pendaftaran?cetak-surat-sks=1&a=DEMO-QL-SK-1&b=&c=false",
+                      kJo,
+                      "SuratKeterangan",
                       {"SURAT KETERANGAN SEHAT", "Rudi Hartono", dated}}},
                     {.caseSensitivity = Qt::CaseInsensitive, .simplified = true});
 }

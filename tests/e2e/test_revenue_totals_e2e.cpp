@@ -18,8 +18,11 @@ class RevenueTotalsE2E : public e2e::DemoPrintTest {};
 TEST_F(RevenueTotalsE2E, TheReceiptsRecapCountsABillOfTwoVisitsOnce) {
     const std::vector<e2e::PrintRow> recap = {
         {"/printvb/kasir?cetak-rekap-penerimaan=9506&a=2024-12-01&b=2024-12-31&c=&d=&e=Sri%20Wahyuni&f=false",
-         R"({"Status":"Cetak Rekap Penerimaan Kasir","by":"@tarnel"})", "RekapPenerimaan",
-         {"REKAP PENERIMAAN KASIR"}, 1, {"830,000.00"}}};
+         R"({"Status":"Cetak Rekap Penerimaan Kasir","by":"@tarnel"})",
+         "RekapPenerimaan",
+         {"REKAP PENERIMAAN KASIR"},
+         1,
+         {"830,000.00"}}};
     ServiceProcess service(e2e::printersOf(recap));
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
     const QByteArray job = e2e::printTable(service, recap).front().value(0);

@@ -114,16 +114,19 @@ TEST_F(ServiceReportsE2E, TheAlwaysPreviewedReportsAreCaptured) {
             "/printvb/laporanPelayanan?cetak-pendapatanruangan=9102&a=2024-12-01&b=2024-12-31&c=&d=&e=&f=",
             kRuangan, "crCetakRekapPendapatanRuangan", {"dr. Nina Sari, Sp.KFR"}),
         e2e::PrintRow::preview(
-            "/printvb/laporanPelayanan?cetak-detailpendapatanruangan=9102&a=2024-12-01&b=2024-12-31&c=18&d=&e=&f=",
+            "/printvb/"
+            "laporanPelayanan?cetak-detailpendapatanruangan=9102&a=2024-12-01&b=2024-12-31&c=18&d=&e=&f=",
             kRuangan, "crCetakDetailPendapatanRuangan", {"20208002  /  2412208002"}),
         e2e::PrintRow::preview(
             "/printvb/laporanPelayanan?cetak-laporan-kunjungan=9102&a=2024-12-01&b=2024-12-31&c=18&d=&e=&f=",
             kRuangan, "crCetakDetailPendapatanRuangan", {"SITI RAHAYU"}),
         e2e::PrintRow::preview(
-            "/printvb/laporanPelayanan?cetak-detaillayanan=9102&a=2024-12-01&b=2024-12-31&c=20801&d=&e=&f=&g=&h=",
+            "/printvb/"
+            "laporanPelayanan?cetak-detaillayanan=9102&a=2024-12-01&b=2024-12-31&c=20801&d=&e=&f=&g=&h=",
             kLayanan, "crCetakDetailLayananDokter", {"Budi Setiawan"}),
         e2e::PrintRow::preview(
-            "/printvb/laporanPelayanan?cetak-rekaplayanan=9102&a=2024-12-01&b=2024-12-31&c=20801&d=&e=&f=&g=&h=",
+            "/printvb/"
+            "laporanPelayanan?cetak-rekaplayanan=9102&a=2024-12-01&b=2024-12-31&c=20801&d=&e=&f=&g=&h=",
             kLayanan, "crCetakRekapLayananDokter", {"Kelas I"}),
     };
     e2e::printTable(service, cases);
