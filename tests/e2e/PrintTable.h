@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
 #include <vector>
 
 namespace e2e {
@@ -34,8 +35,9 @@ struct PrintRow {
 
     QByteArray target; // request target, path and query
     QByteArray reply;  // the reply body after the byte-order mark; empty: the body must be empty
-    // The queue (job kind) the document must reach; empty: the row prints
-    // nothing (a preview or a refusal), and the service sends no job for it.
+    // The CUPS queue the document must reach (its job kind, where printersOf
+    // names the queues); empty: the row prints nothing (a preview or a
+    // refusal), and the service sends no job for it.
     QString queue;
     QStringList texts;  // what each job must hold
     int jobs = 1;       // how many jobs holding the texts (copies, one label per item)
