@@ -132,26 +132,21 @@ TEST_F(EmrE2E, EveryDocumentPrintsOnItsPrinter) {
 TEST_F(EmrE2E, KeysThatSelectNothingAndRowsWithoutADocumentAnswerError) {
     ServiceProcess service;
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    const struct {
-        const char* target;
-        const char* reply;
-    } cases[] = {
-        {EMR "cek-konek", R"({"Status":"Ok!!"})"},
+    // Nothing printed: the service sends no job for any of them.
+    const std::vector<e2e::PrintRow> cases = {
+        {EMR "cek-konek", R"({"Status":"Ok!!"})", ""},
         {EMR "cetak-emr-asesmen-rj=1&a=00970001&b=TIDAK-ADA&c=false",
-         R"({"Status":"Error","Message":"Data tidak ditemukan"})"},
+         R"({"Status":"Error","Message":"Data tidak ditemukan"})", ""},
         // the patient's screening instance handed to the triage sheet
         {EMR "cetak-emr-triase-pengkajian-igd=1&a=00970001&b=DEMO-EMR-21028&c=false",
-         R"({"Status":"Error","Message":"Data tidak ditemukan"})"},
+         R"({"Status":"Error","Message":"Data tidak ditemukan"})", ""},
         {EMR "cetak-emr-hasilrad=1&a=1&b=2&c=3&d=false",
-         R"({"Status":"Error","Message":"Dokumen belum tersedia"})"},
+         R"({"Status":"Error","Message":"Dokumen belum tersedia"})", ""},
         {EMR "cetak-emr-cppt-rajal=1&a=00970001&b=x&c=y&d=false",
-         R"({"Status":"Error","Message":"Data tidak ditemukan"})"},
-        {EMR "cetak-tindakan-ect=1&a=00970001&b=false", R"({"Status":"Error"})"},
+         R"({"Status":"Error","Message":"Data tidak ditemukan"})", ""},
+        {EMR "cetak-tindakan-ect=1&a=00970001&b=false", R"({"Status":"Error"})", ""},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.target);
-        EXPECT_EQ(service.get(c.target).body, QByteArray("\xEF\xBB\xBF") + c.reply);
-    }
+    e2e::printTable(service, cases);
 }
 
 } // namespace

@@ -70,20 +70,18 @@ TEST_F(RegistrationSheetsE2E, WhatPrintsNothingAnswersError) {
     ServiceProcess service(options);
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
     const QByteArray noData = R"({"Status":"Error","Message":"Data tidak ditemukan"})";
-    const std::pair<const char*, QByteArray> cases[] = {
+    // Nothing printed: the service sends no job for any of them.
+    const std::vector<e2e::PrintRow> cases = {
         // the cancelled registration
-        {"/printvb/Pendaftaran?cetak-lembar-identitas=1&a=SR020202&b=2412200202&c=&d=&e=&f=false", noData},
+        {"/printvb/Pendaftaran?cetak-lembar-identitas=1&a=SR020202&b=2412200202&c=&d=&e=&f=false", noData, ""},
         // an outpatient registration has no inpatient admission
-        {"/printvb/Pendaftaran?cetak-lembar-ranap=1&a=SR020202&b=&c=&d=&e=2412200203&f=false", noData},
-        {"/printvb/Pendaftaran?cetak-persetujuan-umum=1&a=NOPE&b=false", noData},
-        {"/printvb/Pendaftaran?cetak-hasil-pemeriksaan=1&a=DEMO-SR-APD-1A&b=false&c=Dewi", noData},
+        {"/printvb/Pendaftaran?cetak-lembar-ranap=1&a=SR020202&b=&c=&d=&e=2412200203&f=false", noData, ""},
+        {"/printvb/Pendaftaran?cetak-persetujuan-umum=1&a=NOPE&b=false", noData, ""},
+        {"/printvb/Pendaftaran?cetak-hasil-pemeriksaan=1&a=DEMO-SR-APD-1A&b=false&c=Dewi", noData, ""},
         {"/printvb/Pendaftaran?cetak-sensus=1&a=&b=2024-12-20&c=&d=&e=&f=&g=false",
-         R"({"Status":"Error","Message":"Tanggal tidak valid"})"},
+         R"({"Status":"Error","Message":"Tanggal tidak valid"})", ""},
     };
-    for (const auto& [target, expected] : cases) {
-        const e2e::HttpReply reply = service.get(target);
-        EXPECT_EQ(reply.body, kBom + expected) << target;
-    }
+    e2e::printTable(service, cases);
 }
 
 } // namespace
