@@ -2,6 +2,7 @@
 // to the real binary on the demo rows; each direct print reaches its queue of
 // the private CUPS server as Qt's PDF; a preview is laid out and sends nothing.
 #include "tests/e2e/DemoDatabase.h"
+#include "tests/e2e/PrintTable.h"
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/capture/CapturedJobs.h"
@@ -15,17 +16,10 @@ using e2e::ServiceProcess;
 
 namespace {
 
-struct PrintCase {
-    const char* target;
-    const char* reply; // after the byte-order mark
-    const char* queue;
-    QStringList texts; // what the PDF must hold
-};
-
 const char* kJo = R"({"Status":"Sedang Dicetak!!","by":"jo@tarnel"})";
 const char* kPmkp = R"({"Status":"Cetak Laporan Pmkp","by":"jo@tarnel"})";
 
-const PrintCase kPrints[] = {
+const std::vector<e2e::PrintRow> kPrints = {
     {"/printvb/jenazah?cetak-surat-keterangan-meninggal=1&a=2412018001&b=18001&c=petugas&d=false",
      kJo,
      "SuratKeteranganMeninggal",
@@ -74,40 +68,18 @@ const PrintCase kPrints[] = {
 class CareDocumentsE2E : public e2e::DemoPrintTest {};
 
 TEST_F(CareDocumentsE2E, EveryDocumentPrintsOnItsQueue) {
-    ServiceOptions options;
-    for (const PrintCase& c : kPrints)
-        options.printers.insert(c.queue, c.queue);
-    ServiceProcess service(options);
+    ServiceProcess service(e2e::printersOf(kPrints));
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    for (const PrintCase& c : kPrints) {
-        SCOPED_TRACE(c.target);
-        const QStringList before = testsupport::capturedJobs(c.queue);
-        const e2e::HttpReply reply = service.get(c.target);
-        ASSERT_TRUE(reply.received);
-        EXPECT_EQ(reply.body, QByteArray("\xEF\xBB\xBF") + c.reply) << reply.body.toStdString();
-        const auto job = testsupport::waitForCapturedJob(c.queue, before, [&](const QByteArray& bytes) {
-            const QString text = testsupport::pdfText(bytes);
-            for (const QString& t : c.texts)
-                if (!text.contains(t)) return false;
-            return true;
-        });
-        EXPECT_TRUE(job.has_value()) << "no PDF with " << c.texts.join(" | ").toStdString() << " on "
-                                     << c.queue;
-    }
+    e2e::printTable(service, kPrints);
 }
 
 TEST_F(CareDocumentsE2E, PreviewsSendNoJobAndUnknownKeysAnswerError) {
     ServiceProcess service;
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    const e2e::HttpReply preview = service.get(
-        "/printvb/jenazah?cetak-surat-keterangan-meninggal=1&a=2412018001&b=18001&c=petugas&d=False");
-    EXPECT_EQ(preview.body, QByteArray("\xEF\xBB\xBF") + kJo);
-    bool found = false;
-    for (const QString& name : QDir(service.captureDir()).entryList({"*-crSuratKeteranganMeninggal.json"})) {
-        QFile f(QDir(service.captureDir()).filePath(name));
-        if (f.open(QIODevice::ReadOnly) && f.readAll().contains("Hartono Wijaya")) found = true;
-    }
-    EXPECT_TRUE(found) << "the preview is laid out";
+    e2e::printTable(
+        service, {e2e::PrintRow::preview("/printvb/jenazah?cetak-surat-keterangan-meninggal=1&a=2412018001&"
+                                         "b=18001&c=petugas&d=False",
+                                         kJo, "crSuratKeteranganMeninggal", {"Hartono Wijaya"})});
     // A registration that does not exist prints nothing and says so.
     EXPECT_EQ(service.get("/printvb/jenazah?cetak-surat-keterangan-meninggal=1&a=0&b=1&c=x&d=false").body,
               QByteArray("\xEF\xBB\xBF") + R"({"Status":"Error","Message":"Data tidak ditemukan"})");

@@ -3,6 +3,7 @@
 // ("false") on the printer its job kind names, and read back as the PDF that
 // reached that queue of the private CUPS server.
 #include "tests/e2e/DemoDatabase.h"
+#include "tests/e2e/PrintTable.h"
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/capture/CapturedJobs.h"
@@ -16,75 +17,88 @@ using e2e::ServiceProcess;
 
 namespace {
 
-struct DocumentCase {
-    const char* target; // request target
-    const char* reply;  // the reply body after the byte-order mark
-    const char* queue;  // job kind of the document = queue it must reach
-    const char* text;   // a text the printed PDF must hold
-};
-
 // The demo data (db/demo) holds one outpatient/inpatient stay per document.
-const DocumentCase kDocuments[] = {
-    {"/printvb/kasir?cetak-kwitansiv2=1&a=2412000101&b=sri.kasir&c=&d=false", R"({"Status":"Cetak Kwitansi"})",
-     "Kwitansi", "SITI RAHMAWATI"},
-    {"/printvb/kasir?cetak-kwitansi-sbk=1&a=SBK2412000001&b=sri.kasir&c=&d=false", R"({"Status":"Cetak Kwitansi"})",
-     "Kwitansi", "sri.kasir"},
+const std::vector<e2e::PrintRow> kDocuments = {
+    {"/printvb/kasir?cetak-kwitansiv2=1&a=2412000101&b=sri.kasir&c=&d=false",
+     R"({"Status":"Cetak Kwitansi"})",
+     "Kwitansi",
+     {"SITI RAHMAWATI"}},
+    {"/printvb/kasir?cetak-kwitansi-sbk=1&a=SBK2412000001&b=sri.kasir&c=&d=false",
+     R"({"Status":"Cetak Kwitansi"})",
+     "Kwitansi",
+     {"sri.kasir"}},
     {"/printvb/kasir?cetak-kip-pasien=1&a=2412000101&b=sri.kasir&c=false",
-     R"({"Status":"Cetak Kartu Pulang Pasien"})", "Kwitansi", "Siti Rahmawati"},
+     R"({"Status":"Cetak Kartu Pulang Pasien"})",
+     "Kwitansi",
+     {"Siti Rahmawati"}},
     {"/printvb/kasir?cetak-kwitansi-layanan=1&a=DEMO-KS-SBM-1&b=Pembayaran%20Tagihan&c=sri.kasir&d=0&e=false",
-     R"({"Status":"Cetak Kwitansi Layanan","by":"@tarnel"})", "KwitansiLayananRajal", "Siti Rahmawati"},
+     R"({"Status":"Cetak Kwitansi Layanan","by":"@tarnel"})",
+     "KwitansiLayananRajal",
+     {"Siti Rahmawati"}},
     {"/printvb/kasir?cetak-suratTagihanDeposit=1&a=2412000101&b=5000000&c=500000&d=false",
-     R"({"Status":"Cetak Laporan","by":"@tarnel"})", "LaporanPasienPulang", "Siti Rahmawati"},
+     R"({"Status":"Cetak Laporan","by":"@tarnel"})",
+     "LaporanPasienPulang",
+     {"Siti Rahmawati"}},
     {"/printvb/kasir?cetak-bukti-iurbayar=1&a=IB2412000001&b=sri.kasir&c=false",
-     R"({"Status":"Cetak Surat Perintah Bayar","by":"@tarnel"})", "BuktiIurPasien", "Siti Rahmawati"},
+     R"({"Status":"Cetak Surat Perintah Bayar","by":"@tarnel"})",
+     "BuktiIurPasien",
+     {"Siti Rahmawati"}},
     {"/printvb/kasir?cetak-surat-perintah-bayar=1&a=SPB2412000001&b=LAYANAN&c=sri.kasir&d=false",
-     R"({"Status":"Cetak Surat Perintah Bayar","by":"@tarnel"})", "SuratPerintahMembayar", "Siti Rahmawati"},
+     R"({"Status":"Cetak Surat Perintah Bayar","by":"@tarnel"})",
+     "SuratPerintahMembayar",
+     {"Siti Rahmawati"}},
     {"/printvb/kasir?cetak-RincianBiaya=1&a=2403000101&b=&c=&d=kasir01&e=false",
-     R"({"Status":"Cetak Rincian Biaya"})", "RincianBiayaPelayanan", "KASIR01"},
+     R"({"Status":"Cetak Rincian Biaya"})",
+     "RincianBiayaPelayanan",
+     {"KASIR01"}},
     {"/printvb/kasir?cetak-RincianBiaya-kelas-dijamin=1&a=2403000101&b=&c=&d=kasir01&e=false",
-     R"({"Status":"Cetak Rincian Biaya"})", "RincianBiayaPelayanan", "KASIR01"},
-    {"/printvb/kasir?xxx=1&a=2403000101&b=&c=&d=kasir01&e=false", R"({"Status":"Cetak Rincian Biaya"})",
-     "RincianBiayaPelayanan", "KASIR01"},
+     R"({"Status":"Cetak Rincian Biaya"})",
+     "RincianBiayaPelayanan",
+     {"KASIR01"}},
+    {"/printvb/kasir?xxx=1&a=2403000101&b=&c=&d=kasir01&e=false",
+     R"({"Status":"Cetak Rincian Biaya"})",
+     "RincianBiayaPelayanan",
+     {"KASIR01"}},
     {"/printvb/kasir?cetak-RincianBiayaKlaim=1&a=2403000101&b=&c=&d=kasir01&e=false",
-     R"({"Status":"Cetak Rincian Biaya"})", "RincianBiayaPelayanan", "KASIR01"},
+     R"({"Status":"Cetak Rincian Biaya"})",
+     "RincianBiayaPelayanan",
+     {"KASIR01"}},
     {"/printvb/kasir?cetak-RincianBiayaNoKlaim=1&a=2403000101&b=&c=&d=kasir01&e=false",
-     R"({"Status":"Cetak Rincian Biaya"})", "RincianBiayaPelayanan", "KASIR01"},
+     R"({"Status":"Cetak Rincian Biaya"})",
+     "RincianBiayaPelayanan",
+     {"KASIR01"}},
     {"/printvb/kasir?cetak-RincianBiayaObatAlkes=1&a=2403000101&b=&c=&d=kasir01&e=false",
-     R"({"Status":"Cetak Rincian Biaya"})", "RincianObatAlkes", "KASIR01"},
+     R"({"Status":"Cetak Rincian Biaya"})",
+     "RincianObatAlkes",
+     {"KASIR01"}},
     {"/printvb/kasir?cetak-RincianBiayaRanap=1&a=2403000101&b=&c=&d=kasir01&e=false",
-     R"({"Status":"Cetak Rincian Biaya"})", "RincianBiayaRekap", "Siti Rahmawati"},
+     R"({"Status":"Cetak Rincian Biaya"})",
+     "RincianBiayaRekap",
+     {"Siti Rahmawati"}},
     {"/printvb/kasir?cetak-RekapRincianBiaya=1&a=2403000101&b=&c=&d=kasir01&e=false",
-     R"({"Status":"Cetak Rincian Biaya"})", "RincianBiayaRekap", "Siti Rahmawati"},
-    {"/printvb/kasir?cetak-RekapBiaya=1&a=2403000101&b=&c=&d=kasir01&e=false", R"({"Status":"Cetak Rincian Biaya"})",
-     "RincianBiayaPelayanan", "Siti Rahmawati"},
+     R"({"Status":"Cetak Rincian Biaya"})",
+     "RincianBiayaRekap",
+     {"Siti Rahmawati"}},
+    {"/printvb/kasir?cetak-RekapBiaya=1&a=2403000101&b=&c=&d=kasir01&e=false",
+     R"({"Status":"Cetak Rincian Biaya"})",
+     "RincianBiayaPelayanan",
+     {"Siti Rahmawati"}},
     {"/printvb/kasir?cetak-RekapBiayaPelayanan=1&a=2403000101&b=&c=&d=kasir01&e=false",
-     R"({"Status":"Cetak Rincian Biaya"})", "RincianBiayaPelayanan", "Siti Rahmawati"},
-    {"/printvb/kasir?cetak-billing=1&a=2403000102&b=false", R"({"Status":"Cetak Billing!!"})", "Billing",
-     "Bambang Prasetyo"},
+     R"({"Status":"Cetak Rincian Biaya"})",
+     "RincianBiayaPelayanan",
+     {"Siti Rahmawati"}},
+    {"/printvb/kasir?cetak-billing=1&a=2403000102&b=false",
+     R"({"Status":"Cetak Billing!!"})",
+     "Billing",
+     {"Bambang Prasetyo"}},
 };
 
 class CashierE2E : public e2e::DemoPrintTest {};
 
 TEST_F(CashierE2E, EveryDocumentPrintsOnItsPrinter) {
-    ServiceOptions options;
-    for (const DocumentCase& c : kDocuments) options.printers.insert(c.queue, c.queue);
-    ServiceProcess service(options);
+    ServiceProcess service(e2e::printersOf(kDocuments));
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-
-    for (const DocumentCase& c : kDocuments) {
-        SCOPED_TRACE(c.target);
-        const QStringList before = testsupport::capturedJobs(c.queue);
-        const e2e::HttpReply reply = service.get(c.target);
-        ASSERT_TRUE(reply.received);
-        EXPECT_EQ(reply.status, 200);
-        EXPECT_EQ(reply.body, QByteArray("\xEF\xBB\xBF") + c.reply) << reply.body.toStdString();
-        // Other tests may print on the same queue meanwhile: take the job that is this document.
-        const QString expected = QString::fromUtf8(c.text);
-        const auto job = testsupport::waitForCapturedJob(c.queue, before, [&](const QByteArray& bytes) {
-            return bytes.startsWith("%PDF") && testsupport::pdfText(bytes).contains(expected, Qt::CaseInsensitive);
-        });
-        EXPECT_TRUE(job.has_value()) << "no PDF holding \"" << c.text << "\" reached queue " << c.queue;
-    }
+    e2e::printTable(service, kDocuments, {.caseSensitivity = Qt::CaseInsensitive});
 }
 
 TEST_F(CashierE2E, PreviewStaysOpenAndPrintsNothing) {
@@ -118,17 +132,16 @@ TEST_F(CashierE2E, AmountsFollowTheWorkstationsRegionalSettings) {
         options.environment = {{"LANG", c.locale}, {"LC_ALL", c.locale}};
         ServiceProcess service(options);
         ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-        const QStringList before = testsupport::capturedJobs("Kwitansi");
-        EXPECT_EQ(
-            service.get("/printvb/kasir?cetak-kwitansiv2=1&a=2412000101DEMO-KS-SP-1&b=sri.kasir&c=&d=false")
-                .body,
-            QByteArray("\xEF\xBB\xBF") + R"({"Status":"Cetak Kwitansi"})");
-        const auto job = testsupport::waitForCapturedJob("Kwitansi", before, [](const QByteArray& bytes) {
-            return testsupport::pdfText(bytes).contains(QStringLiteral("SITI RAHMAWATI"));
-        });
-        ASSERT_TRUE(job.has_value());
-        const QString text = testsupport::pdfText(*job);
-        EXPECT_TRUE(text.contains(QString::fromLatin1(c.amount))) << text.toStdString();
+        const QList<QByteArray> jobs =
+            e2e::printTable(
+                service,
+                {{"/printvb/kasir?cetak-kwitansiv2=1&a=2412000101DEMO-KS-SP-1&b=sri.kasir&c=&d=false",
+                  R"({"Status":"Cetak Kwitansi"})",
+                  "Kwitansi",
+                  {"SITI RAHMAWATI", c.amount}}})
+                .front();
+        ASSERT_FALSE(jobs.isEmpty());
+        const QString text = testsupport::pdfText(jobs.front());
         EXPECT_TRUE(text.contains(QStringLiteral("s/d"), Qt::CaseInsensitive)) << text.toStdString();
     }
 }

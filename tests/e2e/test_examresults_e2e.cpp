@@ -3,6 +3,7 @@
 // its key, read back as the PDF that reached that queue; the PACS order and
 // result files left in the folders the database names; the probe.
 #include "tests/e2e/DemoDatabase.h"
+#include "tests/e2e/PrintTable.h"
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/capture/CapturedJobs.h"
@@ -17,18 +18,12 @@ using e2e::ServiceProcess;
 
 namespace {
 
-struct DocumentCase {
-    const char* target;
-    const char* reply;
-    const char* queue;
-    const char* texts[2]; // the patient and a text of the document the printed PDF must hold
-};
-
 const QByteArray kBom("\xEF\xBB\xBF");
 #define BRIDGING "/printvb/bridging?"
 
 // The demo rows of db/demo/220_exam_results.sql.
-const DocumentCase kDocuments[] = {
+// The PDF holds the patient and a text of the document.
+const std::vector<e2e::PrintRow> kDocuments = {
     {BRIDGING "cetak-nota-darah=1&a=DEMO-EX-PDR-1&b=false",
      R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})",
      "NotaPengambilanDarah",
@@ -59,28 +54,9 @@ const DocumentCase kDocuments[] = {
 class ExamResultsE2E : public e2e::DemoPrintTest {};
 
 TEST_F(ExamResultsE2E, EveryDocumentPrintsOnItsPrinter) {
-    ServiceOptions options;
-    for (const DocumentCase& c : kDocuments)
-        options.printers.insert(c.queue, c.queue);
-    ServiceProcess service(options);
+    ServiceProcess service(e2e::printersOf(kDocuments));
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-
-    for (const DocumentCase& c : kDocuments) {
-        SCOPED_TRACE(c.target);
-        const QStringList before = testsupport::capturedJobs(c.queue);
-        const e2e::HttpReply reply = service.get(c.target);
-        ASSERT_TRUE(reply.received);
-        EXPECT_EQ(reply.status, 200);
-        EXPECT_EQ(reply.body, kBom + c.reply) << reply.body.toStdString();
-        const auto job = testsupport::waitForCapturedJob(c.queue, before, [&](const QByteArray& bytes) {
-            if (!bytes.startsWith("%PDF")) return false;
-            const QString text = testsupport::pdfText(bytes).simplified();
-            return text.contains(QString::fromUtf8(c.texts[0])) &&
-                   text.contains(QString::fromUtf8(c.texts[1]));
-        });
-        EXPECT_TRUE(job.has_value()) << "no PDF with \"" << c.texts[0] << "\" and \"" << c.texts[1]
-                                     << "\" reached queue " << c.queue;
-    }
+    e2e::printTable(service, kDocuments, {.simplified = true});
 }
 
 TEST_F(ExamResultsE2E, APacsOrderLeavesOneFilePerItemInTheOrderFolder) {

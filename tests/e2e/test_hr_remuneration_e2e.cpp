@@ -2,6 +2,7 @@
 // the real binary on the demo rows; each direct print reaches its queue of
 // the private CUPS server as Qt's PDF, and a preview sends no job.
 #include "tests/e2e/DemoDatabase.h"
+#include "tests/e2e/PrintTable.h"
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/capture/CapturedJobs.h"
@@ -15,64 +16,63 @@ using e2e::ServiceProcess;
 
 namespace {
 
-struct PrintCase {
-    const char* target;
-    const char* reply; // after the byte-order mark
-    const char* queue;
-    QStringList texts; // what the PDF must hold
-};
-
 const char* kSdm = R"({"Status":"Sedang Dicetak!!","by":"jo@tarnel"})";
 
-const PrintCase kPrints[] = {
-    {"/printvb/sdm?cetak-undangan-pelatihan=false&noplanning=PL-19001", kSdm, "PasienDaftar",
+const std::vector<e2e::PrintRow> kPrints = {
+    {"/printvb/sdm?cetak-undangan-pelatihan=false&noplanning=PL-19001",
+     kSdm,
+     "PasienDaftar",
      {"Undangan Pelatihan", "Perawat Pelaksana, Ketua Tim", "14 Desember 2026"}},
-    {"/printvb/sdm?cetak-surat-tugas=false&noplanning=PL-19001", kSdm, "PasienDaftar",
+    {"/printvb/sdm?cetak-surat-tugas=false&noplanning=PL-19001",
+     kSdm,
+     "PasienDaftar",
      {"SURAT TUGAS", "PELATIHAN BANTUAN HIDUP DASAR", "s.d. 16 Desember 2026"}},
-    {"/printvb/sdm?cetak-permohonan-narasumber=false&noplanning=PL-19001", kSdm, "PasienDaftar",
+    {"/printvb/sdm?cetak-permohonan-narasumber=false&noplanning=PL-19001",
+     kSdm,
+     "PasienDaftar",
      {"Prof. Dr. Suryadi Hartono", "Kepala Bagian Diklat"}},
-    {"/printvb/sdm?cetak-permohonan-mc=false&noplanning=PL-19001", kSdm, "PasienDaftar",
+    {"/printvb/sdm?cetak-permohonan-mc=false&noplanning=PL-19001",
+     kSdm,
+     "PasienDaftar",
      {"Senin, 14 Desember 2026", "Praktik dan Penutupan"}},
-    {"/printvb/sdm?cetak-evaluasi-narasumber=false&noplanning=PL-19001", kSdm, "PasienDaftar",
+    {"/printvb/sdm?cetak-evaluasi-narasumber=false&noplanning=PL-19001",
+     kSdm,
+     "PasienDaftar",
      {"EVALUASI NARASUMBER", "Rabu, 16 Desember 2026", "Waktu praktik ditambah"}},
-    {"/printvb/sdm?cetak-evaluasi-penyelenggara=false&noplanning=PL-19001", kSdm, "PasienDaftar",
+    {"/printvb/sdm?cetak-evaluasi-penyelenggara=false&noplanning=PL-19001",
+     kSdm,
+     "PasienDaftar",
      {"EVALUASI PENYELENGGARA", "Bantuan Hidup Dasar"}},
     {"/printvb/remun?cetak-laporan-remunerasi=&a=&b=&c=RM/2024/12&d=&e=false",
-     R"({"Status":"Cetak Laporan Remunerasi!!"})", "Billing", {"LAPORAN REMUNERASI", "Insentif Kinerja", "490,000.00"}},
+     R"({"Status":"Cetak Laporan Remunerasi!!"})",
+     "Billing",
+     {"LAPORAN REMUNERASI", "Insentif Kinerja", "490,000.00"}},
     {"/printvb/remun?cetak-laporan-rekap-remunerasi=admin&a=2024-12-01&b=2024-12-31&c=&d=&e=false",
-     R"({"Status":"Cetak Laporan Rekap Remunerasi!!"})", "LaporanRekapRemun",
+     R"({"Status":"Cetak Laporan Rekap Remunerasi!!"})",
+     "LaporanRekapRemun",
      {"REKAP REMUNERASI DOKTER", "Periode : 2024-12-01 s/d 2024-12-31", "440,000.00"}},
     {"/printvb/remun?cetak-laporan-detail-remunerasi=admin&a=2024-12-01&b=2024-12-31&c=&d=&e=&f=false",
-     R"({"Status":"Cetak Laporan Detail Remunerasi!!"})", "Billing", {"Paviliun Eksekutif", "340,000.00"}},
-    {"/printvb/remun?cetak-laporan-detail-remunerasi-dokter=admin&a=2024-12-01&b=2024-12-31&c=&d=&e=19012&f=&g=false",
-     R"({"Status":"Cetak Laporan Detail Remunerasi Dokter!!"})", "Billing",
+     R"({"Status":"Cetak Laporan Detail Remunerasi!!"})",
+     "Billing",
+     {"Paviliun Eksekutif", "340,000.00"}},
+    {"/printvb/"
+     "remun?cetak-laporan-detail-remunerasi-dokter=admin&a=2024-12-01&b=2024-12-31&c=&d=&e=19012&f=&g=false",
+     R"({"Status":"Cetak Laporan Detail Remunerasi Dokter!!"})",
+     "Billing",
      {"LAPORAN DETAIL REMUNERASI DOKTER", "Dokter : dr. Hadi Pratama", "301,000.00"}},
-    {"/printvb/remun?cetak-laporan-detail-remunerasi-paramedis=admin&a=2024-12-01&b=2024-12-31&c=&d=&e=&f=false",
-     R"({"Status":"Cetak Laporan Detail Remunerasi Paramedis!!"})", "Billing",
+    {"/printvb/"
+     "remun?cetak-laporan-detail-remunerasi-paramedis=admin&a=2024-12-01&b=2024-12-31&c=&d=&e=&f=false",
+     R"({"Status":"Cetak Laporan Detail Remunerasi Paramedis!!"})",
+     "Billing",
      {"LAPORAN DETAIL REMUNERASI PARAMEDIS", "50,000.00"}},
 };
 
 class HrRemunerationE2E : public e2e::DemoPrintTest {};
 
 TEST_F(HrRemunerationE2E, EveryDocumentReachesItsQueue) {
-    ServiceOptions options;
-    for (const PrintCase& c : kPrints) options.printers.insert(c.queue, c.queue);
-    ServiceProcess service(options);
+    ServiceProcess service(e2e::printersOf(kPrints));
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    for (const PrintCase& c : kPrints) {
-        SCOPED_TRACE(c.target);
-        const QStringList before = testsupport::capturedJobs(c.queue);
-        const e2e::HttpReply reply = service.get(c.target);
-        ASSERT_TRUE(reply.received);
-        EXPECT_EQ(reply.body, QByteArray("\xEF\xBB\xBF") + c.reply) << reply.body.toStdString();
-        const auto job = testsupport::waitForCapturedJob(c.queue, before, [&](const QByteArray& bytes) {
-            const QString text = testsupport::pdfText(bytes);
-            for (const QString& t : c.texts)
-                if (!text.contains(t)) return false;
-            return true;
-        });
-        EXPECT_TRUE(job.has_value()) << "no PDF with " << c.texts.join(" | ").toStdString() << " on " << c.queue;
-    }
+    e2e::printTable(service, kPrints);
 }
 
 TEST_F(HrRemunerationE2E, APreviewSendsNoJobAndAnUnknownPlanAnswersError) {

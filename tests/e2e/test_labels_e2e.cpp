@@ -1,6 +1,7 @@
 // The label actions end to end: a GET to the real binary, the labels filled
 // from the demo data in the test database and printed on their queue of the
 // private CUPS server.
+#include "tests/e2e/PrintTable.h"
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/capture/CapturedJobs.h"
@@ -14,17 +15,10 @@ using e2e::ServiceProcess;
 
 namespace {
 
-struct LabelCase {
-    const char* target;
-    const char* reply;
-    const char* queue;
-    QStringList texts;
-};
-
 const QByteArray kBom("\xEF\xBB\xBF");
 
 // The demo data (db/demo/070_pharmacy.sql, db/demo/080_labels.sql).
-const std::vector<LabelCase> kLabels = {
+const std::vector<e2e::PrintRow> kLabels = {
     {"/printvb/farmasi?cetak-LabelFarmasi=DEMO-FA-SR-1&view=false",
      R"({"Status":"Cetak Label Farmasi"})",
      "LabelFarmasi",
@@ -94,27 +88,9 @@ protected:
 };
 
 TEST_F(LabelsE2E, EveryLabelActionPrintsOnItsQueue) {
-    ServiceOptions options;
-    for (const LabelCase& c : kLabels)
-        options.printers.insert(c.queue, c.queue);
-    ServiceProcess service(options);
+    ServiceProcess service(e2e::printersOf(kLabels));
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    for (const LabelCase& c : kLabels) {
-        SCOPED_TRACE(c.target);
-        const QStringList before = testsupport::capturedJobs(c.queue);
-        const e2e::HttpReply reply = service.get(c.target);
-        ASSERT_TRUE(reply.received);
-        EXPECT_EQ(reply.body, kBom + c.reply) << reply.body.toStdString();
-        const auto job = testsupport::waitForCapturedJob(c.queue, before, [&](const QByteArray& bytes) {
-            if (!bytes.startsWith("%PDF")) return false;
-            const QString text = testsupport::pdfText(bytes);
-            for (const QString& expected : c.texts)
-                if (!text.contains(expected)) return false;
-            return true;
-        });
-        EXPECT_TRUE(job.has_value()) << "no PDF holding " << c.texts.join(", ").toStdString() << " reached "
-                                     << c.queue;
-    }
+    e2e::printTable(service, kLabels);
 }
 
 TEST_F(LabelsE2E, TheSmallSaleLabelIsPreviewed) {

@@ -3,6 +3,7 @@
 // on the printer of its job kind and read back from that queue of the private
 // CUPS server; the pharmacy's return receipt and labels through this route.
 #include "tests/e2e/DemoDatabase.h"
+#include "tests/e2e/PrintTable.h"
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/capture/CapturedJobs.h"
 
@@ -14,18 +15,11 @@ using e2e::ServiceProcess;
 
 namespace {
 
-struct DocumentCase {
-    const char* target; // request target
-    const char* reply;  // the reply body after the byte-order mark
-    const char* queue;  // job kind of the document = queue it must reach
-    QStringList texts;  // texts the printed PDF must hold
-};
-
 const QByteArray kBom("\xEF\xBB\xBF");
 const char* const kVdk = R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})";
 
 // The demo data (db/demo/230_logistics.sql) holds one case per document.
-const std::vector<DocumentCase> kDocuments = {
+const std::vector<e2e::PrintRow> kDocuments = {
     {"/printvb/"
      "logistik?cetak-bukti-penerimaan=false&a=DEMO-LG-TERIMA-1&b=9101&c=9102&d=9103&e=Penerima&f=Penyerah"
      "&g=Mengetahui&h=&i=sri.gudang",
@@ -99,54 +93,26 @@ const std::vector<DocumentCase> kDocuments = {
 class LogisticsE2E : public e2e::DemoPrintTest {};
 
 TEST_F(LogisticsE2E, EveryDocumentPrintsOnItsPrinter) {
-    ServiceOptions options;
-    for (const DocumentCase& c : kDocuments)
-        options.printers.insert(c.queue, c.queue);
-    ServiceProcess service(options);
+    ServiceProcess service(e2e::printersOf(kDocuments));
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-
-    for (const DocumentCase& c : kDocuments) {
-        SCOPED_TRACE(c.target);
-        const QStringList before = testsupport::capturedJobs(c.queue);
-        const e2e::HttpReply reply = service.get(c.target);
-        ASSERT_TRUE(reply.received);
-        EXPECT_EQ(reply.status, 200);
-        EXPECT_EQ(reply.body, kBom + c.reply) << reply.body.toStdString();
-        // Other tests may print on the same queue meanwhile: take the job that is this document.
-        const auto job = testsupport::waitForCapturedJob(c.queue, before, [&](const QByteArray& bytes) {
-            if (!bytes.startsWith("%PDF")) return false;
-            const QString text = testsupport::pdfText(bytes);
-            for (const QString& expected : c.texts)
-                if (!text.contains(expected)) return false;
-            return true;
-        });
-        EXPECT_TRUE(job.has_value()) << "no PDF holding " << c.texts.join(", ").toStdString() << " reached "
-                                     << c.queue;
-    }
+    e2e::printTable(service, kDocuments);
 }
 
 TEST_F(LogisticsE2E, AReceiptRealisedInTwoStagesPrintsItsAmountOnce) {
-    ServiceOptions options;
-    options.printers.insert("Logistik_A4", "Logistik_A4");
-    ServiceProcess service(options);
-    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-
-    const QStringList before = testsupport::capturedJobs("Logistik_A4");
-    const e2e::HttpReply reply = service.get(
-        "/printvb/logistik?cetak-bukti-penerimaan=false&a=DEMO-LG-TERIMA-1&b=9101&c=9102&d=9103&e=Penerima"
-        "&f=Penyerah&g=Mengetahui&h=&i=sri.gudang");
-    EXPECT_EQ(reply.body, kBom + kVdk) << reply.body.toStdString();
-    const auto job = testsupport::waitForCapturedJob("Logistik_A4", before, [](const QByteArray& bytes) {
-        return bytes.startsWith("%PDF") && testsupport::pdfText(bytes).contains("RS/2403/00001");
-    });
-    ASSERT_TRUE(job.has_value()) << "the receipt proof did not reach its queue";
-    const QString text = testsupport::pdfText(*job);
     // Two lines of 166,500 and one of 249,750, each once: 582,750, realised last on 20 March.
-    EXPECT_TRUE(text.contains("582,750.00")) << text.toStdString();
-    EXPECT_FALSE(text.contains("1,165,500.00")) << text.toStdString();
-    EXPECT_TRUE(text.contains("LIMA RATUS DELAPAN PULUH DUA RIBU")) << text.toStdString();
-    EXPECT_FALSE(text.contains("JUTA")) << text.toStdString();
-    EXPECT_TRUE(text.contains("20-03-2024")) << text.toStdString();
+    const std::vector<e2e::PrintRow> receipt = {
+        {"/printvb/logistik?cetak-bukti-penerimaan=false&a=DEMO-LG-TERIMA-1&b=9101&c=9102&d=9103&e=Penerima"
+         "&f=Penyerah&g=Mengetahui&h=&i=sri.gudang",
+         kVdk,
+         "Logistik_A4",
+         {"RS/2403/00001", "582,750.00", "LIMA RATUS DELAPAN PULUH DUA RIBU", "20-03-2024"},
+         1,
+         {"1,165,500.00", "JUTA"}}};
+    ServiceProcess service(e2e::printersOf(receipt));
+    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
+    const QByteArray job = e2e::printTable(service, receipt).front().value(0);
+    ASSERT_FALSE(job.isEmpty()) << "the receipt proof did not reach its queue";
+    const QString text = testsupport::pdfText(job);
     EXPECT_EQ(text.count("166,500.00"), 2) << text.toStdString();
 }
 
@@ -156,36 +122,24 @@ TEST_F(LogisticsE2E, TheLabelsAreThoseOfThePharmacyCounter) {
     ServiceProcess service(options);
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
 
-    // The same prescription through both routes, one copy each: the same bytes.
-    const auto labelsOf = [&](const char* target) {
-        const QStringList before = testsupport::capturedJobs("E2ELogisticsLabels");
-        const e2e::HttpReply reply = service.get(target);
-        EXPECT_EQ(reply.body, kBom + R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})");
-        QStringList seen = before;
-        QList<QByteArray> labels;
-        // Four items of the prescription, one label each.
-        for (int i = 0; i < 4; ++i) {
-            const auto job =
-                testsupport::waitForCapturedJob("E2ELogisticsLabels", seen, [](const QByteArray& bytes) {
-                    return bytes.contains("No Resep :R/2405/9701");
-                });
-            if (!job) break;
-            labels << *job;
-            for (const QString& path : testsupport::capturedJobs("E2ELogisticsLabels")) {
-                QFile file(path);
-                if (seen.contains(path) || !file.open(QIODevice::ReadOnly) || file.readAll() != *job)
-                    continue;
-                seen << path;
-                break;
-            }
-        }
-        return labels;
+    // The same prescription through both routes, one copy each: the same bytes,
+    // one label for each of the prescription's four items.
+    const QByteArray printing = R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})";
+    const std::vector<e2e::PrintRow> routes = {
+        {"/printvb/logistik?cetak-label-etiket=1&a=DEMO-FA-SR-1&b=1",
+         printing,
+         "E2ELogisticsLabels",
+         {"No Resep :R/2405/9701"},
+         4},
+        {"/printvb/farmasiApotik?cetak-label-etiket=1&a=DEMO-FA-SR-1&b=1",
+         printing,
+         "E2ELogisticsLabels",
+         {"No Resep :R/2405/9701"},
+         4},
     };
-    const QList<QByteArray> logistics = labelsOf("/printvb/logistik?cetak-label-etiket=1&a=DEMO-FA-SR-1&b=1");
-    const QList<QByteArray> counter =
-        labelsOf("/printvb/farmasiApotik?cetak-label-etiket=1&a=DEMO-FA-SR-1&b=1");
-    ASSERT_EQ(logistics.size(), 4);
-    QList<QByteArray> a = logistics, b = counter;
+    const auto labels = e2e::printTable(service, routes, {.pdf = false});
+    ASSERT_EQ(labels[0].size(), 4);
+    QList<QByteArray> a = labels[0], b = labels[1];
     std::sort(a.begin(), a.end());
     std::sort(b.begin(), b.end());
     EXPECT_EQ(a, b);

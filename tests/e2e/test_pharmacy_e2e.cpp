@@ -3,6 +3,7 @@
 // on the printer of its job kind and read back from that queue of the private
 // CUPS server; the dispensing labels arrive there as raw ZPL.
 #include "tests/e2e/DemoDatabase.h"
+#include "tests/e2e/PrintTable.h"
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/capture/CapturedJobs.h"
@@ -16,17 +17,10 @@ using e2e::ServiceProcess;
 
 namespace {
 
-struct DocumentCase {
-    const char* target; // request target
-    const char* reply;  // the reply body after the byte-order mark
-    const char* queue;  // job kind of the document = queue it must reach
-    QStringList texts;  // texts the printed PDF must hold
-};
-
 const QByteArray kBom("\xEF\xBB\xBF");
 
 // The demo data (db/demo/070_pharmacy.sql) holds one case per document.
-const std::vector<DocumentCase> kDocuments = {
+const std::vector<e2e::PrintRow> kDocuments = {
     {"/printvb/farmasiApotik?cetak-strukresep=1&noresep=DEMO-FA-SR-1&view=false&user=apt.rina",
      R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})",
      "CetakResep",
@@ -64,30 +58,9 @@ const std::vector<DocumentCase> kDocuments = {
 class PharmacyE2E : public e2e::DemoPrintTest {};
 
 TEST_F(PharmacyE2E, EveryDocumentPrintsOnItsPrinter) {
-    ServiceOptions options;
-    for (const DocumentCase& c : kDocuments)
-        options.printers.insert(c.queue, c.queue);
-    ServiceProcess service(options);
+    ServiceProcess service(e2e::printersOf(kDocuments));
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-
-    for (const DocumentCase& c : kDocuments) {
-        SCOPED_TRACE(c.target);
-        const QStringList before = testsupport::capturedJobs(c.queue);
-        const e2e::HttpReply reply = service.get(c.target);
-        ASSERT_TRUE(reply.received);
-        EXPECT_EQ(reply.status, 200);
-        EXPECT_EQ(reply.body, kBom + c.reply) << reply.body.toStdString();
-        // Other tests may print on the same queue meanwhile: take the job that is this document.
-        const auto job = testsupport::waitForCapturedJob(c.queue, before, [&](const QByteArray& bytes) {
-            if (!bytes.startsWith("%PDF")) return false;
-            const QString text = testsupport::pdfText(bytes);
-            for (const QString& expected : c.texts)
-                if (!text.contains(expected, Qt::CaseInsensitive)) return false;
-            return true;
-        });
-        EXPECT_TRUE(job.has_value()) << "no PDF holding " << c.texts.join(", ").toStdString() << " reached "
-                                     << c.queue;
-    }
+    e2e::printTable(service, kDocuments, {.caseSensitivity = Qt::CaseInsensitive});
 }
 
 TEST_F(PharmacyE2E, TheLabelsArriveAsRawZpl) {
@@ -95,28 +68,17 @@ TEST_F(PharmacyE2E, TheLabelsArriveAsRawZpl) {
     options.printers.insert("CetakLabelEtiket", "E2EPharmacyLabels");
     ServiceProcess service(options);
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    const QStringList before = testsupport::capturedJobs("E2EPharmacyLabels");
-    const e2e::HttpReply reply =
-        service.get("/printvb/farmasiApotik?cetak-label-etiket=1&a=DEMO-FA-SR-1&b=2");
-    EXPECT_EQ(reply.body, kBom + R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})");
     // Four items (the fee line is one), two labels each: eight jobs of this prescription.
-    QStringList seen = before;
-    QList<QByteArray> labels;
-    for (int i = 0; i < 8; ++i) {
-        const auto job =
-            testsupport::waitForCapturedJob("E2EPharmacyLabels", seen, [](const QByteArray& bytes) {
-                return bytes.contains("No Resep :R/2405/9701");
-            });
-        ASSERT_TRUE(job.has_value()) << "label " << i + 1 << " of 8";
-        labels << *job;
-        // Count that one job as seen, not the others that arrived with it.
-        for (const QString& path : testsupport::capturedJobs("E2EPharmacyLabels")) {
-            QFile file(path);
-            if (seen.contains(path) || !file.open(QIODevice::ReadOnly) || file.readAll() != *job) continue;
-            seen << path;
-            break;
-        }
-    }
+    const QList<QByteArray> labels =
+        e2e::printTable(service,
+                        {{"/printvb/farmasiApotik?cetak-label-etiket=1&a=DEMO-FA-SR-1&b=2",
+                          R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})",
+                          "E2EPharmacyLabels",
+                          {"No Resep :R/2405/9701"},
+                          8}},
+                        {.pdf = false})
+            .front();
+    ASSERT_EQ(labels.size(), 8);
     for (const QByteArray& label : labels) {
         EXPECT_TRUE(label.startsWith("^XA\r\n^FO20,20^IME:QRVM.GRF^FS\r\n")) << label.toStdString();
         EXPECT_TRUE(label.endsWith("^XZ\r\n"));

@@ -3,6 +3,7 @@
 // 071_pharmacy_reports.sql), printed at once ("false") on the printer of its
 // job kind and read back from that queue of the private CUPS server.
 #include "tests/e2e/DemoDatabase.h"
+#include "tests/e2e/PrintTable.h"
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/capture/CapturedJobs.h"
 
@@ -84,52 +85,33 @@ const std::vector<ReportCase> kReports = {
 
 class PharmacyReportsE2E : public e2e::DemoPrintTest {};
 
-TEST_F(PharmacyReportsE2E, EveryReportPrintsOnItsPrinter) {
-    ServiceOptions options;
+// Every report prints the period besides its own texts.
+std::vector<e2e::PrintRow> reportRows() {
+    std::vector<e2e::PrintRow> rows;
     for (const ReportCase& c : kReports)
-        options.printers.insert(c.queue, c.queue);
-    ServiceProcess service(options);
-    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
+        rows.emplace_back(c.target.toUtf8(), QByteArray(R"({"Status":")") + c.status + "\"}", c.queue,
+                          QStringList{kPeriod} + c.texts);
+    return rows;
+}
 
-    for (const ReportCase& c : kReports) {
-        SCOPED_TRACE(c.target.toStdString());
-        const QStringList before = testsupport::capturedJobs(c.queue);
-        const e2e::HttpReply reply = service.get(c.target.toUtf8());
-        ASSERT_TRUE(reply.received);
-        EXPECT_EQ(reply.status, 200);
-        EXPECT_EQ(reply.body, kBom + QByteArray(R"({"Status":")") + c.status + "\"}")
-            << reply.body.toStdString();
-        const QStringList texts = QStringList{kPeriod} + c.texts;
-        const auto job = testsupport::waitForCapturedJob(c.queue, before, [&](const QByteArray& bytes) {
-            if (!bytes.startsWith("%PDF")) return false;
-            const QString text = testsupport::pdfText(bytes);
-            for (const QString& expected : texts)
-                if (!text.contains(expected, Qt::CaseInsensitive)) return false;
-            return true;
-        });
-        EXPECT_TRUE(job.has_value()) << "no PDF holding " << texts.join(", ").toStdString() << " reached "
-                                     << c.queue;
-    }
+TEST_F(PharmacyReportsE2E, EveryReportPrintsOnItsPrinter) {
+    const std::vector<e2e::PrintRow> rows = reportRows();
+    ServiceProcess service(e2e::printersOf(rows));
+    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
+    e2e::printTable(service, rows, {.caseSensitivity = Qt::CaseInsensitive});
 }
 
 TEST_F(PharmacyReportsE2E, TheDrugSalesDetailTotalsTheDiscountOfEveryUnit) {
-    ServiceOptions options;
-    options.printers.insert("LaporanPenjualanObatPerDokter", "LaporanPenjualanObatPerDokter");
-    ServiceProcess service(options);
+    const std::vector<e2e::PrintRow> detail = {
+        {("/printvb/farmasi?cetak-DetailPenjualanObat" + kA + "&f=false").toUtf8(),
+         R"({"Status":"Cetak Detail Penjualan Obat"})",
+         "LaporanPenjualanObatPerDokter",
+         {"LAPORAN DETAIL PENJUALAN OBAT", "Sirup OBH 100 ml"}}};
+    ServiceProcess service(e2e::printersOf(detail));
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-
-    const QStringList before = testsupport::capturedJobs("LaporanPenjualanObatPerDokter");
-    const e2e::HttpReply reply =
-        service.get(("/printvb/farmasi?cetak-DetailPenjualanObat" + kA + "&f=false").toUtf8());
-    ASSERT_TRUE(reply.received);
-    const auto job =
-        testsupport::waitForCapturedJob("LaporanPenjualanObatPerDokter", before, [](const QByteArray& bytes) {
-            if (!bytes.startsWith("%PDF")) return false;
-            const QString text = testsupport::pdfText(bytes);
-            return text.contains("LAPORAN DETAIL PENJUALAN OBAT") && text.contains("Sirup OBH 100 ml");
-        });
-    ASSERT_TRUE(job.has_value()) << "the drug sales detail did not reach its queue";
-    const QString text = testsupport::pdfText(*job);
+    const QByteArray job = e2e::printTable(service, detail).front().value(0);
+    ASSERT_FALSE(job.isEmpty()) << "the drug sales detail did not reach its queue";
+    const QString text = testsupport::pdfText(job);
     // 20 units at 100 off and 2 at 500 off: 3,000 of discount; the fees of 500, 3,000 and 500 once each.
     static const QRegularExpression total(
         QStringLiteral(R"(TOTAL\s+11\s+baris\s+126\s+4,000\.00\s+3,000\.00)"));

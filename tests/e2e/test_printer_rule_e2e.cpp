@@ -3,6 +3,7 @@
 // comes out on the default printer ("PDF"); a bill, the service register and a
 // journal print nothing and answer Error with the reason.
 #include "tests/e2e/DemoDatabase.h"
+#include "tests/e2e/PrintTable.h"
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/capture/CapturedJobs.h"
@@ -15,7 +16,6 @@ using e2e::ServiceProcess;
 namespace {
 
 struct Document {
-    const char* name;
     const char* target;
     const char* key;     // the job kind of its direct print
     bool defaultPrinter; // an unusable printer sends it to the default printer
@@ -24,15 +24,15 @@ struct Document {
 };
 
 const Document kDocuments[] = {
-    {"receipt", "/printvb/kasir?cetak-kwitansiv2=1&a=2412000101&b=sri.kasir&c=&d=false", "Kwitansi", true,
+    {"/printvb/kasir?cetak-kwitansiv2=1&a=2412000101&b=sri.kasir&c=&d=false", "Kwitansi", true,
      R"({"Status":"Cetak Kwitansi"})", "SITI RAHMAWATI"},
-    {"bill", "/printvb/kasir?cetak-RincianBiaya=1&a=2403000101&b=&c=&d=kasir01&e=false", "RincianBiayaPelayanan",
+    {"/printvb/kasir?cetak-RincianBiaya=1&a=2403000101&b=&c=&d=kasir01&e=false", "RincianBiayaPelayanan",
      false, R"({"Status":"Cetak Rincian Biaya"})", "KASIR01"},
-    {"service register",
-     "/printvb/laporanPelayanan?cetak-BukuRegisterPelayanan&a=2024-12-01&b=2024-12-31&c=&d=&e=&f=&g=9102&h=false",
+    {"/printvb/"
+     "laporanPelayanan?cetak-BukuRegisterPelayanan&a=2024-12-01&b=2024-12-31&c=&d=&e=&f=&g=9102&h=false",
      "RegisterPelayanan", false, R"({"Status":"Cetak Buku Register Pelayanan!!"})", "SRI WAHYUNI"},
-    {"reversal journal",
-     "/printvb/akuntansi?cetak-jurnal-balik=&a=2024-12-02%2000:00:00&b=2024-12-02%2023:59:59&c=18&d=&e=Sri%20Wahyuni&"
+    {"/printvb/"
+     "akuntansi?cetak-jurnal-balik=&a=2024-12-02%2000:00:00&b=2024-12-02%2023:59:59&c=18&d=&e=Sri%20Wahyuni&"
      "f=false",
      "LaporanJurnal", false, R"({"Status":"Cetak Jurnal"})", "11470000140201"},
 };
@@ -52,9 +52,9 @@ TEST_F(PrinterRuleE2E, EachDocumentFollowsItsPrinterRule) {
         }
         ServiceProcess service(options);
         ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-        qsizetype sent = 0; // documents the service printed so far
+        std::vector<e2e::PrintRow> rows;
+        qsizetype sent = 0; // documents the service prints
         for (const Document& d : kDocuments) {
-            SCOPED_TRACE(d.name);
             const bool prints = setting == Setting::Installed || d.defaultPrinter;
             const QString queue = setting == Setting::Installed ? d.key : QStringLiteral("PDF");
             QByteArray reply = d.reply;
@@ -65,21 +65,13 @@ TEST_F(PrinterRuleE2E, EachDocumentFollowsItsPrinterRule) {
                                                  .arg(d.key);
                 reply = R"({"Status":"Error","Message":"Gagal mencetak: )" + reason.toUtf8() + R"("})";
             }
-            const QStringList before = testsupport::capturedJobs(queue);
-            const e2e::HttpReply answer = service.get(d.target);
-            ASSERT_TRUE(answer.received);
-            EXPECT_EQ(answer.body, QByteArray("\xEF\xBB\xBF") + reply) << answer.body.toStdString();
-            if (prints) {
-                ++sent;
-                const QString text = QString::fromUtf8(d.text);
-                const auto job = testsupport::waitForCapturedJob(queue, before, [&](const QByteArray& bytes) {
-                    return testsupport::pdfText(bytes).contains(text, Qt::CaseInsensitive);
-                });
-                EXPECT_TRUE(job.has_value()) << "no PDF holding \"" << d.text << "\" on " << queue.toStdString();
-            }
-            // The service's own record of what it sent: nothing for a document that failed.
-            EXPECT_EQ(service.printedTo().size(), sent);
+            if (prints) ++sent;
+            // A document that failed sends no job: the service's own record of what it sent stays.
+            rows.emplace_back(d.target, reply, prints ? queue : QString(),
+                              QStringList{QString::fromUtf8(d.text)});
         }
+        e2e::printTable(service, rows, {.caseSensitivity = Qt::CaseInsensitive});
+        EXPECT_EQ(service.printedTo().size(), sent);
     }
 }
 

@@ -3,6 +3,7 @@
 // once on "Logistik_A4" and read back from that queue of the private CUPS
 // server, and one export writing its file into the folder of its setting.
 #include "tests/e2e/DemoDatabase.h"
+#include "tests/e2e/PrintTable.h"
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/capture/CapturedJobs.h"
 
@@ -36,29 +37,13 @@ const std::vector<LetterCase> kLetters = {
 class ProcurementE2E : public e2e::DemoPrintTest {};
 
 TEST_F(ProcurementE2E, EachLetterPrintsOnTheLogisticsPrinter) {
-    ServiceOptions options;
-    options.printers.insert("Logistik_A4", "Logistik_A4");
-    ServiceProcess service(options);
+    std::vector<e2e::PrintRow> rows;
+    for (const LetterCase& c : kLetters)
+        rows.emplace_back(QByteArray("/printvb/logistik?") + c.action + "=1&a=DEMO-LG-ORDER-1&b=false", kVdk,
+                          "Logistik_A4", c.texts);
+    ServiceProcess service(e2e::printersOf(rows));
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-
-    for (const LetterCase& c : kLetters) {
-        SCOPED_TRACE(c.action);
-        const QStringList before = testsupport::capturedJobs("Logistik_A4");
-        const QByteArray target =
-            QByteArray("/printvb/logistik?") + c.action + "=1&a=DEMO-LG-ORDER-1&b=false";
-        const e2e::HttpReply reply = service.get(target);
-        ASSERT_TRUE(reply.received);
-        EXPECT_EQ(reply.status, 200);
-        EXPECT_EQ(reply.body, kBom + kVdk) << reply.body.toStdString();
-        const auto job = testsupport::waitForCapturedJob("Logistik_A4", before, [&](const QByteArray& bytes) {
-            if (!bytes.startsWith("%PDF")) return false;
-            const QString text = testsupport::pdfText(bytes);
-            for (const QString& expected : c.texts)
-                if (!text.contains(expected)) return false;
-            return true;
-        });
-        EXPECT_TRUE(job.has_value()) << "no PDF holding " << c.texts.join(", ").toStdString();
-    }
+    e2e::printTable(service, rows);
 }
 
 TEST_F(ProcurementE2E, TheExportWritesItsFileIntoTheSetFolder) {

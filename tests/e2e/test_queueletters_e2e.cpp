@@ -3,6 +3,7 @@
 // the printer of its job kind and read back from that queue of the private
 // CUPS server.
 #include "tests/e2e/DemoDatabase.h"
+#include "tests/e2e/PrintTable.h"
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/capture/CapturedJobs.h"
 
@@ -20,16 +21,9 @@ const char* kPrinting = R"({"Status":"Sedang Dicetak!!"})";
 const char* kJo = R"({"Status":"Sedang Dicetak!!","by":"jo@tarnel"})";
 const char* kWy = R"({"Status":"Sedang Dicetak!!","by":"wy@tarnel"})";
 
-struct DocumentCase {
-    const char* target;
-    const char* reply;
-    const char* queue;
-    QStringList texts; // texts the printed PDF must hold
-    int jobs = 1;
-};
-
 // The demo data (db/demo/200_queue_letters.sql) holds one case per document.
-const std::vector<DocumentCase> kDocuments = {
+// Each row: texts the printed PDF must hold
+const std::vector<e2e::PrintRow> kDocuments = {
     {"/printvb/cetak-antrian?cetak=2&x=DEMO-QL-A-1",
      kPrinting,
      "CetakAntrian",
@@ -79,46 +73,10 @@ const std::vector<DocumentCase> kDocuments = {
 
 class QueueLettersE2E : public e2e::DemoPrintTest {};
 
-// Waits for `count` new jobs on the queue whose text holds every expected text.
-int matchingJobs(const QString& queue, QStringList seen, const QStringList& texts, int count) {
-    int found = 0;
-    for (; found < count; ++found) {
-        const auto job = testsupport::waitForCapturedJob(queue, seen, [&](const QByteArray& bytes) {
-            if (!bytes.startsWith("%PDF")) return false;
-            const QString text = testsupport::pdfText(bytes).simplified();
-            for (const QString& expected : texts)
-                if (!text.contains(expected.simplified(), Qt::CaseInsensitive)) return false;
-            return true;
-        });
-        if (!job) break;
-        // That one job is seen now, not the others that arrived with it.
-        for (const QString& path : testsupport::capturedJobs(queue)) {
-            QFile file(path);
-            if (seen.contains(path) || !file.open(QIODevice::ReadOnly) || file.readAll() != *job) continue;
-            seen << path;
-            break;
-        }
-    }
-    return found;
-}
-
 TEST_F(QueueLettersE2E, EveryDocumentPrintsOnItsPrinter) {
-    ServiceOptions options;
-    for (const DocumentCase& c : kDocuments)
-        options.printers.insert(c.queue, c.queue);
-    ServiceProcess service(options);
+    ServiceProcess service(e2e::printersOf(kDocuments));
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-
-    for (const DocumentCase& c : kDocuments) {
-        SCOPED_TRACE(c.target);
-        const QStringList before = testsupport::capturedJobs(c.queue);
-        const e2e::HttpReply reply = service.get(c.target);
-        ASSERT_TRUE(reply.received);
-        EXPECT_EQ(reply.status, 200);
-        EXPECT_EQ(reply.body, kBom + c.reply) << reply.body.toStdString();
-        EXPECT_EQ(matchingJobs(c.queue, before, c.texts, c.jobs), c.jobs)
-            << "no PDF holding " << c.texts.join(", ").toStdString() << " reached " << c.queue;
-    }
+    e2e::printTable(service, kDocuments, {.caseSensitivity = Qt::CaseInsensitive, .simplified = true});
 }
 
 TEST_F(QueueLettersE2E, ALetterIsDatedInTheWorkstationsLanguage) {
@@ -134,13 +92,13 @@ TEST_F(QueueLettersE2E, ALetterIsDatedInTheWorkstationsLanguage) {
                               .arg(today.day(), 2, 10, QChar(u'0'))
                               .arg(months.at(today.month() - 1))
                               .arg(today.year());
-    const QStringList before = testsupport::capturedJobs("SuratKeterangan");
-    const e2e::HttpReply reply =
-        service.get("/printvb/Pendaftaran?cetak-surat-sks=1&a=DEMO-QL-SK-1&b=&c=false");
-    EXPECT_EQ(reply.body, kBom + kJo);
-    EXPECT_EQ(matchingJobs("SuratKeterangan", before, {"SURAT KETERANGAN SEHAT", "Rudi Hartono", dated}, 1),
-              1)
-        << "no health certificate dated " << dated.toStdString();
+    // The certificate dated today, in the workstation's month names.
+    e2e::printTable(service,
+                    {{"/printvb/Pendaftaran?cetak-surat-sks=1&a=DEMO-QL-SK-1&b=&c=false",
+                      kJo,
+                      "SuratKeterangan",
+                      {"SURAT KETERANGAN SEHAT", "Rudi Hartono", dated}}},
+                    {.caseSensitivity = Qt::CaseInsensitive, .simplified = true});
 }
 
 TEST_F(QueueLettersE2E, WhatPrintsNothingAnswersError) {

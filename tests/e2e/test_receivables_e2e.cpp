@@ -2,6 +2,7 @@
 // demo postings; each direct print reaches its queue of the private CUPS
 // server as Qt's PDF, whose text pdftotext reads.
 #include "tests/e2e/DemoDatabase.h"
+#include "tests/e2e/PrintTable.h"
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/capture/CapturedJobs.h"
@@ -13,19 +14,13 @@ using e2e::ServiceProcess;
 
 namespace {
 
-struct PrintCase {
-    const char* target;
-    const char* reply; // after the byte-order mark
-    const char* queue;
-    QStringList texts; // what the PDF must hold, in this order
-};
-
 const char* kKwitansi = R"({"Status":"Cetak Kwitansi"})";
 const char* kTagihan = R"({"Status":"Cetak Laporan Tagihan Penjamin"})";
 const char* kSurat = R"({"Status":"Cetak Surat Tagihan Penjamin"})";
 const char* kKartu = R"({"Status":"Cetak Kartu Piutang Perusahaan"})";
 
-const PrintCase kPrints[] = {
+// Each row: what the PDF must hold, in this order
+const std::vector<e2e::PrintRow> kPrints = {
     {"/printvb/Piutang?cetak-kwitansiPiutang=&a=PST2412000001&b=Sri%20Wahyuni&c=false",
      kKwitansi,
      "Kwitansi",
@@ -90,37 +85,12 @@ const PrintCase kPrints[] = {
       "SATU JUTA DUA RATUS RIBU DUA RATUS LIMA PULUH"}},
 };
 
-bool holdsInOrder(const QString& text, const QStringList& parts) {
-    qsizetype at = 0;
-    for (const QString& part : parts) {
-        at = text.indexOf(part, at);
-        if (at < 0) return false;
-        at += part.size();
-    }
-    return true;
-}
-
 class ReceivablesE2E : public e2e::DemoPrintTest {};
 
 TEST_F(ReceivablesE2E, EveryDocumentReachesItsQueue) {
-    ServiceOptions options;
-    for (const PrintCase& c : kPrints)
-        options.printers.insert(c.queue, c.queue);
-    ServiceProcess service(options);
+    ServiceProcess service(e2e::printersOf(kPrints));
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    for (const PrintCase& c : kPrints) {
-        SCOPED_TRACE(c.target);
-        const QStringList before = testsupport::capturedJobs(c.queue);
-        const e2e::HttpReply reply = service.get(c.target);
-        ASSERT_TRUE(reply.received);
-        EXPECT_EQ(reply.body, QByteArray("\xEF\xBB\xBF") + c.reply) << reply.body.toStdString();
-        const auto job = testsupport::waitForCapturedJob(c.queue, before, [&](const QByteArray& bytes) {
-            // pdftotext keeps one blank where the words put two
-            return holdsInOrder(testsupport::pdfText(bytes).simplified(), c.texts);
-        });
-        EXPECT_TRUE(job.has_value()) << "no PDF with " << c.texts.join(" | ").toStdString() << " on "
-                                     << c.queue;
-    }
+    e2e::printTable(service, kPrints, {.simplified = true, .inOrder = true});
 }
 
 // The February posting: one bill of two equal consultations of 150,000 and
@@ -128,46 +98,25 @@ TEST_F(ReceivablesE2E, EveryDocumentReachesItsQueue) {
 // one row under its total, and the card's balance in words counts the bill
 // once, not once per payment.
 TEST_F(ReceivablesE2E, TotalsOfABillWithEqualLinesAndTwoPayments) {
-    ServiceOptions options;
-    options.printers.insert("LaporanTagihanPenjamin", "LaporanTagihanPenjamin");
-    options.printers.insert("LaporanKartuPiutangPerusahaan", "LaporanKartuPiutangPerusahaan");
-    ServiceProcess service(options);
-    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    const struct {
-        const char* target;
-        const char* reply;
-        const char* queue;
-        QStringList texts;   // in this order
-        QStringList absent;  // the figures of a line or a bill counted wrongly
-    } cases[] = {
+    // The texts in this order; absent: the figures of a line or a bill counted wrongly.
+    const std::vector<e2e::PrintRow> cases = {
         {"/printvb/Piutang?cetak-LaporanTagihanPenjamin=&a=PST2502000001&b=Sri&c=false",
          kTagihan,
          "LaporanTagihanPenjamin",
          {"Dimas Pratama", "300,000.00", "JUMLAH", "300,000.00", "303,000.00", "TIGA RATUS TIGA RIBU"},
+         1,
          {"150,000.00"}},
         {"/printvb/Piutang?cetak-KartuPiutangPerusahaan=&a=21003&b=Sri&c=false",
          kKartu,
          "LaporanKartuPiutangPerusahaan",
          {"20-02-2025", "KPS - 21003", "150,000.00", "25-02-2025", "KPS - 21003", "150,000.00",
           "SERATUS LIMA PULUH RIBU"},
+         1,
          {"TIGA RATUS RIBU"}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.target);
-        const QStringList before = testsupport::capturedJobs(c.queue);
-        const e2e::HttpReply reply = service.get(c.target);
-        ASSERT_TRUE(reply.received);
-        EXPECT_EQ(reply.body, QByteArray("\xEF\xBB\xBF") + c.reply) << reply.body.toStdString();
-        QString text;
-        const auto job = testsupport::waitForCapturedJob(c.queue, before, [&](const QByteArray& bytes) {
-            text = testsupport::pdfText(bytes).simplified();
-            return text.contains(QStringLiteral("Sri"));
-        });
-        ASSERT_TRUE(job.has_value()) << "no job on " << c.queue;
-        EXPECT_TRUE(holdsInOrder(text, c.texts)) << text.toStdString();
-        for (const QString& wrong : c.absent)
-            EXPECT_FALSE(text.contains(wrong)) << wrong.toStdString() << " in " << text.toStdString();
-    }
+    ServiceProcess service(e2e::printersOf(cases));
+    ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
+    e2e::printTable(service, cases, {.simplified = true, .inOrder = true});
 }
 
 TEST_F(ReceivablesE2E, APreviewSendsNoJobAndAnUnknownPostingAnswersError) {

@@ -3,6 +3,7 @@
 // queue of its job kind and read back from the PDF that reached it; the
 // online slip previewed into the capture folder.
 #include "tests/e2e/DemoDatabase.h"
+#include "tests/e2e/PrintTable.h"
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/capture/CapturedJobs.h"
@@ -16,100 +17,115 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 using e2e::ServiceOptions;
 using e2e::ServiceProcess;
 
 namespace {
 
-struct DocumentCase {
-    const char* target;
-    const char* reply;
-    const char* queue;
-    const char* text;
-};
-
 const char* const kVdk = R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})";
 
-const DocumentCase kDocuments[] = {
-    {"/printvb/Pendaftaran?cetak-buktipendaftaran=1&a=2501000101&b=Rina&c=false", kVdk, "BuktiPendaftaran",
-     "Budi Santoso"},
-    {"/printvb/Pendaftaran?cetak-tracer=1&a=2501000101&b=00012345&c=false", kVdk, "Tracer1",
-     "00012345 ( LAMA )"},
-    {"/printvb/Pendaftaran?cetak-sep=1&a=2501000101&b=1&c=false", kVdk, "CetakSep", "0301R0010125V000101"},
-    {"/printvb/Pendaftaran?cetak-sep-new=1&a=2501000101&b=false", kVdk, "CetakSep", "Chronic gingivitis"},
-    {"/printvb/Pendaftaran?cetak-buktilayanan=1&a=2501000101&b=9602&c=false", kVdk, "BuktiLayanan",
-     "Amoxicillin"},
-    {"/printvb/Pendaftaran?cetak-buktidental=1&a=2501000101&b=9602&c=00012345&d=false", kVdk, "BuktiDental",
-     "Jl. Kenari 5"},
-    {"/printvb/Pendaftaran?cetak-buktilayanan-ruangan=1&a=2501000101&b=9602&c=&d=false", kVdk,
-     "BuktiLayananRuangan", "Pembersihan Karang Gigi"},
-    {"/printvb/Pendaftaran?cetak-label-identitaspasien=1&a=2501000101&b=false&c=1", kVdk, "LabelPasien",
-     "BUDI SANTOSO"},
+const std::vector<e2e::PrintRow> kDocuments = {
+    {"/printvb/Pendaftaran?cetak-buktipendaftaran=1&a=2501000101&b=Rina&c=false",
+     kVdk,
+     "BuktiPendaftaran",
+     {"Budi Santoso"}},
+    {"/printvb/Pendaftaran?cetak-tracer=1&a=2501000101&b=00012345&c=false",
+     kVdk,
+     "Tracer1",
+     {"00012345 ( LAMA )"}},
+    {"/printvb/Pendaftaran?cetak-sep=1&a=2501000101&b=1&c=false", kVdk, "CetakSep", {"0301R0010125V000101"}},
+    {"/printvb/Pendaftaran?cetak-sep-new=1&a=2501000101&b=false", kVdk, "CetakSep", {"Chronic gingivitis"}},
+    {"/printvb/Pendaftaran?cetak-buktilayanan=1&a=2501000101&b=9602&c=false",
+     kVdk,
+     "BuktiLayanan",
+     {"Amoxicillin"}},
+    {"/printvb/Pendaftaran?cetak-buktidental=1&a=2501000101&b=9602&c=00012345&d=false",
+     kVdk,
+     "BuktiDental",
+     {"Jl. Kenari 5"}},
+    {"/printvb/Pendaftaran?cetak-buktilayanan-ruangan=1&a=2501000101&b=9602&c=&d=false",
+     kVdk,
+     "BuktiLayananRuangan",
+     {"Pembersihan Karang Gigi"}},
+    {"/printvb/Pendaftaran?cetak-label-identitaspasien=1&a=2501000101&b=false&c=1",
+     kVdk,
+     "LabelPasien",
+     {"BUDI SANTOSO"}},
     {"/printvb/Pendaftaran?cetak-buktilayanan-order-penunjang=1&a=OR2501000001&b=9602&c=false",
-     R"({"Status":"Sedang Dicetak!!","by":"jo@tarnel"})", "BuktiLayananRuangan", "Rontgen Thorax PA"},
-    {"/printvb/Pendaftaran?cetak-kartupasien=1&a=9601", R"({"Status":"Sedang Dicetak!!"})", "KartuPasien",
-     "KARTU IDENTITAS BEROBAT"},
+     R"({"Status":"Sedang Dicetak!!","by":"jo@tarnel"})",
+     "BuktiLayananRuangan",
+     {"Rontgen Thorax PA"}},
+    {"/printvb/Pendaftaran?cetak-kartupasien=1&a=9601",
+     R"({"Status":"Sedang Dicetak!!"})",
+     "KartuPasien",
+     {"KARTU IDENTITAS BEROBAT"}},
     // Wristbands, labels, per-action slips and patient sheets of the inpatient stay 2501000102.
-    {"/printvb/Pendaftaran?cetak-summarylist=1&a=00012345&b=false", kVdk, "SummaryList", "Wiraswasta"},
-    {"/printvb/Pendaftaran?cetak-lembarmasukkeluar-byNorec=1&a=DEMO-RG2-APD-1&b=&c=false", kVdk, "CetakRMK",
-     "K35.8,Appendisitis akut"},
-    {"/printvb/Pendaftaran?cetak-lembarpersetujuan=1&a=2501000102&b=false", kVdk, "CetakGeneral",
-     "Slamet Santoso"},
-    {"/printvb/Pendaftaran?cetak-buktilayanan-ruangan-pertindakan=1&a=2501000102&b=9202&c=&d=&e=false", kVdk,
-     "BuktiLayananRuanganPerTindakan", "Visite Dokter Spesialis"},
+    {"/printvb/Pendaftaran?cetak-summarylist=1&a=00012345&b=false", kVdk, "SummaryList", {"Wiraswasta"}},
+    {"/printvb/Pendaftaran?cetak-lembarmasukkeluar-byNorec=1&a=DEMO-RG2-APD-1&b=&c=false",
+     kVdk,
+     "CetakRMK",
+     {"K35.8,Appendisitis akut"}},
+    {"/printvb/Pendaftaran?cetak-lembarpersetujuan=1&a=2501000102&b=false",
+     kVdk,
+     "CetakGeneral",
+     {"Slamet Santoso"}},
+    {"/printvb/Pendaftaran?cetak-buktilayanan-ruangan-pertindakan=1&a=2501000102&b=9202&c=&d=&e=false",
+     kVdk,
+     "BuktiLayananRuanganPerTindakan",
+     {"Visite Dokter Spesialis"}},
     {"/printvb/Pendaftaran?cetak-buktilayanan-norec_apd=1&a=DEMO-RG2-PP-1%7CDEMO-RG2-PP-2&b=9202&c=&d=false",
-     R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})", "BuktiLayananRuanganPerTindakan",
-     "Rujukan Puskesmas"},
+     R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})",
+     "BuktiLayananRuanganPerTindakan",
+     {"Rujukan Puskesmas"}},
     {"/printvb/"
      "Pendaftaran?cetak-buktilayanan-jasa-norec_apd=1&a=DEMO-RG2-PP-1%7CDEMO-RG2-PP-2&b=9202&c=&d=false",
-     R"({"Status":"Sedang Dicetak!!","by":"wy@tarnel"})", "BuktiLayananRuanganPerTindakan", "1,500,000.00"},
+     R"({"Status":"Sedang Dicetak!!","by":"wy@tarnel"})",
+     "BuktiLayananRuanganPerTindakan",
+     {"1,500,000.00"}},
     {"/printvb/"
      "Pendaftaran?cetak-buktilayananBedah-norec_apd=1&a=DEMO-RG2-PP-1%7CDEMO-RG2-PP-2&b=9202&c=&d=false",
-     R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})", "BuktiLayananRuanganPerTindakan", "1,060,000.00"},
-    {"/printvb/Pendaftaran?cetak-labelpasien-satu=1&a=2501000102&b=false&c=1", "", "LabelPasien",
-     "Budi Santoso (L)"},
-    {"/printvb/Pendaftaran?cetak-triage=1&a=2501000102&b=false", kVdk, "CetakTriaseIGD", "14:30"},
+     R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})",
+     "BuktiLayananRuanganPerTindakan",
+     {"1,060,000.00"}},
+    // The photo label answers nothing at all when it printed.
+    {"/printvb/Pendaftaran?cetak-labelpasien-satu=1&a=2501000102&b=false&c=1",
+     "",
+     "LabelPasien",
+     {"Budi Santoso (L)"}},
+    {"/printvb/Pendaftaran?cetak-triage=1&a=2501000102&b=false", kVdk, "CetakTriaseIGD", {"14:30"}},
     {"/printvb/Pendaftaran?cetak-blangko-bpjs=1&a=2501000102&b=9202&c=false",
-     R"({"Status":"Sedang Dicetak!!","by":"jo@tarnel"})", "BlangkoBpjs", "Maya Sari"},
-    {"/printvb/Pendaftaran?cetak-gelangpasien=1&a=2501000102&b=false&c=2", kVdk, "GelangPasien",
-     "BUDI SANTOSO(L)"},
-    {"/printvb/Pendaftaran?cetak-gelangpasien-bayi=1&a=2501000102&b=false&c=1", kVdk, "GelangPasienBayi",
-     "BUDI SANTOSO(L)"},
+     R"({"Status":"Sedang Dicetak!!","by":"jo@tarnel"})",
+     "BlangkoBpjs",
+     {"Maya Sari"}},
+    {"/printvb/Pendaftaran?cetak-gelangpasien=1&a=2501000102&b=false&c=2",
+     kVdk,
+     "GelangPasien",
+     {"BUDI SANTOSO(L)"}},
+    {"/printvb/Pendaftaran?cetak-gelangpasien-bayi=1&a=2501000102&b=false&c=1",
+     kVdk,
+     "GelangPasienBayi",
+     {"BUDI SANTOSO(L)"}},
     // An officer id sent empty or mistyped names nobody: the slip still prints.
-    {"/printvb/Pendaftaran?cetak-buktilayanan-ruangan-pertindakan=1&a=2501000102&b=&c=&d=&e=false", kVdk,
-     "BuktiLayananRuanganPerTindakan", "Visite Dokter Spesialis"},
+    {"/printvb/Pendaftaran?cetak-buktilayanan-ruangan-pertindakan=1&a=2501000102&b=&c=&d=&e=false",
+     kVdk,
+     "BuktiLayananRuanganPerTindakan",
+     {"Visite Dokter Spesialis"}},
     {"/printvb/Pendaftaran?cetak-buktilayanan-norec_apd=1&a=DEMO-RG2-PP-1%7CDEMO-RG2-PP-2&b=abc&c=&d=false",
-     R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})", "BuktiLayananRuanganPerTindakan",
-     "Rujukan Puskesmas"},
+     R"({"Status":"Sedang Dicetak!!","by":"@tarnel"})",
+     "BuktiLayananRuanganPerTindakan",
+     {"Rujukan Puskesmas"}},
 };
 
 class RegistrationE2E : public e2e::DemoPrintTest {};
 
 TEST_F(RegistrationE2E, EveryDocumentPrintsOnItsPrinter) {
-    ServiceOptions options;
-    for (const DocumentCase& c : kDocuments) options.printers.insert(c.queue, c.queue);
-    ServiceProcess service(options);
+    ServiceProcess service(e2e::printersOf(kDocuments));
     QDir(service.appDir()).mkpath("other");
     ASSERT_TRUE(QFile::copy(testsupport::sourcePath("departments/registration/other/KIB CETAK.jpg"),
                             service.appDir() + "/other/KIB CETAK.jpg"));
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
 
-    for (const DocumentCase& c : kDocuments) {
-        SCOPED_TRACE(c.target);
-        const QStringList before = testsupport::capturedJobs(c.queue);
-        const e2e::HttpReply reply = service.get(c.target);
-        ASSERT_TRUE(reply.received);
-        // The photo label answers nothing at all when it printed.
-        const QByteArray expectedBody = *c.reply ? QByteArray("\xEF\xBB\xBF") + c.reply : QByteArray();
-        EXPECT_EQ(reply.body, expectedBody) << reply.body.toStdString();
-        const QString expected = QString::fromUtf8(c.text);
-        const auto job = testsupport::waitForCapturedJob(c.queue, before, [&](const QByteArray& bytes) {
-            return bytes.startsWith("%PDF") && testsupport::pdfText(bytes).contains(expected, Qt::CaseInsensitive);
-        });
-        EXPECT_TRUE(job.has_value()) << "no PDF holding \"" << c.text << "\" reached queue " << c.queue;
-    }
+    e2e::printTable(service, kDocuments, {.caseSensitivity = Qt::CaseInsensitive});
     // A registration that does not exist prints nothing.
     EXPECT_EQ(service.get("/printvb/Pendaftaran?cetak-buktipendaftaran=1&a=2599999999&b=Rina&c=false").body,
               QByteArray("\xEF\xBB\xBF") + R"({"Status":"Error","Message":"Data tidak ditemukan"})");
@@ -141,29 +157,21 @@ namespace {
 // The band that reached the printer: the adult band carries the record
 // number, the baby band (printed on the mother's registration) does not.
 TEST_F(RegistrationE2E, OnlyTheAdultBandCarriesTheRecordNumber) {
-    ServiceOptions options;
-    options.printers.insert("GelangPasien", "GelangPasien");
-    options.printers.insert("GelangPasienBayi", "GelangPasienBayi");
-    ServiceProcess service(options);
+    const std::vector<e2e::PrintRow> bands = {
+        {"/printvb/Pendaftaran?cetak-gelangpasien=1&a=2501000102&b=false&c=1",
+         kVdk,
+         "GelangPasien",
+         {"BUDI SANTOSO(L)", "00012345", "No. RM"}},
+        {"/printvb/Pendaftaran?cetak-gelangpasien-bayi=1&a=2501000102&b=false&c=1",
+         kVdk,
+         "GelangPasienBayi",
+         {"BUDI SANTOSO(L)"},
+         1,
+         {"00012345", "No. RM"}},
+    };
+    ServiceProcess service(e2e::printersOf(bands));
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    for (const auto& [action, queue, adult] :
-         {std::tuple{"cetak-gelangpasien", "GelangPasien", true},
-          std::tuple{"cetak-gelangpasien-bayi", "GelangPasienBayi", false}}) {
-        SCOPED_TRACE(action);
-        const QStringList before = testsupport::capturedJobs(queue);
-        const e2e::HttpReply reply =
-            service.get(QByteArray("/printvb/Pendaftaran?") + action + "=1&a=2501000102&b=false&c=1");
-        EXPECT_EQ(reply.body, QByteArray("\xEF\xBB\xBF") + kVdk);
-        QString text;
-        const auto job = testsupport::waitForCapturedJob(queue, before, [&](const QByteArray& bytes) {
-            if (!bytes.startsWith("%PDF")) return false;
-            text = testsupport::pdfText(bytes);
-            return text.contains("BUDI SANTOSO(L)");
-        });
-        ASSERT_TRUE(job.has_value()) << "no band reached queue " << queue;
-        EXPECT_EQ(text.contains("00012345"), adult) << text.toStdString();
-        EXPECT_EQ(text.contains("No. RM"), adult) << text.toStdString();
-    }
+    e2e::printTable(service, bands);
 }
 
 TEST_F(RegistrationE2E, PhotoUnattendedStoresNothing) {

@@ -4,6 +4,7 @@
 // printer of its job kind and read back from that queue of the private CUPS
 // server.
 #include "tests/e2e/DemoDatabase.h"
+#include "tests/e2e/PrintTable.h"
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/capture/CapturedJobs.h"
 
@@ -18,15 +19,9 @@ const QByteArray kBom("\xEF\xBB\xBF");
 const char* kVdk = R"({"Status":"Sedang Dicetak!!","by":"vdk@tarnel"})";
 const char* kJo = R"({"Status":"Sedang Dicetak!!","by":"jo@tarnel"})";
 
-struct DocumentCase {
-    const char* target;
-    const char* reply;
-    const char* queue;
-    QStringList texts; // texts the printed PDF must hold
-};
-
 // The demo data (db/demo/201_registration_sheets.sql) holds one case per document.
-const std::vector<DocumentCase> kDocuments = {
+// Each row: texts the printed PDF must hold
+const std::vector<e2e::PrintRow> kDocuments = {
     {"/printvb/Pendaftaran?cetak-lembar-ranap=1&a=SR020201&b=BPJS&c=40&d=Sri&e=2412200201&f=false",
      kVdk,
      "LembarRawatInap",
@@ -65,29 +60,9 @@ const std::vector<DocumentCase> kDocuments = {
 class RegistrationSheetsE2E : public e2e::DemoPrintTest {};
 
 TEST_F(RegistrationSheetsE2E, EveryDocumentPrintsOnItsPrinter) {
-    ServiceOptions options;
-    for (const DocumentCase& c : kDocuments)
-        options.printers.insert(c.queue, c.queue);
-    ServiceProcess service(options);
+    ServiceProcess service(e2e::printersOf(kDocuments));
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-
-    for (const DocumentCase& c : kDocuments) {
-        SCOPED_TRACE(c.target);
-        const QStringList before = testsupport::capturedJobs(c.queue);
-        const e2e::HttpReply reply = service.get(c.target);
-        ASSERT_TRUE(reply.received);
-        EXPECT_EQ(reply.status, 200);
-        EXPECT_EQ(reply.body, kBom + c.reply) << reply.body.toStdString();
-        QString text;
-        const auto job = testsupport::waitForCapturedJob(c.queue, before, [&](const QByteArray& bytes) {
-            if (!bytes.startsWith("%PDF")) return false;
-            text = testsupport::pdfText(bytes).simplified();
-            return true;
-        });
-        ASSERT_TRUE(job) << "no PDF reached " << c.queue;
-        for (const QString& expected : c.texts)
-            EXPECT_TRUE(text.contains(expected.simplified(), Qt::CaseInsensitive)) << expected.toStdString();
-    }
+    e2e::printTable(service, kDocuments, {.caseSensitivity = Qt::CaseInsensitive, .simplified = true});
 }
 
 TEST_F(RegistrationSheetsE2E, WhatPrintsNothingAnswersError) {
@@ -95,20 +70,18 @@ TEST_F(RegistrationSheetsE2E, WhatPrintsNothingAnswersError) {
     ServiceProcess service(options);
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
     const QByteArray noData = R"({"Status":"Error","Message":"Data tidak ditemukan"})";
-    const std::pair<const char*, QByteArray> cases[] = {
+    // Nothing printed: the service sends no job for any of them.
+    const std::vector<e2e::PrintRow> cases = {
         // the cancelled registration
-        {"/printvb/Pendaftaran?cetak-lembar-identitas=1&a=SR020202&b=2412200202&c=&d=&e=&f=false", noData},
+        {"/printvb/Pendaftaran?cetak-lembar-identitas=1&a=SR020202&b=2412200202&c=&d=&e=&f=false", noData, ""},
         // an outpatient registration has no inpatient admission
-        {"/printvb/Pendaftaran?cetak-lembar-ranap=1&a=SR020202&b=&c=&d=&e=2412200203&f=false", noData},
-        {"/printvb/Pendaftaran?cetak-persetujuan-umum=1&a=NOPE&b=false", noData},
-        {"/printvb/Pendaftaran?cetak-hasil-pemeriksaan=1&a=DEMO-SR-APD-1A&b=false&c=Dewi", noData},
+        {"/printvb/Pendaftaran?cetak-lembar-ranap=1&a=SR020202&b=&c=&d=&e=2412200203&f=false", noData, ""},
+        {"/printvb/Pendaftaran?cetak-persetujuan-umum=1&a=NOPE&b=false", noData, ""},
+        {"/printvb/Pendaftaran?cetak-hasil-pemeriksaan=1&a=DEMO-SR-APD-1A&b=false&c=Dewi", noData, ""},
         {"/printvb/Pendaftaran?cetak-sensus=1&a=&b=2024-12-20&c=&d=&e=&f=&g=false",
-         R"({"Status":"Error","Message":"Tanggal tidak valid"})"},
+         R"({"Status":"Error","Message":"Tanggal tidak valid"})", ""},
     };
-    for (const auto& [target, expected] : cases) {
-        const e2e::HttpReply reply = service.get(target);
-        EXPECT_EQ(reply.body, kBom + expected) << target;
-    }
+    e2e::printTable(service, cases);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // CUPS server as Qt's PDF; the reports that always preview are read from the
 // capture folder.
 #include "tests/e2e/DemoDatabase.h"
+#include "tests/e2e/PrintTable.h"
 #include "tests/e2e/ServiceProcess.h"
 #include "tests/support/TestDatabase.h"
 #include "tests/support/capture/CapturedJobs.h"
@@ -16,18 +17,12 @@ using e2e::ServiceProcess;
 
 namespace {
 
-struct PrintCase {
-    const char* target;
-    const char* reply; // after the byte-order mark
-    const char* queue;
-    QStringList texts; // the title or period and a line the PDF must hold (blanks as pdftotext writes them)
-};
-
 const char* kVolume = R"({"Status":"Cetak Laporan Volume Kegiatan dan Pendapatan"})";
 const char* kPerKelas = R"({"Status":"Cetak Laporan Volume Kegiatan dan Pendapatan Per Kelas"})";
 const char* kPemeriksaan = R"({"Status":"Cetak Laporan Rekap Pemeriksaan"})";
 
-const PrintCase kPrints[] = {
+// Each row: the title or period and a line the PDF must hold (blanks as pdftotext writes them).
+const std::vector<e2e::PrintRow> kPrints = {
     {"/printvb/"
      "laporanPelayanan?cetak-BukuRegisterPelayanan&a=2024-12-01&b=2024-12-31&c=&d=&e=&f=&g=9102&h=false",
      R"({"Status":"Cetak Buku Register Pelayanan!!"})",
@@ -104,69 +99,37 @@ const PrintCase kPrints[] = {
 class ServiceReportsE2E : public e2e::DemoPrintTest {};
 
 TEST_F(ServiceReportsE2E, EveryPrintedReportReachesItsQueue) {
-    ServiceOptions options;
-    for (const PrintCase& c : kPrints)
-        options.printers.insert(c.queue, c.queue);
-    ServiceProcess service(options);
+    ServiceProcess service(e2e::printersOf(kPrints));
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    for (const PrintCase& c : kPrints) {
-        SCOPED_TRACE(c.target);
-        const QStringList before = testsupport::capturedJobs(c.queue);
-        const e2e::HttpReply reply = service.get(c.target);
-        ASSERT_TRUE(reply.received);
-        EXPECT_EQ(reply.body, QByteArray("\xEF\xBB\xBF") + c.reply) << reply.body.toStdString();
-        const auto job = testsupport::waitForCapturedJob(c.queue, before, [&](const QByteArray& bytes) {
-            const QString text = testsupport::pdfText(bytes);
-            for (const QString& t : c.texts)
-                if (!text.contains(t)) return false;
-            return true;
-        });
-        EXPECT_TRUE(job.has_value()) << "no PDF with " << c.texts.join(" | ").toStdString() << " on "
-                                     << c.queue;
-    }
+    e2e::printTable(service, kPrints);
 }
 
 TEST_F(ServiceReportsE2E, TheAlwaysPreviewedReportsAreCaptured) {
     ServiceProcess service;
     ASSERT_TRUE(service.start()) << service.stderrText().toStdString();
-    struct PreviewCase {
-        const char* target;
-        const char* reply;
-        const char* templateName;
-        const char* text;
-    };
     const char* kRuangan = R"({"Status":"Cetak Laporan Rekap Pendapatan Ruangan"})";
     const char* kLayanan = R"({"Status":"Cetak Laporan Rekap Layanan"})";
-    const PreviewCase cases[] = {
-        {"/printvb/laporanPelayanan?cetak-pendapatanruangan=9102&a=2024-12-01&b=2024-12-31&c=&d=&e=&f=",
-         kRuangan, "crCetakRekapPendapatanRuangan", "dr. Nina Sari, Sp.KFR"},
-        {"/printvb/"
-         "laporanPelayanan?cetak-detailpendapatanruangan=9102&a=2024-12-01&b=2024-12-31&c=18&d=&e=&f=",
-         kRuangan, "crCetakDetailPendapatanRuangan", "20208002  /  2412208002"},
-        {"/printvb/laporanPelayanan?cetak-laporan-kunjungan=9102&a=2024-12-01&b=2024-12-31&c=18&d=&e=&f=",
-         kRuangan, "crCetakDetailPendapatanRuangan", "SITI RAHAYU"},
-        {"/printvb/"
-         "laporanPelayanan?cetak-detaillayanan=9102&a=2024-12-01&b=2024-12-31&c=20801&d=&e=&f=&g=&h=",
-         kLayanan, "crCetakDetailLayananDokter", "Budi Setiawan"},
-        {"/printvb/laporanPelayanan?cetak-rekaplayanan=9102&a=2024-12-01&b=2024-12-31&c=20801&d=&e=&f=&g=&h=",
-         kLayanan, "crCetakRekapLayananDokter", "Kelas I"},
+    const std::vector<e2e::PrintRow> cases = {
+        e2e::PrintRow::preview(
+            "/printvb/laporanPelayanan?cetak-pendapatanruangan=9102&a=2024-12-01&b=2024-12-31&c=&d=&e=&f=",
+            kRuangan, "crCetakRekapPendapatanRuangan", {"dr. Nina Sari, Sp.KFR"}),
+        e2e::PrintRow::preview(
+            "/printvb/"
+            "laporanPelayanan?cetak-detailpendapatanruangan=9102&a=2024-12-01&b=2024-12-31&c=18&d=&e=&f=",
+            kRuangan, "crCetakDetailPendapatanRuangan", {"20208002  /  2412208002"}),
+        e2e::PrintRow::preview(
+            "/printvb/laporanPelayanan?cetak-laporan-kunjungan=9102&a=2024-12-01&b=2024-12-31&c=18&d=&e=&f=",
+            kRuangan, "crCetakDetailPendapatanRuangan", {"SITI RAHAYU"}),
+        e2e::PrintRow::preview(
+            "/printvb/"
+            "laporanPelayanan?cetak-detaillayanan=9102&a=2024-12-01&b=2024-12-31&c=20801&d=&e=&f=&g=&h=",
+            kLayanan, "crCetakDetailLayananDokter", {"Budi Setiawan"}),
+        e2e::PrintRow::preview(
+            "/printvb/"
+            "laporanPelayanan?cetak-rekaplayanan=9102&a=2024-12-01&b=2024-12-31&c=20801&d=&e=&f=&g=&h=",
+            kLayanan, "crCetakRekapLayananDokter", {"Kelas I"}),
     };
-    for (const PreviewCase& c : cases) {
-        SCOPED_TRACE(c.target);
-        const QStringList before =
-            QDir(service.captureDir()).entryList({QString("*-%1.json").arg(c.templateName)});
-        const e2e::HttpReply reply = service.get(c.target);
-        EXPECT_EQ(reply.body, QByteArray("\xEF\xBB\xBF") + c.reply) << reply.body.toStdString();
-        // The preview is laid out, and kept in the capture folder, before the reply goes.
-        bool found = false;
-        for (const QString& name :
-             QDir(service.captureDir()).entryList({QString("*-%1.json").arg(c.templateName)})) {
-            if (before.contains(name)) continue;
-            QFile f(QDir(service.captureDir()).filePath(name));
-            if (f.open(QIODevice::ReadOnly) && f.readAll().contains(c.text)) found = true;
-        }
-        EXPECT_TRUE(found) << "no captured preview of " << c.templateName << " holding " << c.text;
-    }
+    e2e::printTable(service, cases);
 }
 
 } // namespace
