@@ -2,9 +2,17 @@
 
 namespace revenue_reports {
 
+QString paymentPartRows(const QString& receipt, const QString& received) {
+    return QStringLiteral(R"sql((SELECT m.norec, m.objectcarabayarfk,
+         coalesce(m.totaldibayar,
+                  (%2 - coalesce(sum(m.totaldibayar) OVER (), 0))
+                      / nullif(count(*) FILTER (WHERE m.totaldibayar IS NULL) OVER (), 0)) AS totaldibayar
+  FROM strukbuktipenerimaancarabayar_t m
+  WHERE m.nosbmfk = %1))sql")
+        .arg(receipt, received);
+}
+
 QString paymentPartsJoin(const QString& receipt) {
-    // The parts as kPaymentRowsJoin reads them: a row without an amount of its
-    // own takes its share of what the receipt's known parts leave.
     return QStringLiteral(R"sql(
 LEFT JOIN LATERAL (
     SELECT count(*) AS parts,
@@ -23,16 +31,12 @@ LEFT JOIN LATERAL (
                 THEN coalesce(sum(part.totaldibayar) FILTER (WHERE cbp.id > 1), 0) / sum(part.totaldibayar)
                 WHEN count(*) > 0 THEN (count(*) FILTER (WHERE cbp.id > 1))::numeric / count(*)
                 ELSE 0 END AS noncashshare
-    FROM (SELECT m.objectcarabayarfk,
-                 coalesce(m.totaldibayar,
-                          (r.totaldibayar - coalesce(sum(m.totaldibayar) OVER (), 0))
-                              / nullif(count(*) FILTER (WHERE m.totaldibayar IS NULL) OVER (), 0)) AS totaldibayar
-          FROM strukbuktipenerimaancarabayar_t m
-          JOIN strukbuktipenerimaan_t r ON r.norec = m.nosbmfk
-          WHERE m.nosbmfk = %1) part
+    FROM %1 part
     LEFT JOIN carabayar_m cbp ON cbp.id = part.objectcarabayarfk
 ) pay ON true)sql")
-        .arg(receipt);
+        .arg(paymentPartRows(
+            receipt, QStringLiteral("(SELECT r.totaldibayar FROM strukbuktipenerimaan_t r WHERE r.norec = %1)")
+                         .arg(receipt)));
 }
 
 } // namespace revenue_reports

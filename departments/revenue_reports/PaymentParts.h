@@ -34,6 +34,13 @@
 
 namespace revenue_reports {
 
+// The payment-method rows of the receipt whose norec is the SQL expression
+// `receipt` and whose amount received is `received`, as a subquery: norec,
+// objectcarabayarfk and totaldibayar, the row's part (its own amount, or its
+// share of what the receipt's known parts leave). Both joins below read the
+// parts through it.
+QString paymentPartRows(const QString& receipt, const QString& received);
+
 // "LEFT JOIN LATERAL (...) sbmc ON true" after the receipt `sbm`: one row per
 // payment-method row (none when the receipt has none), with
 //   sbmc.norec, sbmc.objectcarabayarfk  as stored,
@@ -47,12 +54,8 @@ inline const QString kPaymentRowsJoin = QStringLiteral(R"sql(LEFT JOIN LATERAL (
            CASE WHEN coalesce(sum(part.totaldibayar) OVER (), 0) <> 0
                 THEN part.totaldibayar / sum(part.totaldibayar) OVER ()
                 ELSE 1.0 / count(*) OVER () END AS bagian
-    FROM (SELECT m.norec, m.objectcarabayarfk,
-                 coalesce(m.totaldibayar,
-                          (sbm.totaldibayar - coalesce(sum(m.totaldibayar) OVER (), 0))
-                              / nullif(count(*) FILTER (WHERE m.totaldibayar IS NULL) OVER (), 0)) AS totaldibayar
-          FROM strukbuktipenerimaancarabayar_t m
-          WHERE m.nosbmfk = sbm.norec) part
+    FROM )sql") + paymentPartRows(QStringLiteral("sbm.norec"), QStringLiteral("sbm.totaldibayar")) +
+                                         QStringLiteral(R"sql( part
 ) sbmc ON true)sql");
 
 // tunai and nontunai of a receipt's method row: its part by method 1 (cash)

@@ -206,10 +206,10 @@ void ZizeRESTMAIN::Form_Load() {
                                                              QString::fromLatin1(kDefaultAllowedOrigin));
     host_.SetAllowedOrigin(origin);
     Rozedaro1.SetAllowedOrigin(origin);
-    QStringList names = service::http::MachineHostNames();
-    for (const QString& name : service::http::HostNameList(
-             service::settings::ServiceSetting(QStringLiteral("AllowedHosts"), QString())))
-        if (!names.contains(name)) names << name;
+    QStringList names = service::http::MachineHostNames() +
+                        service::http::HostNameList(
+                            service::settings::ServiceSetting(QStringLiteral("AllowedHosts"), QString()));
+    names.removeDuplicates();
     host_.SetWorkstationNames(names);
     qInfo().noquote() << "requests are served for IP addresses, localhost and"
                       << names.join(QStringLiteral(", "));

@@ -69,13 +69,9 @@ QStringList HostNameList(const QString& commaSeparated) {
 }
 
 QStringList MachineHostNames() {
-    QStringList names;
+    // Host names hold no commas, so the two read as a list of two.
     const QString hostName = QHostInfo::localHostName();
-    for (const QString& name : {hostName, canonicalName(hostName)}) {
-        const QString key = HostNameKey(name);
-        if (!key.isEmpty() && !names.contains(key)) names << key;
-    }
-    return names;
+    return HostNameList(hostName + u',' + canonicalName(hostName));
 }
 
 bool HostNamesThisWorkstation(const QString& hostValue, const QStringList& names) {
