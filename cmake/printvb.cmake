@@ -25,7 +25,10 @@ function(printvb_test name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} printvb_test_support)
   add_test(NAME ${name} COMMAND ${name})
-  set(env "QT_QPA_PLATFORM=offscreen" "PRINTVB_SOURCE_DIR=${CMAKE_SOURCE_DIR}" "PRINTVB_BINARY_DIR=${CMAKE_BINARY_DIR}" ${ARG_ENV})
+  # The test database keeps the hospital's time zone (scripts/testdb); the
+  # tests and the services they start read "today" in the same one, so a run
+  # after midnight there is no day apart from the database's current_date.
+  set(env "QT_QPA_PLATFORM=offscreen" "TZ=Asia/Jakarta" "PRINTVB_SOURCE_DIR=${CMAKE_SOURCE_DIR}" "PRINTVB_BINARY_DIR=${CMAKE_BINARY_DIR}" ${ARG_ENV})
   set(timeout 300)
   if(ARG_TIMEOUT)
     set(timeout ${ARG_TIMEOUT})
