@@ -240,7 +240,7 @@ TEST_F(RisBrowser, NothingStartsWithoutAViewType) {
 }
 
 TEST_F(RisBrowser, ABrowserThatIsNotThereAnswersError) {
-    for (const QString browser : {QString("firefox"), dir.filePath("missing-browser")}) {
+    for (const QString& browser : {QString("firefox"), dir.filePath("missing-browser")}) {
         service::settings::WriteServiceSetting("RisBrowser", browser);
         const QByteArray reply = pendaftaran("RIS=1&a=9501&b=CR");
         EXPECT_TRUE(reply.contains(R"({"Status":"Error","Message":"Browser RIS)")) << reply.toStdString();
